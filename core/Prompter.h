@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Every box and file chooser the program logic needs. The desktop program answers with real
+// dialogs, the command line with its --sim/--nao flags, the tests with a scripted list.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    virtual void info(const QString& texto) = 0;
+    virtual void warning(const QString& texto) = 0;
+    virtual void error(const QString& texto) = 0;
+    // Yes/No confirmation; true for Yes.
+    virtual bool askYesNo(const QString& texto) = 0;
+    // OK/Cancel confirmation; true for OK.
+    virtual bool askOkCancel(const QString& texto) = 0;
+    // Empty text when the user cancels.
+    virtual QString chooseOpenFile(const QString& titulo, const QString& filtro) = 0;
+    virtual QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) = 0;
+};
