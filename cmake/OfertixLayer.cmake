@@ -30,7 +30,7 @@ function(ofertix_layer_tests layer)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} ofertix_testsupport GTest::gtest GTest::gmock)
     target_compile_definitions(${target} PRIVATE
-        OFERTIX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        OFERTIX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
         OFERTIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         OFERTIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
