@@ -35,9 +35,9 @@ int TextoParaInteiro(const QString& texto) {
 }
 
 int InteiroHexadecimal(QByteArrayView digitos) {
-    const QString texto = '$' + QString::fromLatin1(digitos);
+    const auto falha = [&] { falhaInteiro('$' + QString::fromLatin1(digitos)); };
     if (digitos.isEmpty() || digitos.size() > 7)
-        falhaInteiro(texto);
+        falha();
     int valor = 0;
     for (char c : digitos) {
         const int d = (c >= '0' && c <= '9')   ? c - '0'
@@ -45,7 +45,7 @@ int InteiroHexadecimal(QByteArrayView digitos) {
                       : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                                                : -1;
         if (d < 0)
-            falhaInteiro(texto);
+            falha();
         valor = valor * 16 + d;
     }
     return valor;

@@ -13,6 +13,13 @@ int byteDecifrado(int c, int anterior) {
     return c > anterior ? c - anterior : c + 255 - anterior;
 }
 
+// The two digits at `posicao`, fewer at the end of the text.
+QByteArrayView digitosEm(const QByteArray& texto, qsizetype posicao) {
+    if (posicao >= texto.size())
+        return {};
+    return QByteArrayView(texto).sliced(posicao, std::min<qsizetype>(2, texto.size() - posicao));
+}
+
 void acrescentaHex(QByteArray& texto, int byte) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     texto.append(kHex[byte >> 4]).append(kHex[byte & 0xF]);
@@ -72,14 +79,14 @@ QByteArray FieldCipher::decifra(const QByteArray& valor) const {
         return {};
     QByteArray plano;
     plano.reserve(valor.size() / 2);
-    int anterior = InteiroHexadecimal(valor.left(2));
+    int anterior = InteiroHexadecimal(digitosEm(valor, 0));
     // The body runs at least once, so a text of two digits fails on the empty pair (the text "$")
     // and a text of three digits reads its third digit alone; from five digits on a trailing
     // single digit is ignored.
     qsizetype posicao = 2;
     qsizetype indice = 0;
     do {
-        const int b = InteiroHexadecimal(valor.mid(posicao, 2));
+        const int b = InteiroHexadecimal(digitosEm(valor, posicao));
         plano.append(static_cast<char>(byteDecifrado(b ^ byteChave(indice++), anterior)));
         anterior = b;
         posicao += 2;
