@@ -11,7 +11,7 @@ namespace {
 const QByteArray kValor = QByteArray("CONSTRU\xC7\xC3O E COM\xC9RCIO DE MATERIAIS LTDA - ").repeated(3);
 
 void cifra(benchmark::State& state) {
-    const FieldCipher fc;
+    const FieldCipher fc(kChaveCifraPadrao);
     for (auto _ : state)
         benchmark::DoNotOptimize(fc.cifra(kValor));
     state.SetBytesProcessed(state.iterations() * kValor.size());
@@ -19,7 +19,7 @@ void cifra(benchmark::State& state) {
 BENCHMARK(cifra);
 
 void decifra(benchmark::State& state) {
-    const FieldCipher fc;
+    const FieldCipher fc(kChaveCifraPadrao);
     const QByteArray cifrado = fc.cifra(kValor);
     for (auto _ : state)
         benchmark::DoNotOptimize(fc.decifra(cifrado));

@@ -14,14 +14,16 @@ public:
     // Draws the seed of one encipherment, 0 to 255. Tests pass a fixed one.
     using Sorteio = std::function<int()>;
 
-    // Refuses a key that breaks the key rule (ValidaChaveCifra). Without `sorteio` the seeds come
-    // from the system's random source.
-    explicit FieldCipher(const QByteArray& chave = kChaveCifraPadrao, Sorteio sorteio = {});
+    // `chave` is the configured one (LeChaveCifra); a key that breaks the key rule is refused.
+    // Without `sorteio` the seeds come from the system's random source.
+    explicit FieldCipher(const QByteArray& chave, Sorteio sorteio = {});
 
     // Mode "C" enciphers, mode "D" deciphers; any other mode (the comparison is case-sensitive)
     // and an empty value give the empty text. "D" refuses digits that are not hexadecimal.
     QByteArray aplica(const QByteArray& modo, const QByteArray& valor) const;
 
+    // Only seeds whose text reads back exactly are used; a value no seed can carry (byte 0
+    // mostly cannot be carried) is refused.
     QByteArray cifra(const QByteArray& valor) const;
     QByteArray decifra(const QByteArray& valor) const;
 

@@ -45,7 +45,7 @@ TEST_F(ComandoCifraTest, UsesTheKeyOfTheDataFolder) {
     const SaidaCli c = cifra("C", "abc");
     ASSERT_EQ(c.codigo, 0) << c.err.toStdString();
     EXPECT_EQ(FieldCipher(outra).decifra(c.out.trimmed().toLatin1()), "abc");
-    EXPECT_NE(FieldCipher().decifra(c.out.trimmed().toLatin1()), "abc");
+    EXPECT_NE(FieldCipher(kChaveCifraPadrao).decifra(c.out.trimmed().toLatin1()), "abc");
 }
 
 TEST_F(ComandoCifraTest, RefusesBadKeysValuesAndUsage) {

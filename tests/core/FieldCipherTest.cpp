@@ -101,7 +101,7 @@ TEST(FieldCipher, The95thByteUsesKeyByteOneAgain) {
 }
 
 TEST(FieldCipher, RandomSeedsGiveDifferentTextsThatAllReadBack) {
-    const FieldCipher cifra;
+    const FieldCipher cifra(kChaveCifraPadrao);
     QSet<QByteArray> textos;
     for (int i = 0; i < 200; ++i) {
         const QByteArray cifrado = cifra.aplica("C", "abc");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 TEST(VersaoArquivo, AcceptsFilesWhoseMinimumIsNotBelowOurs) {
-    const FieldCipher cifra;
+    const FieldCipher cifra(kChaveCifraPadrao);
     struct Caso {
         QByteArray vApp;
         QByteArray vAppMin;
