@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <ostream>
+
 // Helpers of the database tests: fixtures are SQL scripts run with SQLite itself, and the
 // structure is read back through SQLite's own catalogue.
 
@@ -32,3 +34,11 @@ QVariant Valor(const QString& sql);
 
 // The bytes of a file.
 QByteArray Bytes(const QString& arquivo);
+
+// Readable failure output.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "[\"" << l.join("\", \"").toStdString() << "\"]";
+}
