@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Esquema.h"
+
 #include <QSqlDatabase>
 #include <QString>
 

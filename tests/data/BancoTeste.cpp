@@ -13,6 +13,7 @@ QString Fixture(const QString& nome) {
 }
 
 void RodaSql(const QString& arquivoBanco, const QString& sql) {
+    const bool aberto = QSqlDatabase::contains(kConexaoOfertix) && BancoOfertix().isOpen();
     FechaBanco();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(arquivoBanco.toUtf8().constData(), &db), SQLITE_OK);
@@ -21,6 +22,8 @@ void RodaSql(const QString& arquivoBanco, const QString& sql) {
     EXPECT_EQ(r, SQLITE_OK) << (erro ? erro : "");
     sqlite3_free(erro);
     sqlite3_close(db);
+    if (aberto)
+        BancoOfertix().open();
 }
 
 void RodaScript(const QString& arquivoBanco, const QString& nomeFixture) {

@@ -15,7 +15,7 @@ QString Fixture(const QString& nome);
 
 // Runs a fixture script on the database file (created when missing), outside the program's connection.
 void RodaScript(const QString& arquivoBanco, const QString& nomeFixture);
-// Runs SQL text the same way.
+// Runs SQL text the same way (the program's connection, when open, is closed meanwhile).
 void RodaSql(const QString& arquivoBanco, const QString& sql);
 
 // Closes the program's connection so that the file can be changed or compared.
