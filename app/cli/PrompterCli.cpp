@@ -18,7 +18,7 @@ void PrompterCli::info(const QString& texto) {
 }
 
 void PrompterCli::warning(const QString& texto) {
-    err_ << "Atenção: " << texto << "\n";
+    err_ << texto << "\n";
     err_.flush();
 }
 

@@ -32,5 +32,5 @@ TEST(PrompterCli, AnswersFromTheFlagsAndRefusesWithoutThem) {
     o.flush();
     e.flush();
     EXPECT_EQ(out, "Substituir? Sim\nContinuar? Não\ni\n");
-    EXPECT_EQ(err, "Atenção: w\nErro: x\n");
+    EXPECT_EQ(err, "w\nErro: x\n");
 }

@@ -59,7 +59,7 @@ TEST(Verificar, PrintsTheUpgradeMessagesInOrder) {
     EXPECT_TRUE(
         s.out.endsWith("Novo campo criado com sucesso: ENVIAR_VLRREF \nConversão realizada com sucesso!\n"))
         << s.out.toStdString();
-    EXPECT_EQ(s.err, "Atenção: Atenção! O sistema poderá ficar lento por alguns minutos!\r\n"
+    EXPECT_EQ(s.err, "Atenção! O sistema poderá ficar lento por alguns minutos!\r\n"
                      "Será realizada a conversão de algumas informações.\n");
 }
 
