@@ -314,7 +314,7 @@ void TXMLParser::closeElement() {
     const OpenElement element = open_.back();
     open_.pop_back();
     TXMLNode* node = element.node;
-    node->value_ = textOf(element.firstSegment, true);
+    node->value_ = textOf(element.firstSegment, segments_.size(), true);
     segments_.resize(element.firstSegment);
     if (!matchLiteral("</"))
         failWithPath("No ending tag for " + std::string(node->name_) + ": ", node, {});
@@ -332,9 +332,9 @@ void TXMLParser::closeElement() {
 
 // The value of an element from its runs of text: joined, trimmed when the element is complete.
 // Runs of white space only at either end are dropped before joining, as trimming would drop them.
-std::string_view TXMLParser::textOf(std::size_t firstSegment, bool trimmed) {
+std::string_view TXMLParser::textOf(std::size_t firstSegment, std::size_t endSegment, bool trimmed) {
     std::size_t first = firstSegment;
-    std::size_t last = segments_.size();
+    std::size_t last = endSegment;
     auto segmentText = [this](std::size_t i) {
         return std::string_view(text_ + segments_[i].begin, segments_[i].end - segments_[i].begin);
     };
@@ -358,8 +358,10 @@ std::string_view TXMLParser::textOf(std::size_t firstSegment, bool trimmed) {
 
 // The path names the open elements with the text they had gathered so far.
 void TXMLParser::failWithPath(std::string message, const TXMLNode* node, std::string_view suffix) {
-    for (const OpenElement& open : open_)
-        open.node->value_ = textOf(open.firstSegment, false);
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+        const std::size_t end = i + 1 < open_.size() ? open_[i + 1].firstSegment : segments_.size();
+        open_[i].node->value_ = textOf(open_[i].firstSegment, end, false);
+    }
     message += node->NodePath();
     message += suffix;
     fail(message);

@@ -56,7 +56,7 @@ private:
     void closeElement();
 
     TXMLNode* newNode(TXMLNode* parent, NodeKind kind, std::string_view name);
-    std::string_view textOf(std::size_t firstSegment, bool trimmed);
+    std::string_view textOf(std::size_t firstSegment, std::size_t endSegment, bool trimmed);
     [[noreturn]] void failWithPath(std::string message, const TXMLNode* node, std::string_view suffix);
 
     std::shared_ptr<const std::string> data_;

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<a>x<b/c></a>", "error: Tag not terminated properly (=.a=x.b=)"},
         Case{"<a x='1'>\n <b>#menor#</b> y <c z></c></a>", "error: Equals sign missing in attribute"},
         Case{"<a>\n <b>#menor#</b> y <c/ ></a>", "error: Tag not terminated properly (=.a=\n  y .c=)"},
+        // Each open element in the path shows only its own text, not that of the elements inside it.
+        Case{"<a>p<b>q<c/d></b></a>", "error: Tag not terminated properly (=.a=p.b=q.c=)"},
         Case{"<a>x]]>y</a>", "error: Character data cannot contain \"]]>\""},
         Case{"<a> x <b> y <!x</b></a>", "error: No ending tag for b: =.a= x .b=y"},
         Case{"<a>x</b>", "error: End tag name \"b\" does not match start tag name \"a\""},
