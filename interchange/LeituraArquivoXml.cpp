@@ -44,13 +44,14 @@ bool declaresUtf8(const QByteArray& bytes) {
 
 std::string LeArquivoXml(const QString& caminho) {
     QFile file(caminho);
+    if (!file.exists())
+        GeraErro(QStringLiteral("O arquivo \"%1\" não existe.").arg(caminho));
+    const QString naoLido = QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(caminho);
     if (!file.open(QIODevice::ReadOnly))
-        GeraErro(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(caminho, file.errorString()));
+        GeraErro(naoLido);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        GeraErro(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(caminho, file.errorString()));
+        GeraErro(naoLido);
 
     const bool bom = bytes.startsWith(kUtf8Bom);
     if (bom || declaresUtf8(bytes)) {

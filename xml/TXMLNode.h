@@ -57,7 +57,8 @@ public:
     void RemoveChild(TXMLNode* node);
     std::size_t ChildCount() const { return childCount_; }
     // The child at a zero-based index, or nullptr past the end. Stepping through the children in
-    // order costs one step per call.
+    // order costs one step per call (the node remembers the child found last, so a tree is used
+    // from one thread at a time).
     TXMLNode* ChildAt(std::size_t index) const;
     // The `occurrence`-th child (zero-based) named `name`, "gen:" + name, "aux:" + name or
     // "bal:" + name, attributes and elements alike; nullptr when there is none.

@@ -53,13 +53,18 @@ TEST(LeituraArquivoXml, MissingFileIsRefusedNamingIt) {
         LeArquivoXml(path);
         FAIL() << "read";
     } catch (const Erro& e) {
-        EXPECT_TRUE(e.mensagem().startsWith("Não foi possível ler o arquivo \"" + path + "\"")) << e.what();
+        EXPECT_EQ(e.mensagem(), "O arquivo \"" + path + "\" não existe.");
     }
 }
 
-TEST(LeituraArquivoXml, FolderIsRefused) {
+TEST(LeituraArquivoXml, FolderIsRefusedNamingIt) {
     QTemporaryDir dir;
-    EXPECT_THROW(LeArquivoXml(dir.path()), Erro);
+    try {
+        LeArquivoXml(dir.path());
+        FAIL() << "read";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.mensagem(), "Não foi possível ler o arquivo \"" + dir.path() + "\".");
+    }
 }
 
 } // namespace
