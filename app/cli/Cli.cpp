@@ -3,6 +3,7 @@
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoVerificar.h"
+#include "app/cli/ComandoXml.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Comando>> todosComandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(std::make_unique<ComandoCifra>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
+    comandos.push_back(std::make_unique<ComandoXml>());
     return comandos;
 }
 
