@@ -3,7 +3,7 @@
 #include "core/DocumentoFiscal.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
-#include "data/TransacaoSql.h"
+#include "data/Transacao.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -126,7 +126,7 @@ bool CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
     if (!prompter.askYesNo("As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
                            "excluir ?"))
         return false;
-    TransacaoSql transacao(db_);
+    Transacao transacao(db_);
     // Every table of the supplier's proposals goes with it: rows left behind would collide with a
     // later import of the same process for a supplier registered again under the same document.
     for (const char* tabela : {"LIC_PRODUTO", "LOTE", "LICITACAO", "LIC_PRODUTO_QTDE", "PRODUTO_MARCA",
