@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -12,6 +13,8 @@ Prompter* prompterAtual = nullptr;
 } // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+    // Users, files and the tendering entities are Brazilian, whatever the system says.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     carregaTraducoes();
 }
 

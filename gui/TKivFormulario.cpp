@@ -56,8 +56,10 @@ bool TKivFormulario::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride)
         return false;
+    // Only the first delivery, to the control with the focus: a key the control ignores comes
+    // back through its parents, this window included, and must not be handled twice.
     auto* foco = qobject_cast<QWidget*>(objeto);
-    if (!foco || !isAncestorOf(foco))
+    if (!foco || foco != QApplication::focusWidget() || !isAncestorOf(foco))
         return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tipo == QEvent::ShortcutOverride) {
