@@ -24,10 +24,9 @@ QLabel* banner() {
     fundo.setColorAt(0, QColor(0x1f, 0x4e, 0x9a));
     fundo.setColorAt(1, QColor(0x6f, 0x9c, 0xd8));
     p.fillRect(imagem.rect(), fundo);
-    p.drawPixmap(12, 8, IconePrograma().pixmap(40, 40));
     p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Verdana"), 16, QFont::Bold));
-    p.drawText(QRect(62, 0, 310, 56), Qt::AlignVCenter | Qt::AlignLeft, kProduto);
+    p.setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    p.drawText(QRect(16, 0, 350, 56), Qt::AlignVCenter | Qt::AlignLeft, kProduto);
     p.end();
     auto* rotulo = new QLabel;
     rotulo->setPixmap(imagem);
@@ -51,17 +50,20 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     mmoComentarios->setReadOnly(true);
+    // The four lines are the wrapped sentence; joined (each ends with its blank) the box wraps it
+    // again at its own width and font.
     mmoComentarios->setPlainText(QStringList{
         QStringLiteral("Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o "),
         QStringLiteral("Fornecedor preencha os valores da proposta e que essas informações "),
         QStringLiteral("sejam geradas na forma de arquivos XMLs para ser apresentadas no dia da "),
         QStringLiteral("Licitação.")}
-                                     .join('\n'));
+                                     .join(QString()));
 
     auto* icone = new QLabel;
     icone->setPixmap(IconePrograma().pixmap(32, 32));
     icone->setAlignment(Qt::AlignTop);
     auto* campos = new QGridLayout;
+    campos->setVerticalSpacing(3);
     campos->addWidget(icone, 0, 0, 4, 1);
     campos->addWidget(new QLabel(QStringLiteral("Nome do Produto:")), 0, 1);
     campos->addWidget(edtProduto, 0, 2);
@@ -80,7 +82,8 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(banner());
     auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(8, 4, 8, 0);
+    corpo->setContentsMargins(8, 6, 8, 0);
+    corpo->setSpacing(6);
     corpo->addLayout(campos);
     corpo->addWidget(btnFechar, 0, Qt::AlignHCenter);
     layout->addLayout(corpo);
