@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 
 #include "app/cli/Comando.h"
+#include "app/cli/ComandoCifra.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 std::vector<std::unique_ptr<Comando>> todosComandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
+    comandos.push_back(std::make_unique<ComandoCifra>());
     return comandos;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The characters "0" to "9" of `texto`, in order; "OFTX1.00.33" gives "10033".
+QString SomenteDigitos(const QString& texto);
+
+// `texto` with every occurrence of `procurado` replaced by `substituto`, from left to right;
+// inserted text is not searched again, so a replacement that contains the searched text ends.
+// An empty searched text changes nothing.
+QString SubstituiTexto(const QString& texto, const QString& procurado, const QString& substituto);
