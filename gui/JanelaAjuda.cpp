@@ -16,6 +16,8 @@ QPointer<JanelaAjuda> janelaAberta;
 
 JanelaAjuda::JanelaAjuda() : QWidget(nullptr, Qt::Window), navegador_(new QTextBrowser(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window does not keep the program running after the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(kTituloPrograma + QStringLiteral(" - Ajuda"));
     navegador_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
