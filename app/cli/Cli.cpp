@@ -2,6 +2,7 @@
 
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
+#include "app/cli/ComandoVerificar.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -13,6 +14,7 @@ namespace {
 std::vector<std::unique_ptr<Comando>> todosComandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(std::make_unique<ComandoCifra>());
+    comandos.push_back(std::make_unique<ComandoVerificar>());
     return comandos;
 }
 

@@ -1,0 +1,188 @@
+#include "data/AtualizacaoEsquema.h"
+
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/Esquema.h"
+#include "data/MigracaoDados.h"
+#include "data/OfertixLib.h"
+#include "data/RecriaTabela.h"
+#include "data/Transacao.h"
+
+#include <functional>
+
+namespace {
+
+const QString kQuebraLinha = QStringLiteral("\r\n");
+const QString kCriado = QStringLiteral("Novo campo criado com sucesso: ");
+
+} // namespace
+
+// A column added with its initial value and announced with its message.
+struct NovoCampo {
+    QString tabela;
+    QString campo;
+    int tipo;
+    int tamanho;
+    int precisao;
+    int escala;
+    QString valorInicial;
+    QString mensagem;
+};
+
+namespace {
+
+NovoCampo smallint(const QString& tabela, const QString& campo, const QString& fim = " ") {
+    return {tabela, campo, kSmallint, 0, 0, 0, "0", kCriado + campo + fim};
+}
+
+NovoCampo numeric(const QString& tabela, const QString& campo, const QString& fim = " ") {
+    return {tabela, campo, kNumeric, 0, 15, 2, "0", kCriado + campo + fim};
+}
+
+} // namespace
+
+void AtualizacaoEsquema::executa() {
+    AtualizaCampos();
+    CriaIndices();
+    CriaTabelas();
+    AjustaTamanhoCampos();
+}
+
+void AtualizacaoEsquema::incluiCampo(const NovoCampo& c) {
+    if (lib_.CampoExiste(c.tabela, c.campo))
+        return;
+    if (lib_.IncluiCampo(c.tabela, c.campo, c.tipo, c.tamanho, c.precisao, c.escala, c.valorInicial))
+        prompter_.info(c.mensagem);
+}
+
+void AtualizacaoEsquema::AtualizaCampos() {
+    const std::vector<std::function<void()>> passos{
+        [&] {
+            incluiCampo(
+                {"FORNECEDOR", "IMP_ASSINATURA", kBoolean, 0, 0, 0, "False", kCriado + "IMP_ASSINATURA "});
+        },
+        [&] { incluiCampo(smallint("LICITACAO", "LIC_S_DIFER")); },
+        [&] { incluiCampo(numeric("LIC_PRODUTO", "COTA_PRODUTO")); },
+        [&] {
+            incluiCampo(
+                {"LIC_PRODUTO", "ITE_SUB_ITEM", kVarchar, 10, 0, 0, "NULL", kCriado + "ITE_SUB_ITEM "});
+        },
+        [&] { incluiCampo(numeric("LIC_PRODUTO", "IP_VLR_REF")); },
+        [&] { incluiCampo(numeric("LIC_PRODUTO", "ITE_PERC_DESC")); },
+        [&] { incluiCampo(numeric("LOTE", "LOT_VLR_REF", "")); },
+        [&] { incluiCampo(smallint("LICITACAO", "LIC_MAIOR_DESCONTO")); },
+        [&] { incluiCampo(smallint("LICITACAO", "LIC_TP_OBJ")); },
+        [&] { incluiCampo(smallint("LOTE", "LOT_TIPO_PROP")); },
+        [&] { incluiCampo(smallint("LIC_PRODUTO", "IP_TIPO_PROP")); },
+        [&] {
+            incluiCampo({"LIC_PRODUTO", "COD_GGREM", kVarchar, 15, 0, 0, "0", kCriado + "COD_GGREM "});
+        },
+        [&] { alteraChaveMarcas(); },
+        [&] { criaTipoCota(); },
+        [&] { migraMarcas(); },
+        [&] { incluiCampo(smallint("LOTE", "LOT_TIPO_COTA")); },
+        [&] { incluiCampo(numeric("LOTE", "LOT_VLR_READEQUA", "")); },
+        [&] { incluiCampo(numeric("LOTE", "LOT_VLR_READEQ_NEW", "")); },
+        [&] { incluiCampo(smallint("LICITACAO", "READEQUA_EXPORTADA", "")); },
+        [&] { incluiCampo(smallint("LICITACAO", "ENVIAR_VLRREF")); },
+    };
+    for (const auto& passo : passos)
+        passo();
+}
+
+// The brand table was keyed by product and brand; it becomes keyed by item (SEQ added), with the
+// columns ending in the order SEQ, MARCA.
+void AtualizacaoEsquema::alteraChaveMarcas() {
+    const QString t = QStringLiteral("PRODUTO_MARCA");
+    if (lib_.CampoExiste(t, "SEQ"))
+        return;
+    bool chaveCriada = false;
+    try {
+        Transacao transacao(lib_.banco());
+        lib_.ExcluiChavePrimaria(t);
+        lib_.IncluiCampo(t, "MARCA_OLD", kVarchar, 40, 0, 0, "NULL");
+        CopiaColuna(lib_.banco(), t, "MARCA", "MARCA_OLD");
+        lib_.ExcluiCampo(t, "MARCA");
+        lib_.IncluiCampo(t, "SEQ", kSmallint, 0, 0, 0, "0");
+        lib_.IncluiCampo(t, "MARCA", kVarchar, 40, 0, 0, "NULL");
+        CopiaColuna(lib_.banco(), t, "MARCA_OLD", "MARCA");
+        lib_.ExcluiCampo(t, "MARCA_OLD");
+        chaveCriada = lib_.IncluiIndice(
+            t, kIndicePrimario, "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;COD_PRODUTO;SEQ", "");
+        transacao.confirma();
+    } catch (const Erro& e) {
+        GeraErro("Erro ao criar campo: PRODUTO_MARCA.SEQ. Erro:" + e.mensagem());
+    }
+    if (chaveCriada)
+        prompter_.info("Novo campo criado com sucesso: PRODUTO_MARCA.SEQ " + kQuebraLinha +
+                       "Alteração de Primary Key Realizada com Sucesso.");
+}
+
+void AtualizacaoEsquema::criaTipoCota() {
+    if (lib_.CampoExiste("LIC_PRODUTO", "TIPO_COTA"))
+        return;
+    try {
+        Transacao transacao(lib_.banco());
+        if (lib_.IncluiCampo("LIC_PRODUTO", "TIPO_COTA", kSmallint, 0, 0, 0, "0"))
+            prompter_.info(kCriado + "TIPO_COTA ");
+        DerivaTipoCota(lib_.banco());
+        transacao.confirma();
+    } catch (const Erro& e) {
+        GeraErro("Erro ao criar campo TIPO_COTA. Erro:" + e.mensagem());
+    }
+}
+
+void AtualizacaoEsquema::migraMarcas() {
+    if (lib_.CampoExiste("C_VERSAO", "CV000001"))
+        return;
+    try {
+        Transacao transacao(lib_.banco());
+        MigraMarcas(lib_.banco());
+        // The new column is the marker that keeps the migration from running again.
+        lib_.IncluiCampo("C_VERSAO", "CV000001", kSmallint, 0, 0, 0, "0");
+        transacao.confirma();
+    } catch (const Erro& e) {
+        GeraErro("CV000001 - Erro ao Atualizar as Marcas dos Produtos. Erro:" + e.mensagem());
+    }
+    prompter_.info("CV000001 - Atualização das Marcas dos Produtos Realizadas com Sucesso.");
+}
+
+void AtualizacaoEsquema::CriaIndices() {
+    lib_.IncluiIndice("LIC_PRODUTO", 0, "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;SEQ;ITE_SUB_ITEM",
+                      "Sequencia1");
+    // Older installations keyed the items without the sub-item, which would refuse a process
+    // listing two sub-items of one item.
+    if (lib_.TabelaExiste("LIC_PRODUTO") && lib_.CampoExiste("LIC_PRODUTO", "ITE_SUB_ITEM") &&
+        !ChavePrimaria(lib_.banco(), "LIC_PRODUTO").contains("ITE_SUB_ITEM"))
+        lib_.TrocaChavePrimaria("LIC_PRODUTO",
+                                "SEQ;ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;COD_PRODUTO;"
+                                "ITE_SUB_ITEM");
+}
+
+void AtualizacaoEsquema::CriaTabelas() {
+    if (!lib_.TabelaExiste("READEQUA_PROD_LOTE"))
+        lib_.ExecutaSQL(Esquema::criaTabela("READEQUA_PROD_LOTE"));
+    if (lib_.TabelaExiste("LIC_PRODUTO_QTDE"))
+        return;
+    prompter_.warning("Atenção! O sistema poderá ficar lento por alguns minutos!" + kQuebraLinha +
+                      "Será realizada a conversão de algumas informações.");
+    try {
+        // The table and its lines come together: a conversion that fails leaves no half-filled
+        // table behind, and runs again at the next start.
+        Transacao transacao(lib_.banco());
+        lib_.ExecutaSQL(Esquema::criaTabela("LIC_PRODUTO_QTDE"));
+        MigraQuantidades(lib_.banco());
+        transacao.confirma();
+    } catch (const Erro&) {
+        prompter_.info("Não foi possível executar a conversão.");
+        return;
+    }
+    prompter_.info("Conversão realizada com sucesso!");
+}
+
+void AtualizacaoEsquema::AjustaTamanhoCampos() {
+    if (lib_.CampoExiste("LIC_PRODUTO", "DESC_PRODUTO") &&
+        lib_.TamanhoCampo("LIC_PRODUTO", "DESC_PRODUTO") != 250 &&
+        lib_.RedimensionaCampo("LIC_PRODUTO", "DESC_PRODUTO"))
+        prompter_.info("Tamanho do campo alterado com sucesso: DESC_PRODUTO");
+}

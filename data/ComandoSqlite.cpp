@@ -1,0 +1,82 @@
+#include "data/ComandoSqlite.h"
+
+#include "core/Erro.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3* handleDe(const QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        GeraErro(QStringLiteral("A conexão não é um banco SQLite."));
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+} // namespace
+
+ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(handleDe(db)) {
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_prepare_v2(banco_, texto.constData(), int(texto.size()), &comando_, nullptr) != SQLITE_OK)
+        falha();
+}
+
+ComandoSqlite::~ComandoSqlite() {
+    sqlite3_finalize(comando_);
+}
+
+void ComandoSqlite::ligaColuna(int indice, const ComandoSqlite& origem, int coluna) {
+    if (sqlite3_bind_value(comando_, indice, sqlite3_column_value(origem.comando_, coluna)) != SQLITE_OK)
+        falha();
+}
+
+void ComandoSqlite::ligaInteiro(int indice, qint64 valor) {
+    if (sqlite3_bind_int64(comando_, indice, valor) != SQLITE_OK)
+        falha();
+}
+
+void ComandoSqlite::ligaNulo(int indice) {
+    if (sqlite3_bind_null(comando_, indice) != SQLITE_OK)
+        falha();
+}
+
+bool ComandoSqlite::proximo() {
+    const int r = sqlite3_step(comando_);
+    if (r == SQLITE_ROW)
+        return true;
+    if (r != SQLITE_DONE)
+        falha();
+    return false;
+}
+
+void ComandoSqlite::executa() {
+    const int r = sqlite3_step(comando_);
+    if (r != SQLITE_DONE && r != SQLITE_ROW) {
+        const QString mensagem = QString::fromUtf8(sqlite3_errmsg(banco_));
+        sqlite3_reset(comando_);
+        GeraErro(mensagem);
+    }
+    sqlite3_reset(comando_);
+}
+
+bool ComandoSqlite::nulo(int coluna) const {
+    return sqlite3_column_type(comando_, coluna) == SQLITE_NULL;
+}
+
+bool ComandoSqlite::vazio(int coluna) const {
+    return nulo(coluna) || (sqlite3_column_type(comando_, coluna) == SQLITE_TEXT &&
+                            sqlite3_column_bytes(comando_, coluna) == 0);
+}
+
+double ComandoSqlite::real(int coluna) const {
+    return sqlite3_column_double(comando_, coluna);
+}
+
+qint64 ComandoSqlite::inteiro(int coluna) const {
+    return sqlite3_column_int64(comando_, coluna);
+}
+
+void ComandoSqlite::falha() const {
+    GeraErro(QString::fromUtf8(sqlite3_errmsg(banco_)));
+}

@@ -1,0 +1,113 @@
+#include "data/ConexaoBanco.h"
+
+#include "core/Erro.h"
+#include "core/Versao.h"
+#include "data/ErroSql.h"
+#include "data/Esquema.h"
+#include "data/Transacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+void preparaPasta(const QString& pasta) {
+    if (!QDir().mkpath(pasta))
+        GeraErro(QStringLiteral("Não foi possível criar a pasta de dados \"%1\".").arg(pasta));
+    if (!QFileInfo(pasta).isWritable())
+        GeraErro(
+            QStringLiteral("A pasta de dados \"%1\" não permite gravação; o banco de dados não foi aberto.")
+                .arg(pasta));
+}
+
+// Looks at the file before SQLite does, so that a foreign file is never taken for an empty database.
+void confereArquivo(const QString& arquivo) {
+    QFileInfo info(arquivo);
+    if (!info.exists())
+        return;
+    if (!info.isFile() || !info.isWritable())
+        GeraErro(
+            QStringLiteral("O banco de dados \"%1\" não pode ser gravado; nada foi alterado.").arg(arquivo));
+    if (info.size() == 0)
+        return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16))
+        GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível; nada foi alterado.")
+                     .arg(arquivo));
+}
+
+QSqlQuery executa(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        GeraErro(TextoErroSql(q.lastError()));
+    return q;
+}
+
+QStringList tabelasExistentes(const QSqlDatabase& db, const QString& arquivo) {
+    QSqlQuery q(db);
+    if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'"))
+        GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível (%2); nada foi alterado.")
+                     .arg(arquivo, TextoErroSql(q.lastError())));
+    QStringList nomes;
+    while (q.next())
+        nomes << q.value(0).toString().toUpper();
+    return nomes;
+}
+
+void criaEsquema(const QSqlDatabase& db) {
+    Transacao transacao(db);
+    for (const QString& comando : Esquema::comandos())
+        executa(db, comando);
+    QSqlQuery q(db);
+    q.prepare("INSERT INTO C_VERSAO (COM_S_SIS, COM_A_EXE, COM_A_BETA, CV000001) VALUES (:SIS, :EXE, 0, 0)");
+    q.bindValue(":SIS", kCodigoSistema);
+    q.bindValue(":EXE", kVersaoExecutavel);
+    if (!q.exec())
+        GeraErro(TextoErroSql(q.lastError()));
+    transacao.confirma();
+}
+
+} // namespace
+
+QString ArquivoBanco(const QString& pastaDados) {
+    return QDir(pastaDados).filePath("ofertix.db");
+}
+
+QSqlDatabase BancoOfertix() {
+    return QSqlDatabase::database(kConexaoOfertix, false);
+}
+
+void AbreConexao(const QString& pastaDados) {
+    const QString arquivo = ArquivoBanco(pastaDados);
+    preparaPasta(pastaDados);
+    confereArquivo(arquivo);
+
+    QSqlDatabase db = QSqlDatabase::contains(kConexaoOfertix)
+                          ? BancoOfertix()
+                          : QSqlDatabase::addDatabase("QSQLITE", kConexaoOfertix);
+    db.close();
+    db.setDatabaseName(arquivo);
+    if (!db.open())
+        GeraErro(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
+                     .arg(arquivo, TextoErroSql(db.lastError())));
+    try {
+        const QStringList existentes = tabelasExistentes(db, arquivo);
+        // A committed change must survive a power cut.
+        executa(db, "PRAGMA synchronous = FULL");
+        if (existentes.isEmpty()) {
+            criaEsquema(db);
+            return;
+        }
+        for (const QString& t : Esquema::tabelasInstaladas())
+            if (!existentes.contains(t))
+                GeraErro(
+                    QStringLiteral("O arquivo \"%1\" não é um banco de dados do Ofertix (falta a tabela %2); "
+                                   "nada foi alterado.")
+                        .arg(arquivo, t));
+    } catch (const Erro&) {
+        db.close();
+        throw;
+    }
+}

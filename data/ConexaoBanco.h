@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The name of the program's single database connection.
+inline const QString kConexaoOfertix = QStringLiteral("dbOfertix");
+
+// The database file of a data folder.
+QString ArquivoBanco(const QString& pastaDados);
+
+// The connection `dbOfertix`.
+QSqlDatabase BancoOfertix();
+
+// Opens `dbOfertix` on the database of the data folder. A missing folder or database is created
+// with the current structure and the version row. What could cost the user data is refused with
+// Erro before anything is written: a folder or file that cannot be written, a file that is not a
+// readable SQLite database, a database without the program's tables.
+void AbreConexao(const QString& pastaDados);

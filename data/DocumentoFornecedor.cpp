@@ -1,0 +1,22 @@
+#include "data/DocumentoFornecedor.h"
+
+#include "core/Erro.h"
+#include "data/ConexaoBanco.h"
+#include "data/ErroSql.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+QString DocumentoFornecedor(const QString& nome) {
+    QSqlQuery q(BancoOfertix());
+    // BINARY: the name must match exactly, whatever collation the column may be given.
+    q.prepare("SELECT CPF_CNPJ FROM FORNECEDOR"
+              " WHERE FORNECEDOR.NOME = :NOME COLLATE BINARY");
+    q.bindValue(":NOME", nome);
+    if (!q.exec())
+        GeraErro(TextoErroSql(q.lastError()));
+    const QString documento = q.next() ? q.value(0).toString() : QString();
+    if (documento.isEmpty())
+        GeraErro(QStringLiteral("Selecione Corretamente o Fornecedor!"));
+    return documento;
+}

@@ -1,0 +1,39 @@
+#include "data/Transacao.h"
+
+#include "core/Erro.h"
+#include "data/ErroSql.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+int proximoNumero() {
+    static int numero = 0;
+    return ++numero;
+}
+
+void executa(const QSqlDatabase& db, const QString& comando) {
+    QSqlQuery q(db);
+    if (!q.exec(comando))
+        GeraErro(TextoErroSql(q.lastError()));
+}
+
+} // namespace
+
+Transacao::Transacao(const QSqlDatabase& db) : db_(db), nome_(QStringLiteral("t%1").arg(proximoNumero())) {
+    executa(db_, "SAVEPOINT " + nome_);
+    aberta_ = true;
+}
+
+Transacao::~Transacao() {
+    if (!aberta_)
+        return;
+    QSqlQuery q(db_);
+    q.exec("ROLLBACK TO " + nome_);
+    q.exec("RELEASE " + nome_);
+}
+
+void Transacao::confirma() {
+    executa(db_, "RELEASE " + nome_);
+    aberta_ = false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A unit of work on the connection: everything done between its creation and confirma() is
+// kept, or none of it when it ends without confirma() (an error unwinding through it).
+// It is a savepoint, so a unit of work may hold smaller ones that fail on their own.
+// Statements on the tables involved must be finished before it ends.
+class Transacao {
+public:
+    explicit Transacao(const QSqlDatabase& db);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void confirma();
+
+private:
+    QSqlDatabase db_;
+    QString nome_;
+    bool aberta_ = false;
+};
