@@ -1,4 +1,5 @@
 #include "core/Versao.h"
+#include "data/DataModule.h"
 #include "data/PastaDados.h"
 #include "gui/Aplicacao.h"
 #include "gui/IconePrograma.h"
@@ -26,5 +27,11 @@ int main(int argc, char** argv) {
     // then the database opens, then the event loop runs.
     TfrmMain frmMain(ConfiguracaoAtualizacao::le(ArquivoConfiguracao(pasta)));
     frmMain.showMaximized();
+    // A failure is shown and the program goes on with what was reached; a database of another
+    // executable version ends it before the user can do anything.
+    bool podeSeguir = true;
+    Aplicacao::executaProtegido([&] { podeSeguir = DataModuleCreate(pasta, Aplicacao::prompter()); });
+    if (!podeSeguir)
+        return 1;
     return app.exec();
 }

@@ -1,15 +1,15 @@
 #include "gui/JanelaAjuda.h"
 
 #include "core/Versao.h"
+#include "data/Ajuda.h"
 
 #include <QPointer>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
 
-QUrl documentoAjuda;
+const QUrl documentoAjuda(QStringLiteral("qrc") + kRecursoAjuda);
 QPointer<JanelaAjuda> janelaAberta;
 
 } // namespace
@@ -26,17 +26,13 @@ JanelaAjuda::JanelaAjuda() : QWidget(nullptr, Qt::Window), navegador_(new QTextB
     resize(720, 560);
 }
 
-void JanelaAjuda::defineDocumento(const QUrl& documento) {
-    documentoAjuda = documento;
-}
-
 void JanelaAjuda::mostraConteudo() {
-    mostra(documentoAjuda);
+    mostraTopico(kAjudaConteudo);
 }
 
 void JanelaAjuda::mostraTopico(int contexto) {
     QUrl topico = documentoAjuda;
-    topico.setFragment(QStringLiteral("ctx%1").arg(contexto));
+    topico.setFragment(AncoraAjuda(contexto));
     mostra(topico);
 }
 
@@ -48,14 +44,15 @@ QUrl JanelaAjuda::endereco() const {
     return navegador_->source();
 }
 
+QString JanelaAjuda::texto() const {
+    return navegador_->toPlainText();
+}
+
 void JanelaAjuda::mostra(const QUrl& endereco) {
     if (!janelaAberta)
         janelaAberta = new JanelaAjuda;
     QTextBrowser* navegador = janelaAberta->navegador_;
     navegador->setSource(endereco);
-    // The same document asked again without a topic: back to its beginning, the contents.
-    if (!endereco.hasFragment())
-        navegador->verticalScrollBar()->setValue(0);
     janelaAberta->show();
     janelaAberta->raise();
     janelaAberta->activateWindow();

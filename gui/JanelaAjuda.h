@@ -10,15 +10,15 @@ class QTextBrowser;
 class JanelaAjuda : public QWidget {
     Q_OBJECT
 public:
-    // The help document (a resource such as "qrc:/ajuda/ofertix.html"); topics are its anchors
-    // named "ctx" followed by the help context number.
-    static void defineDocumento(const QUrl& documento);
+    // The help page compiled into the program (kRecursoAjuda); each help context is one of its
+    // anchors (AncoraAjuda). The contents are the topic of context 100.
     static void mostraConteudo();
     static void mostraTopico(int contexto);
     // The open help window, if any.
     static JanelaAjuda* aberta();
 
     QUrl endereco() const;
+    QString texto() const;
 
 private:
     JanelaAjuda();

@@ -110,12 +110,11 @@ TEST_F(TelaTeclado, CtrlDeleteNaGradeVaziaNaoFazNada) {
 }
 
 TEST_F(TelaTeclado, F1AbreOTopicoDaTela) {
-    JanelaAjuda::defineDocumento(QUrl("qrc:/teste/ajuda.html"));
     tela->defineContextoAjuda(107);
     primeiro->setFocus();
     QTest::keyClick(primeiro, Qt::Key_F1);
     ASSERT_NE(JanelaAjuda::aberta(), nullptr);
-    EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/teste/ajuda.html#ctx107"));
+    EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/ajuda/ofertix.html#ctx107"));
     JanelaAjuda::aberta()->close();
 }
 

@@ -126,10 +126,10 @@ TEST_F(TfrmMainTeste, SairPerguntaAntes) {
 }
 
 TEST_F(TfrmMainTeste, AjudaAbreOConteudo) {
-    JanelaAjuda::defineDocumento(QUrl("qrc:/teste/ajuda.html"));
     frmMain.TpicosdeAjuda1->trigger();
     ASSERT_NE(JanelaAjuda::aberta(), nullptr);
-    EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/teste/ajuda.html"));
+    EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/ajuda/ofertix.html#ctx100"));
+    EXPECT_FALSE(JanelaAjuda::aberta()->texto().isEmpty());
     JanelaAjuda::aberta()->close();
 }
 
