@@ -1,21 +1,13 @@
 #include "core/DocumentoFiscal.h"
 
-#include "core/Erro.h"
+#include "core/ConversoesBr.h"
 
 #include <vector>
 
 namespace {
 
-// The parser's message for a character that is not a number.
-[[noreturn]] void naoEhInteiro(QChar c) {
-    throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
-}
-
-int digito(QChar c) {
-    if (c < '0' || c > '9')
-        naoEhInteiro(c);
-    return c.unicode() - '0';
-}
+// A character that is not a digit fails with the number parser's own message.
+int digito(QChar c) { return TextoParaInteiro(QString(c)); }
 
 // Alphanumeric positions of a CNPJ: digits and A-Z count as their code minus 48.
 int valorAlfanumerico(QChar c) {

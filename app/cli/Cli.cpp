@@ -2,6 +2,8 @@
 
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
+#include "app/cli/ComandoFornecedor.h"
+#include "app/cli/ComandoMarca.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
 #include "core/Erro.h"
@@ -15,6 +17,8 @@ namespace {
 std::vector<std::unique_ptr<Comando>> todosComandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(std::make_unique<ComandoCifra>());
+    comandos.push_back(std::make_unique<ComandoFornecedor>());
+    comandos.push_back(std::make_unique<ComandoMarca>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
     comandos.push_back(std::make_unique<ComandoXml>());
     return comandos;
@@ -57,6 +61,9 @@ int executaCli(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
         ContextoCli ctx{args, dataDir, out, err};
         try {
             return c->executa(ctx);
+        } catch (const UsoInvalido& e) {
+            err << e.mensagem() << "\nUso: ofertix-cli [--data-dir PASTA] " << c->uso() << "\n";
+            return kUsoInvalido;
         } catch (const OperacaoAbortada&) {
             return kFalha;
         } catch (const Erro& e) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <stdexcept>
 
 // What every command receives: its own arguments (after the command name), the global
 // options, and the output streams (swappable so tests run commands in-process).
@@ -11,6 +12,13 @@ struct ContextoCli {
     QString dataDir; // --data-dir, empty when not given
     QTextStream& out;
     QTextStream& err;
+};
+
+// Bad usage of a command: the message is shown with the command's usage line, exit code 2.
+class UsoInvalido : public std::runtime_error {
+public:
+    explicit UsoInvalido(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    QString mensagem() const { return QString::fromStdString(what()); }
 };
 
 // Exit codes of ofertix-cli.

@@ -1,0 +1,157 @@
+#include "app/cli/ComandoFornecedor.h"
+
+#include "app/cli/BancoCli.h"
+#include "app/cli/OpcoesCli.h"
+#include "app/cli/PrompterCli.h"
+#include "core/ConversoesBr.h"
+#include "core/DocumentoFiscal.h"
+#include "core/Erro.h"
+#include "data/ConexaoBanco.h"
+#include "services/CadastroFornecedor.h"
+
+namespace {
+
+enum class Caixa { Maiuscula, Minuscula, Livre };
+
+// A text option and the field it fills, with the screen's width and letter-case rule.
+struct CampoTexto {
+    const char* opcao;
+    const char* rotulo;
+    QString Fornecedor::*campo;
+    int largura;
+    Caixa caixa;
+};
+
+const CampoTexto kCampos[] = {
+    {"--nome", "Nome/Razão Social", &Fornecedor::nome, 40, Caixa::Maiuscula},
+    {"--fantasia", "Nome Fantasia", &Fornecedor::nomeFantasia, 40, Caixa::Maiuscula},
+    {"--endereco", "Endereço", &Fornecedor::endereco, 40, Caixa::Maiuscula},
+    {"--complemento", "Complemento", &Fornecedor::complemento, 20, Caixa::Maiuscula},
+    {"--bairro", "Bairro", &Fornecedor::bairro, 20, Caixa::Maiuscula},
+    {"--cep", "CEP", &Fornecedor::cep, 9, Caixa::Livre},
+    {"--cidade", "Cidade", &Fornecedor::cidade, 50, Caixa::Maiuscula},
+    {"--rg-ie", "RG/Inscrição Estadual", &Fornecedor::rgIe, 20, Caixa::Maiuscula},
+    {"--fone", "Telefone", &Fornecedor::fone, 20, Caixa::Livre},
+    {"--email", "E-mail", &Fornecedor::email, 80, Caixa::Minuscula},
+    {"--site", "Site", &Fornecedor::site, 80, Caixa::Maiuscula},
+    {"--obs", "Observação", &Fornecedor::obs, -1, Caixa::Livre},
+};
+
+QStringList opcoesComValor() {
+    QStringList o{"--documento",  "--novo-documento",  "--natureza",       "--tipo",
+                  "--assinatura", "--timbre-superior", "--timbre-inferior"};
+    for (const CampoTexto& c : kCampos)
+        o << c.opcao;
+    return o;
+}
+
+// The document as the masked box stores it: without punctuation, letters in upper case.
+QString documento(const QString& texto) {
+    return RemovePontuacao(texto).toUpper();
+}
+
+void aplicaOpcoes(const OpcoesCli& op, Fornecedor& f) {
+    if (auto v = op.valor("--natureza")) {
+        const QString n = v->toLower();
+        if (n == "fisica" || n == QString::fromUtf8("física") || n == "1")
+            f.tipo = kPessoaFisica;
+        else if (n == "juridica" || n == QString::fromUtf8("jurídica") || n == "2")
+            f.tipo = kPessoaJuridica;
+        else
+            throw UsoInvalido(QStringLiteral("Natureza inválida: %1 (use fisica ou juridica).").arg(*v));
+    }
+    for (const CampoTexto& c : kCampos) {
+        auto v = op.valor(c.opcao);
+        if (!v)
+            continue;
+        QString texto = c.caixa == Caixa::Maiuscula   ? v->toUpper()
+                        : c.caixa == Caixa::Minuscula ? v->toLower()
+                                                      : *v;
+        if (c.largura > 0 && texto.size() > c.largura)
+            GeraErro(QString::fromUtf8("O campo %1 aceita no máximo %2 caracteres.")
+                         .arg(QString::fromUtf8(c.rotulo))
+                         .arg(c.largura));
+        f.*c.campo = texto;
+    }
+    if (auto v = op.valor("--tipo")) {
+        if (*v != "Outros" && *v != "ME" && *v != "EPP")
+            throw UsoInvalido(QStringLiteral("Tipo inválido: %1 (use Outros, ME ou EPP).").arg(*v));
+        f.tipoFornecedor = *v;
+    }
+    if (f.pessoaFisica() && (op.valor("--fantasia") || op.valor("--tipo")))
+        throw UsoInvalido(QStringLiteral("Nome Fantasia e Tipo valem só para pessoa jurídica."));
+    if (auto v = op.valor("--timbre-superior"))
+        f.timbreSuperior = TextoParaInteiro(*v);
+    if (auto v = op.valor("--timbre-inferior"))
+        f.timbreInferior = TextoParaInteiro(*v);
+    if (auto v = op.valor("--assinatura")) {
+        if (*v != "sim" && *v != "nao")
+            throw UsoInvalido(QStringLiteral("Use --assinatura sim ou --assinatura nao."));
+        f.impAssinatura = *v == "sim";
+    }
+}
+
+QString documentoExigido(const OpcoesCli& op) {
+    auto v = op.valor("--documento");
+    if (!v)
+        throw UsoInvalido(QStringLiteral("Informe o fornecedor com --documento."));
+    return documento(*v);
+}
+
+int informaRecusa(const std::optional<RecusaFornecedor>& recusa, Prompter& prompter) {
+    if (!recusa)
+        return kSucesso;
+    recusa->aviso ? prompter.warning(recusa->texto) : prompter.error(recusa->texto);
+    return kFalha;
+}
+
+QString linha(const Fornecedor& f) {
+    return QStringList{f.cpfCnpj, f.nome,
+                       f.pessoaFisica() ? QString::fromUtf8("Física") : QString::fromUtf8("Jurídica"),
+                       f.tipoFornecedor}
+        .join('\t');
+}
+
+} // namespace
+
+int ComandoFornecedor::executa(ContextoCli& ctx) {
+    PrompterCli prompter(ctx.out, ctx.err, PrompterCli::tiraResposta(ctx.args));
+    const OpcoesCli op(ctx.args, opcoesComValor(), {});
+    if (op.posicionais().size() != 1)
+        throw UsoInvalido(QStringLiteral("Informe a ação: adicionar, alterar, listar ou remover."));
+    const QString acao = op.posicionais().front();
+    if (acao != "adicionar" && acao != "alterar" && acao != "listar" && acao != "remover")
+        throw UsoInvalido(QStringLiteral("Ação desconhecida: %1").arg(acao));
+
+    AbreBancoCli(ctx, prompter);
+    CadastroFornecedor cadastro(BancoOfertix());
+
+    if (acao == "listar") {
+        for (const Fornecedor& f : cadastro.lista())
+            ctx.out << linha(f) << "\n";
+        return kSucesso;
+    }
+    if (acao == "remover") {
+        const QString doc = documentoExigido(op);
+        if (!cadastro.busca(doc))
+            GeraErro(QStringLiteral("Fornecedor não encontrado: %1").arg(doc));
+        return cadastro.exclui(doc, prompter) ? kSucesso : kFalha;
+    }
+    if (acao == "adicionar") {
+        Fornecedor f = CadastroFornecedor::novo();
+        f.cpfCnpj = documento(op.valor("--documento").value_or(QString()));
+        aplicaOpcoes(op, f);
+        return informaRecusa(cadastro.grava(f, std::nullopt), prompter);
+    }
+    const QString antigo = documentoExigido(op);
+    auto existente = cadastro.busca(antigo);
+    if (!existente)
+        GeraErro(QStringLiteral("Fornecedor não encontrado: %1").arg(antigo));
+    if (op.valor("--natureza"))
+        throw UsoInvalido(QStringLiteral("A natureza de um fornecedor gravado não pode ser alterada."));
+    Fornecedor f = *existente;
+    if (auto novo = op.valor("--novo-documento"))
+        f.cpfCnpj = documento(*novo);
+    aplicaOpcoes(op, f);
+    return informaRecusa(cadastro.grava(f, antigo), prompter);
+}

@@ -1,0 +1,61 @@
+#include "gui/Aplicacao.h"
+
+#include "core/Erro.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+Prompter* prompterAtual = nullptr;
+
+} // namespace
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+    // Users, files and the tendering entities are Brazilian, whatever the system says.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    carregaTraducoes();
+}
+
+Prompter& Aplicacao::prompter() {
+    if (prompterAtual)
+        return *prompterAtual;
+    if (auto* aplicacao = qobject_cast<Aplicacao*>(QCoreApplication::instance()))
+        return aplicacao->prompterGui_;
+    // A plain QApplication still gets real boxes.
+    static PrompterGui reserva;
+    return reserva;
+}
+
+void Aplicacao::definePrompter(Prompter* prompter) {
+    prompterAtual = prompter;
+}
+
+bool Aplicacao::executaProtegido(const std::function<void()>& acao) {
+    try {
+        acao();
+        return true;
+    } catch (const OperacaoAbortada&) {
+    } catch (const Erro& e) {
+        prompter().error(TextoCaixaErro(e.mensagem()));
+    } catch (const std::exception& e) {
+        prompter().error(TextoCaixaErro(QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+bool Aplicacao::notify(QObject* receptor, QEvent* evento) {
+    bool tratado = false;
+    executaProtegido([&] { tratado = QApplication::notify(receptor, evento); });
+    return tratado;
+}
+
+// Qt's own dialogs and standard buttons speak Portuguese, like the rest of the program.
+void Aplicacao::carregaTraducoes() {
+    auto* traducao = new QTranslator(this);
+    if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(traducao);
+    else
+        delete traducao;
+}

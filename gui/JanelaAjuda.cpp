@@ -1,0 +1,59 @@
+#include "gui/JanelaAjuda.h"
+
+#include "core/Versao.h"
+#include "data/Ajuda.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const QUrl documentoAjuda(QStringLiteral("qrc") + kRecursoAjuda);
+QPointer<JanelaAjuda> janelaAberta;
+
+} // namespace
+
+JanelaAjuda::JanelaAjuda() : QWidget(nullptr, Qt::Window), navegador_(new QTextBrowser(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window does not keep the program running after the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(kTituloPrograma + QStringLiteral(" - Ajuda"));
+    navegador_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(navegador_);
+    resize(720, 560);
+}
+
+void JanelaAjuda::mostraConteudo() {
+    mostraTopico(kAjudaConteudo);
+}
+
+void JanelaAjuda::mostraTopico(int contexto) {
+    QUrl topico = documentoAjuda;
+    topico.setFragment(AncoraAjuda(contexto));
+    mostra(topico);
+}
+
+JanelaAjuda* JanelaAjuda::aberta() {
+    return janelaAberta;
+}
+
+QUrl JanelaAjuda::endereco() const {
+    return navegador_->source();
+}
+
+QString JanelaAjuda::texto() const {
+    return navegador_->toPlainText();
+}
+
+void JanelaAjuda::mostra(const QUrl& endereco) {
+    if (!janelaAberta)
+        janelaAberta = new JanelaAjuda;
+    QTextBrowser* navegador = janelaAberta->navegador_;
+    navegador->setSource(endereco);
+    janelaAberta->show();
+    janelaAberta->raise();
+    janelaAberta->activateWindow();
+}

@@ -1,0 +1,194 @@
+#include "gui/TfrmModelo.h"
+
+#include "gui/Aplicacao.h"
+#include "gui/ImagensNavegador.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Estado = ConjuntoRegistros::Estado;
+
+constexpr int kAlturaBarra = 28;
+
+bool editando(Estado estado) {
+    return estado == Estado::Editando || estado == Estado::Inserindo;
+}
+
+QWidget* novaBarra(QWidget* pai) {
+    auto* barra = new QWidget(pai);
+    auto* layout = new QHBoxLayout(barra);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return barra;
+}
+
+} // namespace
+
+TfrmModelo::TfrmModelo(QWidget* parent)
+    : TKivFormulario(parent), pnlBarra_(new QFrame(this)), navMainBarra_(novaBarra(pnlBarra_)),
+      navBookBarra_(novaBarra(pnlBarra_)), btnClose_(new QToolButton(pnlBarra_)), pnfForm_(new QWidget(this)),
+      FuncoesIcons_(FuncoesIcons()), imgBook_(ImagensMarcador()) {
+    setWindowTitle(QStringLiteral("Modelo"));
+    pnlBarra_->setFixedHeight(kAlturaBarra);
+    pnlBarra_->setFrameShape(QFrame::StyledPanel);
+    criaNavMain();
+    criaNavBook();
+
+    btnClose_->setAutoRaise(true);
+    btnClose_->setIcon(ImagemFechar());
+    btnClose_->setToolTip(QStringLiteral("Fechar"));
+    btnClose_->setStatusTip(QStringLiteral("Fechar"));
+    connect(btnClose_, &QToolButton::clicked, this, Protegido([this] { btnCloseClick(); }));
+
+    auto* barra = new QHBoxLayout(pnlBarra_);
+    barra->setContentsMargins(2, 1, 2, 1);
+    barra->addWidget(navMainBarra_);
+    barra->addSpacing(8);
+    barra->addWidget(navBookBarra_);
+    barra->addStretch();
+    barra->addWidget(btnClose_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnlBarra_);
+    layout->addWidget(pnfForm_, 1);
+    resize(505, 133);
+}
+
+QToolButton* TfrmModelo::novoBotao(const QString& dica, QWidget* barra) {
+    auto* botao = new QToolButton(barra);
+    botao->setToolTip(dica);
+    botao->setStatusTip(dica);
+    botao->setAutoRaise(true);
+    botao->setEnabled(false);
+    barra->layout()->addWidget(botao);
+    return botao;
+}
+
+void TfrmModelo::criaNavMain() {
+    const QStringList dicas = {"Primeiro registro", "Anterior", "Próximo", "Último",
+                               "Inserir",           "Apagar",   "Gravar",  "Cancelar",
+                               "Procurar",          "Filtrar"};
+    for (const QString& dica : dicas)
+        navMain_ << novoBotao(dica, navMainBarra_);
+    navMain_[Post]->setEnabled(true);
+    for (QToolButton* repete : {navMain_[Prior], navMain_[Next]}) {
+        repete->setAutoRepeat(true);
+        repete->setAutoRepeatDelay(500);
+        repete->setAutoRepeatInterval(100);
+    }
+    mostraImagens(navMain_, FuncoesIcons_);
+
+    auto vai = [this](auto posicao) {
+        return Protegido([this, posicao] { dtsMain_->vaiPara(posicao(dtsMain_)); });
+    };
+    connect(navMain_[First], &QToolButton::clicked, this, vai([](ConjuntoRegistros*) { return 0; }));
+    connect(navMain_[Prior], &QToolButton::clicked, this,
+            vai([](ConjuntoRegistros* c) { return c->posicao() - 1; }));
+    connect(navMain_[Next], &QToolButton::clicked, this,
+            vai([](ConjuntoRegistros* c) { return c->posicao() + 1; }));
+    connect(navMain_[Last], &QToolButton::clicked, this,
+            vai([](ConjuntoRegistros* c) { return c->quantidade() - 1; }));
+    connect(navMain_[Insert], &QToolButton::clicked, this, Protegido([this] { dtsMain_->insere(); }));
+    connect(navMain_[Delete], &QToolButton::clicked, this, Protegido([this] { navMainDeleteClick(); }));
+    connect(navMain_[Post], &QToolButton::clicked, this, Protegido([this] { navMainPostClick(); }));
+    connect(navMain_[Cancel], &QToolButton::clicked, this, Protegido([this] { dtsMain_->cancela(); }));
+    connect(navMain_[SearchDialog], &QToolButton::clicked, this, Protegido([this] { procura_(); }));
+    connect(navMain_[FilterDialog], &QToolButton::clicked, this, Protegido([this] { filtro_(); }));
+}
+
+void TfrmModelo::criaNavBook() {
+    navBook_ << novoBotao(QStringLiteral("Marca o registro atual."), navBookBarra_)
+             << novoBotao(QStringLiteral("Restaura para o registro marcado"), navBookBarra_);
+    mostraImagens(navBook_, imgBook_);
+    connect(navBook_[SaveBookmark], &QToolButton::clicked, this, Protegido([this] {
+                marcador_ = dtsMain_->marcador();
+                dtsMainDataChange();
+            }));
+    connect(navBook_[GotoBookmark], &QToolButton::clicked, this,
+            Protegido([this] { dtsMain_->vaiParaMarcador(marcador_); }));
+}
+
+void TfrmModelo::defineConjunto(ConjuntoRegistros* conjunto) {
+    dtsMain_ = conjunto;
+    connect(dtsMain_, &ConjuntoRegistros::alterado, this, [this] { dtsMainDataChange(); });
+}
+
+void TfrmModelo::showEvent(QShowEvent* evento) {
+    if (!criado_) {
+        criado_ = true;
+        FormCreate();
+    }
+    TKivFormulario::showEvent(evento);
+}
+
+void TfrmModelo::FormCreate() {
+    if (!dtsMain_) {
+        navMainBarra_->setEnabled(false);
+        mostraImagens(navMain_, FuncoesIcons_);
+        return;
+    }
+    // A failure to open is told and the window stays open, empty.
+    Aplicacao::executaProtegido([this] { dtsMain_->abre(); });
+    dtsMainDataChange();
+}
+
+void TfrmModelo::navMainPostClick() {
+    if (editando(dtsMain_->estado()))
+        dtsMain_->posta();
+    dtsMain_->gravaAlteracoes();
+}
+
+void TfrmModelo::navMainDeleteClick() {
+    if (dtsMain_->quantidade() == 0)
+        return;
+    if (!Aplicacao::prompter().askYesNo(QStringLiteral("Deseja realmente excluir?")))
+        return;
+    dtsMain_->apagaAtual();
+    dtsMain_->gravaAlteracoes();
+}
+
+void TfrmModelo::btnCloseClick() {
+    for (ConjuntoRegistros* outro : findChildren<ConjuntoRegistros*>())
+        if (outro != dtsMain_)
+            outro->fecha();
+    if (dtsMain_)
+        dtsMain_->fecha();
+    fecha();
+}
+
+void TfrmModelo::dtsMainDataChange() {
+    const Estado estado = dtsMain_->estado();
+    const bool aberto = estado != Estado::Fechado;
+    const int posicao = dtsMain_->posicao();
+    const int ultimo = dtsMain_->quantidade() - 1;
+    const bool navegando = estado == Estado::Navegando;
+
+    navMain_[First]->setEnabled(aberto && posicao > 0);
+    navMain_[Prior]->setEnabled(aberto && posicao > 0);
+    navMain_[Next]->setEnabled(aberto && posicao >= 0 && posicao < ultimo);
+    navMain_[Last]->setEnabled(aberto && posicao >= 0 && posicao < ultimo);
+    navMain_[Insert]->setEnabled(navegando);
+    navMain_[Delete]->setEnabled(navegando);
+    navMain_[Post]->setEnabled(editando(estado));
+    navMain_[Cancel]->setEnabled(editando(estado));
+    navMain_[SearchDialog]->setEnabled(navegando && procura_);
+    navMain_[FilterDialog]->setEnabled(navegando && filtro_);
+    navBook_[SaveBookmark]->setEnabled(aberto && posicao >= 0);
+    navBook_[GotoBookmark]->setEnabled(aberto && marcador_.isValid());
+
+    mostraImagens(navMain_, FuncoesIcons_);
+    mostraImagens(navBook_, imgBook_);
+}
+
+// Enabled buttons show the image at their index + the number of buttons, disabled ones the image
+// at their index.
+void TfrmModelo::mostraImagens(const QList<QToolButton*>& botoes, const QList<QPixmap>& imagens) {
+    for (qsizetype i = 0; i < botoes.size(); ++i)
+        botoes[i]->setIcon(imagens[botoes[i]->isEnabled() ? i + botoes.size() : i]);
+}

@@ -1,0 +1,26 @@
+#include "gui/TfrmProgressBar.h"
+
+#include "gui/CentraJanela.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+TfrmProgressBar::TfrmProgressBar(QWidget* principal)
+    : QWidget(principal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ProgressBar1(new QProgressBar) {
+    setWindowTitle(QStringLiteral("Processando"));
+    auto* painel = new QFrame(this);
+    painel->setFrameShape(QFrame::StyledPanel);
+    auto* conteudo = new QVBoxLayout(painel);
+    conteudo->addWidget(new QLabel(QStringLiteral("Progresso:")));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    conteudo->addWidget(ProgressBar1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(painel);
+    resize(366, 91);
+    CentraJanela(this, principal);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+class QProgressBar;
+
+// The progress window of the long operations (export, readjustment): its user sets the bar's
+// maximum to the number of steps and raises the position by one per step.
+class TfrmProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    // Centred on `principal`, the main window.
+    explicit TfrmProgressBar(QWidget* principal);
+
+    QProgressBar* ProgressBar1;
+};

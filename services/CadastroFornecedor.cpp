@@ -1,0 +1,169 @@
+#include "services/CadastroFornecedor.h"
+
+#include "core/DocumentoFiscal.h"
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/Transacao.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+
+const QString kColunas = QStringLiteral(
+    "CPF_CNPJ, NOME, NOMEFANSTASIA, ENDERECO, COMPLEMENTO, BAIRRO, CEP, CIDADE, RG_IE, FONE, EMAIL, "
+    "TIPO, OBS, SITE, TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR, IMP_ASSINATURA");
+
+void executa(QSqlQuery& q) {
+    if (!q.exec())
+        throw Erro(q.lastError().text());
+}
+
+QVariant textoOuNulo(const QString& s) {
+    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : s;
+}
+
+void ligaCampos(QSqlQuery& q, const Fornecedor& f) {
+    q.bindValue(":CPF_CNPJ", f.cpfCnpj);
+    q.bindValue(":NOME", f.nome);
+    q.bindValue(":NOMEFANSTASIA", textoOuNulo(f.nomeFantasia));
+    q.bindValue(":ENDERECO", textoOuNulo(f.endereco));
+    q.bindValue(":COMPLEMENTO", textoOuNulo(f.complemento));
+    q.bindValue(":BAIRRO", textoOuNulo(f.bairro));
+    q.bindValue(":CEP", textoOuNulo(f.cep));
+    q.bindValue(":CIDADE", textoOuNulo(f.cidade));
+    q.bindValue(":RG_IE", textoOuNulo(f.rgIe));
+    q.bindValue(":FONE", textoOuNulo(f.fone));
+    q.bindValue(":EMAIL", textoOuNulo(f.email));
+    q.bindValue(":TIPO", f.tipo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(f.tipo));
+    q.bindValue(":OBS", textoOuNulo(f.obs));
+    q.bindValue(":SITE", textoOuNulo(f.site));
+    q.bindValue(":TIPO_FORNECEDOR", textoOuNulo(f.tipoFornecedor));
+    q.bindValue(":TIMBRE_SUPERIOR", f.timbreSuperior);
+    q.bindValue(":TIMBRE_INFERIOR", f.timbreInferior);
+    q.bindValue(":IMP_ASSINATURA", f.impAssinatura);
+}
+
+Fornecedor leFornecedor(const QSqlQuery& q) {
+    Fornecedor f;
+    f.cpfCnpj = q.value("CPF_CNPJ").toString();
+    f.nome = q.value("NOME").toString();
+    f.nomeFantasia = q.value("NOMEFANSTASIA").toString();
+    f.endereco = q.value("ENDERECO").toString();
+    f.complemento = q.value("COMPLEMENTO").toString();
+    f.bairro = q.value("BAIRRO").toString();
+    f.cep = q.value("CEP").toString();
+    f.cidade = q.value("CIDADE").toString();
+    f.rgIe = q.value("RG_IE").toString();
+    f.fone = q.value("FONE").toString();
+    f.email = q.value("EMAIL").toString();
+    f.tipo = q.value("TIPO").toInt();
+    f.obs = q.value("OBS").toString();
+    f.site = q.value("SITE").toString();
+    f.tipoFornecedor = q.value("TIPO_FORNECEDOR").toString();
+    f.timbreSuperior = q.value("TIMBRE_SUPERIOR").toInt();
+    f.timbreInferior = q.value("TIMBRE_INFERIOR").toInt();
+    f.impAssinatura = q.value("IMP_ASSINATURA").toBool();
+    return f;
+}
+
+} // namespace
+
+CadastroFornecedor::CadastroFornecedor(QSqlDatabase db) : db_(std::move(db)) {}
+
+bool CadastroFornecedor::documentoValido(const Fornecedor& f) {
+    return f.pessoaFisica() ? CpfValido(f.cpfCnpj) : CnpjValido(f.cpfCnpj);
+}
+
+std::optional<RecusaFornecedor>
+CadastroFornecedor::verificaGravacao(const Fornecedor& f,
+                                     const std::optional<QString>& documentoAntigo) const {
+    if (documentoAntigo && *documentoAntigo != f.cpfCnpj && existe("LICITACAO", *documentoAntigo))
+        return RecusaFornecedor{true, "Não é possível alterar o número do documento.",
+                                CampoFornecedor::Nenhum};
+    if (!f.cpfCnpj.trimmed().isEmpty() && !documentoValido(f))
+        return RecusaFornecedor{false, "O documento informado é inválido!", CampoFornecedor::Nenhum};
+    if (f.timbreInferior < 0 || f.timbreSuperior < 0)
+        return RecusaFornecedor{false, "O valor digitado é inválido!", CampoFornecedor::TimbreSuperior};
+    if (!f.pessoaFisica() && f.cpfCnpj.size() < 14)
+        return RecusaFornecedor{false, "CNPJ Inválido!", CampoFornecedor::Documento};
+    if (f.pessoaFisica() && f.cpfCnpj.size() <= 10)
+        return RecusaFornecedor{false, "CPF Inválido!", CampoFornecedor::Documento};
+    if (!documentoAntigo && existe("FORNECEDOR", f.cpfCnpj))
+        return RecusaFornecedor{true, "Este número de documento já esta cadastrado.",
+                                CampoFornecedor::Documento};
+    if (f.tipo == 0)
+        return RecusaFornecedor{false, "Selecione a Natureza!", CampoFornecedor::Natureza};
+    if (f.nome.trimmed().isEmpty())
+        return RecusaFornecedor{false, "Preencha o nome.", CampoFornecedor::Nome};
+    return std::nullopt;
+}
+
+std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
+                                                          const std::optional<QString>& documentoAntigo) {
+    if (auto recusa = verificaGravacao(f, documentoAntigo))
+        return recusa;
+    QSqlQuery q(db_);
+    if (documentoAntigo) {
+        QString sets = kColunas;
+        sets.replace(QRegularExpression("(\\w+)"), "\\1 = :\\1");
+        q.prepare("UPDATE FORNECEDOR SET " + sets + " WHERE CPF_CNPJ = :OLD_CPF_CNPJ");
+        q.bindValue(":OLD_CPF_CNPJ", *documentoAntigo);
+    } else {
+        QString valores = kColunas;
+        valores.replace(QRegularExpression("(\\w+)"), ":\\1");
+        q.prepare("INSERT INTO FORNECEDOR (" + kColunas + ") VALUES (" + valores + ")");
+    }
+    ligaCampos(q, f);
+    executa(q);
+    return std::nullopt;
+}
+
+bool CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
+    if (!prompter.askYesNo("As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+                           "excluir ?"))
+        return false;
+    Transacao transacao(db_);
+    // Every table of the supplier's proposals goes with it: rows left behind would collide with a
+    // later import of the same process for a supplier registered again under the same document.
+    for (const char* tabela : {"LIC_PRODUTO", "LOTE", "LICITACAO", "LIC_PRODUTO_QTDE", "PRODUTO_MARCA",
+                               "READEQUA_PROD_LOTE", "FORNECEDOR"}) {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE CPF_CNPJ = :DOCUMENTO").arg(tabela));
+        q.bindValue(":DOCUMENTO", documento);
+        executa(q);
+    }
+    transacao.confirma();
+    return true;
+}
+
+QList<Fornecedor> CadastroFornecedor::lista() const {
+    QSqlQuery q(db_);
+    q.prepare("SELECT * FROM FORNECEDOR ORDER BY CPF_CNPJ");
+    executa(q);
+    QList<Fornecedor> todos;
+    while (q.next())
+        todos << leFornecedor(q);
+    return todos;
+}
+
+std::optional<Fornecedor> CadastroFornecedor::busca(const QString& documento) const {
+    QSqlQuery q(db_);
+    q.prepare("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :DOCUMENTO");
+    q.bindValue(":DOCUMENTO", documento);
+    executa(q);
+    if (!q.next())
+        return std::nullopt;
+    return leFornecedor(q);
+}
+
+bool CadastroFornecedor::existe(const QString& tabela, const QString& documento) const {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE CPF_CNPJ = :DOCUMENTO LIMIT 1").arg(tabela));
+    q.bindValue(":DOCUMENTO", documento);
+    executa(q);
+    return q.next();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "services/Fornecedor.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <optional>
+
+class Prompter;
+
+// Where the screen puts the focus after a refused save.
+enum class CampoFornecedor { Nenhum, Documento, TimbreSuperior, Natureza, Nome };
+
+// A refused save: the box to show, its text and the field to focus. The record stays in edit.
+struct RecusaFornecedor {
+    bool aviso; // warning box; otherwise error box
+    QString texto;
+    CampoFornecedor foco;
+};
+
+// The supplier register's rules, shared by the screen and the command line.
+class CadastroFornecedor {
+public:
+    explicit CadastroFornecedor(QSqlDatabase db);
+
+    // A new supplier: legal person, margins 0, no signature.
+    static Fornecedor novo() { return Fornecedor{}; }
+
+    // True when the document's check digits are right for the natureza (CNPJ unless it is a
+    // natural person). An empty document is not judged here.
+    static bool documentoValido(const Fornecedor& f);
+
+    // The save checks in their order; nullopt when the supplier may be saved.
+    // `documentoAntigo` is the stored document of the supplier being edited, nullopt when inserting.
+    std::optional<RecusaFornecedor> verificaGravacao(const Fornecedor& f,
+                                                     const std::optional<QString>& documentoAntigo) const;
+
+    // Runs the checks and writes the supplier; the refusal when it was not saved.
+    std::optional<RecusaFornecedor> grava(const Fornecedor& f, const std::optional<QString>& documentoAntigo);
+
+    // Asks whether the supplier and its proposals are to be removed; on Yes removes them all in one
+    // transaction. Returns whether anything was removed.
+    bool exclui(const QString& documento, Prompter& prompter);
+
+    QList<Fornecedor> lista() const;
+    std::optional<Fornecedor> busca(const QString& documento) const;
+
+private:
+    bool existe(const QString& tabela, const QString& documento) const;
+
+    QSqlDatabase db_;
+};

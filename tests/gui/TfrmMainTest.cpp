@@ -1,0 +1,155 @@
+#include "gui/TfrmMain.h"
+
+#include "core/Versao.h"
+#include "gui/Aplicacao.h"
+#include "gui/JanelaAjuda.h"
+#include "gui/RotuloLink.h"
+#include "gui/TfrmSobre.h"
+#include "support/ScriptedPrompter.h"
+#include "support/ServidorFtp.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TfrmMainTeste : public ::testing::Test {
+protected:
+    void SetUp() override { Aplicacao::definePrompter(&prompter); }
+    void TearDown() override {
+        for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
+            delete filha;
+        Aplicacao::definePrompter(nullptr);
+        EXPECT_TRUE(prompter.allAnswersUsed());
+    }
+
+    ScriptedPrompter prompter;
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+};
+
+struct Entrada {
+    QString menu;
+    QString legenda; // empty: separator
+    QString dica;
+    QKeySequence atalho;
+};
+
+} // namespace
+
+TEST_F(TfrmMainTeste, MenuComLegendasDicasEAtalhos) {
+    const QList<Entrada> esperado = {
+        {"&Cadastros", "&Fornecedores", "Cadastra os Fornecedores.", {}},
+        {"&Cadastros", "&Marcas", "Cadastra as Marcas.", {}},
+        {"Movimento", "Proposta", "Insere os valores referente a proposta.", {}},
+        {"Movimento", "", "", {}},
+        {"Movimento", "&Importar Processo", "Realiza a importação da proposta.", {}},
+        {"Movimento", "&Restaurar Proposta", "Restaura uma proposta já exportada.", {}},
+        {"Relatórios", "Pr&opostas", "", {}},
+        {"Ajuda", "Tópicos de A&juda", "", QKeySequence(Qt::Key_F1)},
+        {"Ajuda", "Sobre", "", {}},
+    };
+    QList<Entrada> achado;
+    for (QAction* menu : frmMain.menuBar()->actions())
+        for (QAction* acao : menu->menu()->actions())
+            achado.append({menu->text(), acao->text(), acao->statusTip(), acao->shortcut()});
+    ASSERT_EQ(achado.size(), esperado.size());
+    for (qsizetype i = 0; i < esperado.size(); ++i) {
+        EXPECT_EQ(achado[i].menu, esperado[i].menu) << i;
+        EXPECT_EQ(achado[i].legenda, esperado[i].legenda) << i;
+        EXPECT_EQ(achado[i].dica, esperado[i].dica) << i;
+        EXPECT_EQ(achado[i].atalho, esperado[i].atalho) << i;
+    }
+    EXPECT_EQ(frmMain.windowTitle(), "Ofertix - Digitação de Propostas");
+}
+
+TEST_F(TfrmMainTeste, DicaVaiParaOPainelAoLadoDaVersao) {
+    EXPECT_EQ(frmMain.painelVersao->text(), "OFTX1.00.33");
+    EXPECT_EQ(frmMain.painelVersao->width(), 100);
+    frmMain.painelVersao->setText("outro");
+    QStatusTipEvent dica("Cadastra as Marcas.");
+    QCoreApplication::sendEvent(&frmMain, &dica);
+    EXPECT_EQ(frmMain.painelDica->text(), "Cadastra as Marcas.");
+    EXPECT_EQ(frmMain.painelVersao->text(), "OFTX1.00.33");
+    QStatusTipEvent saiu("");
+    QCoreApplication::sendEvent(&frmMain, &saiu);
+    EXPECT_EQ(frmMain.painelDica->text(), "");
+}
+
+TEST_F(TfrmMainTeste, MenuAbreUmaJanelaPorTelaERestauraAMinimizada) {
+    frmMain.show();
+    frmMain.Sobre1->trigger();
+    ASSERT_EQ(frmMain.area()->subWindowList().size(), 1);
+    QMdiSubWindow* sobre = frmMain.area()->subWindowList().front();
+    EXPECT_EQ(sobre->windowTitle(), "Sobre");
+
+    frmMain.Sobre1->trigger();
+    EXPECT_EQ(frmMain.area()->subWindowList().size(), 1);
+    EXPECT_EQ(frmMain.area()->activeSubWindow(), sobre);
+
+    sobre->showMinimized();
+    frmMain.Sobre1->trigger();
+    EXPECT_EQ(frmMain.area()->subWindowList(), QList<QMdiSubWindow*>({sobre}));
+    EXPECT_FALSE(sobre->isMinimized());
+}
+
+TEST_F(TfrmMainTeste, JanelaFechadaEAbertaDeNovo) {
+    frmMain.show();
+    frmMain.Sobre1->trigger();
+    QPointer<QMdiSubWindow> primeira = frmMain.area()->subWindowList().front();
+    qobject_cast<TfrmSobre*>(primeira->widget())->btnFechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primeira.isNull());
+    EXPECT_TRUE(frmMain.area()->subWindowList().isEmpty());
+
+    frmMain.Sobre1->trigger();
+    EXPECT_EQ(frmMain.area()->subWindowList().size(), 1);
+}
+
+TEST_F(TfrmMainTeste, SairPerguntaAntes) {
+    frmMain.show();
+    prompter.answer({false});
+    EXPECT_FALSE(frmMain.close());
+    EXPECT_TRUE(frmMain.isVisible());
+    prompter.answer({true});
+    EXPECT_TRUE(frmMain.close());
+    EXPECT_FALSE(frmMain.isVisible());
+    EXPECT_EQ(prompter.texts(),
+              QStringList({"Deseja realmente sair do Sistema?", "Deseja realmente sair do Sistema?"}));
+    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::YesNo);
+}
+
+TEST_F(TfrmMainTeste, AjudaAbreOConteudo) {
+    frmMain.TpicosdeAjuda1->trigger();
+    ASSERT_NE(JanelaAjuda::aberta(), nullptr);
+    EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/ajuda/ofertix.html#ctx100"));
+    EXPECT_FALSE(JanelaAjuda::aberta()->texto().isEmpty());
+    JanelaAjuda::aberta()->close();
+}
+
+TEST(TfrmMainAtualizacao, AvisoDeOutraVersaoNoServidor) {
+    ServidorFtp servidor(QStringLiteral(OFERTIX_TEST_DATA "/servidor_ftp.py"));
+    ASSERT_TRUE(servidor.iniciou());
+    ConfiguracaoAtualizacao configuracao;
+    configuracao.servidor = "127.0.0.1";
+    configuracao.porta = servidor.porta();
+    configuracao.conta = ServidorFtp::kConta;
+    configuracao.senha = ServidorFtp::kSenha;
+
+    servidor.publica({"OFTX1.00.34.EXE"});
+    TfrmMain comAviso(configuracao);
+    comAviso.show();
+    EXPECT_TRUE(comAviso.ControlBarGeral->isVisible());
+    EXPECT_EQ(comAviso.lnkOfertix->text(), " Download da Versão Atual OFTX1.00.34 do Ofertix...");
+
+    servidor.publica({"OFTX1.00.33.ZIP"});
+    TfrmMain semAviso(configuracao);
+    semAviso.show();
+    EXPECT_FALSE(semAviso.ControlBarGeral->isVisible());
+}

@@ -1,0 +1,233 @@
+#include "gui/TfrmModelo.h"
+
+#include "RegistrosMemoria.h"
+#include "core/Erro.h"
+#include "gui/Aplicacao.h"
+#include "gui/ImagensNavegador.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Estado = ConjuntoRegistros::Estado;
+
+class TfrmTeste : public TfrmModelo {
+public:
+    explicit TfrmTeste(ConjuntoRegistros* conjunto) {
+        if (conjunto)
+            defineConjunto(conjunto);
+    }
+    using TfrmModelo::defineProcura;
+};
+
+// The enabled state of navMain's ten buttons as a text of 0 and 1, in the navigator's order.
+QString habilitados(const TfrmModelo& janela) {
+    QString s;
+    for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i)
+        s += janela.botaoNavMain(TfrmModelo::Botao(i))->isEnabled() ? '1' : '0';
+    return s;
+}
+
+class TfrmModeloTeste : public ::testing::Test {
+protected:
+    void SetUp() override { Aplicacao::definePrompter(&prompter); }
+    void TearDown() override {
+        Aplicacao::definePrompter(nullptr);
+        EXPECT_TRUE(prompter.allAnswersUsed());
+    }
+
+    // A screen over `dados`, shown, so that its record set is open.
+    TfrmTeste* abre(RegistrosMemoria& dados) {
+        janela.reset(new TfrmTeste(&dados));
+        janela->show();
+        return janela.get();
+    }
+    void clica(TfrmModelo::Botao botao) { janela->botaoNavMain(botao)->click(); }
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TfrmTeste> janela;
+};
+
+} // namespace
+
+TEST_F(TfrmModeloTeste, AntesDeAbrirSoGravarEstaHabilitado) {
+    RegistrosMemoria dados({"a"});
+    TfrmTeste nova(&dados);
+    EXPECT_EQ(habilitados(nova), "0000001000");
+    EXPECT_EQ(nova.windowTitle(), "Modelo");
+    const QStringList dicas = {"Primeiro registro", "Anterior", "Próximo", "Último",
+                               "Inserir",           "Apagar",   "Gravar",  "Cancelar",
+                               "Procurar",          "Filtrar"};
+    for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i)
+        EXPECT_EQ(nova.botaoNavMain(TfrmModelo::Botao(i))->toolTip(), dicas[i]);
+    EXPECT_EQ(nova.botaoNavBook(TfrmModelo::SaveBookmark)->toolTip(), "Marca o registro atual.");
+    EXPECT_EQ(nova.botaoNavBook(TfrmModelo::GotoBookmark)->toolTip(), "Restaura para o registro marcado");
+    EXPECT_EQ(nova.btnClose()->toolTip(), "Fechar");
+}
+
+TEST_F(TfrmModeloTeste, SemConjuntoONavegadorFicaDesabilitado) {
+    TfrmTeste semDados(nullptr);
+    semDados.show();
+    EXPECT_FALSE(semDados.navMain()->isEnabled());
+}
+
+TEST_F(TfrmModeloTeste, RegrasDeHabilitacaoDoNavegador) {
+    struct Caso {
+        const char* descricao;
+        QStringList banco;
+        std::function<void(RegistrosMemoria&)> acao;
+        const char* esperado; // First Prior Next Last Insert Delete Post Cancel Search Filter
+    };
+    const Caso casos[] = {
+        {"primeiro registro", {"a", "b", "c"}, [](RegistrosMemoria&) {}, "0011110000"},
+        {"registro do meio", {"a", "b", "c"}, [](RegistrosMemoria& d) { d.vaiPara(1); }, "1111110000"},
+        {"último registro", {"a", "b", "c"}, [](RegistrosMemoria& d) { d.vaiPara(2); }, "1100110000"},
+        {"conjunto vazio", {}, [](RegistrosMemoria&) {}, "0000110000"},
+        {"editando",
+         {"a", "b", "c"},
+         [](RegistrosMemoria& d) {
+             d.vaiPara(1);
+             d.edita("x");
+         },
+         "1111001100"},
+        {"inserindo no vazio", {}, [](RegistrosMemoria& d) { d.insere(); }, "0000001100"},
+        {"fechado", {"a"}, [](RegistrosMemoria& d) { d.fecha(); }, "0000000000"},
+    };
+    for (const Caso& caso : casos) {
+        RegistrosMemoria dados(caso.banco);
+        abre(dados);
+        caso.acao(dados);
+        EXPECT_EQ(habilitados(*janela), caso.esperado) << caso.descricao;
+    }
+}
+
+TEST_F(TfrmModeloTeste, ProcurarEFiltrarSoComODialogoDaTela) {
+    RegistrosMemoria dados({"a"});
+    janela.reset(new TfrmTeste(&dados));
+    int procuras = 0;
+    janela->defineProcura([&] { ++procuras; });
+    janela->show();
+    EXPECT_TRUE(janela->botaoNavMain(TfrmModelo::SearchDialog)->isEnabled());
+    EXPECT_FALSE(janela->botaoNavMain(TfrmModelo::FilterDialog)->isEnabled());
+    clica(TfrmModelo::SearchDialog);
+    EXPECT_EQ(procuras, 1);
+}
+
+TEST_F(TfrmModeloTeste, CadaBotaoMostraAImagemDoSeuEstado) {
+    RegistrosMemoria dados({"a", "b"});
+    abre(dados);
+    const QList<QPixmap> imagens = FuncoesIcons();
+    for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i) {
+        QToolButton* botao = janela->botaoNavMain(TfrmModelo::Botao(i));
+        const int indice = botao->isEnabled() ? i + TfrmModelo::kBotoesNavMain : i;
+        EXPECT_EQ(botao->icon().pixmap(16, 16).toImage(), imagens[indice].toImage()) << i;
+    }
+}
+
+TEST_F(TfrmModeloTeste, MarcadorVoltaAoRegistroMarcado) {
+    RegistrosMemoria dados({"a", "b", "c"});
+    abre(dados);
+    EXPECT_FALSE(janela->botaoNavBook(TfrmModelo::GotoBookmark)->isEnabled());
+    clica(TfrmModelo::Next);
+    janela->botaoNavBook(TfrmModelo::SaveBookmark)->click();
+    clica(TfrmModelo::Last);
+    janela->botaoNavBook(TfrmModelo::GotoBookmark)->click();
+    EXPECT_EQ(dados.posicao(), 1);
+}
+
+TEST_F(TfrmModeloTeste, GravarPostaEGravaAsAlteracoes) {
+    RegistrosMemoria dados({"a", "b"});
+    abre(dados);
+    clica(TfrmModelo::Insert);
+    dados.edita("c");
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(dados.banco, QStringList({"a", "c", "b"}));
+    EXPECT_EQ(dados.estado(), Estado::Navegando);
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+TEST_F(TfrmModeloTeste, FalhaAoGravarMostraOErroEMantemAsAlteracoes) {
+    RegistrosMemoria dados({"a"});
+    abre(dados);
+    dados.aoGravar = [] { GeraErro("Documento já cadastrado"); };
+    dados.edita("b");
+    clica(TfrmModelo::Post);
+    ASSERT_EQ(prompter.boxes().size(), 1u);
+    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::Error);
+    EXPECT_EQ(prompter.boxes()[0].text, "Documento já cadastrado.");
+    EXPECT_EQ(dados.banco, QStringList({"a"}));
+    EXPECT_EQ(dados.registros, QStringList({"b"}));
+
+    dados.aoGravar = nullptr;
+    dados.edita("c");
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(dados.banco, QStringList({"c"}));
+}
+
+TEST_F(TfrmModeloTeste, GravacaoAbandonadaTerminaEmSilencio) {
+    RegistrosMemoria dados({"a"});
+    abre(dados);
+    dados.aoGravar = [] { throw OperacaoAbortada(); };
+    dados.edita("b");
+    clica(TfrmModelo::Post);
+    EXPECT_TRUE(prompter.boxes().empty());
+    EXPECT_EQ(dados.banco, QStringList({"a"}));
+}
+
+TEST_F(TfrmModeloTeste, ApagarPerguntaEGrava) {
+    RegistrosMemoria dados({"a", "b"});
+    abre(dados);
+    prompter.answer({false});
+    clica(TfrmModelo::Delete);
+    EXPECT_EQ(dados.banco, QStringList({"a", "b"}));
+
+    prompter.answer({true});
+    clica(TfrmModelo::Delete);
+    EXPECT_EQ(dados.banco, QStringList({"b"}));
+    EXPECT_EQ(prompter.texts(), QStringList({"Deseja realmente excluir?", "Deseja realmente excluir?"}));
+    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::YesNo);
+}
+
+TEST_F(TfrmModeloTeste, ApagarNoConjuntoVazioNaoFazNada) {
+    QStringList diario;
+    RegistrosMemoria dados;
+    dados.diario = &diario;
+    abre(dados);
+    clica(TfrmModelo::Delete);
+    EXPECT_TRUE(prompter.boxes().empty());
+    EXPECT_EQ(diario, QStringList({"abre"}));
+}
+
+TEST_F(TfrmModeloTeste, FecharFechaOsConjuntosEDescartaEdicoes) {
+    QStringList diario;
+    RegistrosMemoria dados({"a"});
+    dados.diario = &diario;
+    auto* janelaFechada = new TfrmTeste(&dados);
+    QPointer<TfrmTeste> referencia(janelaFechada);
+    auto* outro = new RegistrosMemoria({}, janelaFechada);
+    QStringList diarioOutro;
+    outro->diario = &diarioOutro;
+    janelaFechada->show();
+    dados.edita("b");
+
+    janelaFechada->btnClose()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(diarioOutro, QStringList({"fecha"}));
+    EXPECT_EQ(diario, QStringList({"abre", "fecha"}));
+    EXPECT_EQ(dados.banco, QStringList({"a"}));
+    EXPECT_TRUE(referencia.isNull());
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+TEST_F(TfrmModeloTeste, FalhaAoAbrirMostraOErroEAJanelaFica) {
+    RegistrosMemoria dados({"a"});
+    dados.aoAbrir = [] { GeraErro("Banco de dados indisponível!"); };
+    abre(dados);
+    EXPECT_EQ(prompter.texts(), QStringList({"Banco de dados indisponível!"}));
+    EXPECT_TRUE(janela->isVisible());
+}
