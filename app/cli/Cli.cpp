@@ -5,6 +5,7 @@
 #include "app/cli/ComandoFornecedor.h"
 #include "app/cli/ComandoMarca.h"
 #include "app/cli/ComandoVerificar.h"
+#include "app/cli/ComandoXml.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Comando>> todosComandos() {
     comandos.push_back(std::make_unique<ComandoFornecedor>());
     comandos.push_back(std::make_unique<ComandoMarca>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
+    comandos.push_back(std::make_unique<ComandoXml>());
     return comandos;
 }
 
