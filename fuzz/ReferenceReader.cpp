@@ -31,6 +31,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 
 struct Node {
+    Node(char k, std::string n) : kind(k), name(std::move(n)) {}
     char kind;
     std::string name;
     std::string marked;
@@ -51,7 +52,7 @@ public:
     std::unique_ptr<Node> parse() {
         pos_ = 1;
         advance();
-        auto document = std::make_unique<Node>(Node{'#', "", ""});
+        auto document = std::make_unique<Node>('#', "");
         declaration(document.get());
         misc(document.get());
         if (matchLiteral("<!DOCTYPE"))
@@ -150,7 +151,7 @@ private:
         skipWhite();
         if (!matchLiteral("<?xml"))
             return;
-        auto node = std::make_unique<Node>(Node{'D', "", ""});
+        auto node = std::make_unique<Node>('D', "");
         node->parent = document;
         for (;;) {
             skipWhite();
@@ -181,7 +182,7 @@ private:
             throw ReaderError{"Processing instruction does not contain valid name"};
         if (target == "xml")
             throw ReaderError{"Processing instruction cannot have the reserved name \"xml\""};
-        auto node = std::make_unique<Node>(Node{'P', target, ""});
+        auto node = std::make_unique<Node>('P', target);
         skipWhite();
         const std::string buffer = collectUntil("?>");
         if (!endsWith(buffer, "?>"))
@@ -212,7 +213,7 @@ private:
             advance();
         }
         advance();
-        auto node = std::make_unique<Node>(Node{'A', attributeName, ""});
+        auto node = std::make_unique<Node>('A', attributeName);
         node->setValue(value);
         add(owner, std::move(node));
         return true;
@@ -230,7 +231,7 @@ private:
             cur_ = savedChar;
             return false;
         }
-        add(parent, std::make_unique<Node>(Node{'E', elementName, ""}));
+        add(parent, std::make_unique<Node>('E', elementName));
         Node* node = parent->children.back().get();
         for (;;) {
             skipWhite();

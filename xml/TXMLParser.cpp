@@ -126,7 +126,7 @@ TXMLDocument TXMLParser::Parse() {
         readContent();
     }
     readMisc(document);
-    store_.release();
+    store_.release(); // from here on the document frees the store (TXMLNode::DocumentDeleter)
     return TXMLDocument(document);
 }
 

@@ -102,6 +102,19 @@ TEST(TXMLNode, TreeOutlivesItsReaderAndEachParseIsIndependent) {
     EXPECT_EQ(second->FindChild("a")->ChildText("b"), "x &lt; y");
 }
 
+// The "&" marks are made in place when the text has room and in a copy otherwise.
+TEST(TXMLStringReader, ReferencesArriveUndecodedWhateverRoomTheTextHas) {
+    for (std::size_t room : {0, 5, 1000}) {
+        std::string text = "<a>&amp;x&&<b c='&lt;'>&#233;</b>&</a>";
+        text.reserve(text.size() + room);
+        const auto document = TXMLStringReader(std::move(text)).Parse();
+        const TXMLNode* a = document->FindChild("a");
+        EXPECT_EQ(a->Value(), "&amp;x&&&") << room;
+        EXPECT_EQ(a->ChildText("b"), "&#233;") << room;
+        EXPECT_EQ(a->FindChild("b")->ChildText("c"), "&lt;") << room;
+    }
+}
+
 TEST(TXMLStringReader, DeepNestingParsesWithoutExhaustingTheStack) {
     constexpr int kDepth = 1000000;
     std::string text;
