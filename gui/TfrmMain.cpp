@@ -5,6 +5,8 @@
 #include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
 #include "gui/RotuloLink.h"
+#include "gui/TfrmImportaXML.h"
+#include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
 
 #include <QCloseEvent>
@@ -75,6 +77,8 @@ void TfrmMain::criaMenu() {
 
     connect(TpicosdeAjuda1, &QAction::triggered, this, Protegido([this] { TpicosdeAjuda1Click(); }));
     connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
+    connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
+    connect(RestaurarProposta1, &QAction::triggered, this, Protegido([this] { RestaurarProposta1Click(); }));
 }
 
 void TfrmMain::criaBarraStatus() {
@@ -141,6 +145,14 @@ void TfrmMain::TpicosdeAjuda1Click() {
 
 void TfrmMain::Sobre1Click() {
     AbreFormulario(mdiArea_, frmSobre_);
+}
+
+void TfrmMain::ImportarProcesso1Click() {
+    AbreFormulario(mdiArea_, frmImportaXML_);
+}
+
+void TfrmMain::RestaurarProposta1Click() {
+    AbreFormulario(mdiArea_, frmReimportaXML_);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class RotuloLink;
+class TfrmImportaXML;
+class TfrmReimportaXML;
 class TfrmSobre;
 
 // The main window: the frame every screen opens in as a child window, the menu, the status bar
@@ -55,9 +57,13 @@ private:
     void lnkOfertixClick();
     void TpicosdeAjuda1Click();
     void Sobre1Click();
+    void ImportarProcesso1Click();
+    void RestaurarProposta1Click();
 
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;
     bool mostrada_ = false;
     QPointer<TfrmSobre> frmSobre_;
+    QPointer<TfrmImportaXML> frmImportaXML_;
+    QPointer<TfrmReimportaXML> frmReimportaXML_;
 };
