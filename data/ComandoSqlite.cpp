@@ -5,18 +5,14 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
-namespace {
-
-sqlite3* handleDe(const QSqlDatabase& db) {
+sqlite3* HandleSqlite(const QSqlDatabase& db) {
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         GeraErro(QStringLiteral("A conexão não é um banco SQLite."));
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-} // namespace
-
-ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(handleDe(db)) {
+ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(HandleSqlite(db)) {
     const QByteArray texto = sql.toUtf8();
     if (sqlite3_prepare_v2(banco_, texto.constData(), int(texto.size()), &comando_, nullptr) != SQLITE_OK)
         falha();

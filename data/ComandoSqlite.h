@@ -8,6 +8,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The SQLite handle under a Qt connection (both share the system's libsqlite3).
+sqlite3* HandleSqlite(const QSqlDatabase& db);
+
 // A prepared statement run straight on the connection's SQLite handle: the row-by-row copies of
 // the upgrade and the bulk writes of the imports go through it, since Qt's per-statement overhead
 // would dominate them. Named parameters (":ANO") are looked up once with `parametro` and bound by

@@ -32,19 +32,7 @@ const QString kContaProposta = QStringLiteral("SELECT COUNT(*) FROM LICITACAO   
 
 GravacaoProposta::GravacaoProposta(Prompter& prompter, ProgressoImportacao& progresso,
                                    const ChaveProposta& chave)
-    : db_(BancoOfertix()), prompter_(prompter), progresso_(progresso), chave_(chave) {
-    if (!db_.transaction())
-        GeraErro(TextoErroSql(db_.lastError()));
-}
-
-GravacaoProposta::~GravacaoProposta() {
-    if (confirmada_)
-        return;
-    procuraLote_[0].reset();
-    procuraLote_[1].reset();
-    insereLote_.reset();
-    db_.rollback();
-}
+    : db_(BancoOfertix()), transacao_(db_), prompter_(prompter), progresso_(progresso), chave_(chave) {}
 
 void GravacaoProposta::ligaChave(ComandoSqlite& instrucao) const {
     instrucao.ligaInteiro(instrucao.parametro(":ANO"), chave_.ano);
@@ -137,7 +125,5 @@ void GravacaoProposta::confirma() {
     procuraLote_[0].reset();
     procuraLote_[1].reset();
     insereLote_.reset();
-    if (!db_.commit())
-        GeraErro(TextoErroSql(db_.lastError()));
-    confirmada_ = true;
+    transacao_.confirma();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ComandoSqlite.h"
+#include "data/Transacao.h"
 #include "services/ProgressoImportacao.h"
 
 #include <QSet>
@@ -36,7 +37,6 @@ public:
     GravacaoProposta(Prompter& prompter, ProgressoImportacao& progresso, const ChaveProposta& chave);
     // Without `confirma`, everything is rolled back: a refused import leaves the file as it was,
     // byte for byte.
-    ~GravacaoProposta();
     GravacaoProposta(const GravacaoProposta&) = delete;
     GravacaoProposta& operator=(const GravacaoProposta&) = delete;
 
@@ -64,13 +64,14 @@ public:
 private:
     void mostraPassoQuantidades(int total);
 
+    QSqlDatabase db_;
+    // Declared before the statements, so they are finished before it rolls back.
+    Transacao transacao_;
     std::optional<ComandoSqlite> procuraLote_[2];
     std::optional<ComandoSqlite> insereLote_;
-    QSqlDatabase db_;
     Prompter& prompter_;
     ProgressoImportacao& progresso_;
     ChaveProposta chave_;
-    bool confirmada_ = false;
     QSet<QString> lotesConhecidos_;
 };
 
