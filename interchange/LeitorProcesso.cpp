@@ -55,16 +55,11 @@ void leItens(const TXMLNode& produtos, int lote, ProcessoArquivo& p) {
         item.unidadeMedida = c.texto("UnidadeMedida", 50);
         item.siglaUnidMedida = c.texto("SiglaUnidMedida", 7);
         item.quantidadeTotal = c.decimal("QuantidadeTotal");
-        if (lote >= 0) {
-            item.cotaProd = c.decimalInformado("CotaProd");
-            item.iteSubItem = c.texto("IteSubItem", 10);
-            item.valorReferencia = c.decimalOuZero("ValorReferencia");
-        } else {
-            item.valorReferencia = c.decimalOuZero("ValorReferencia");
+        item.valorReferencia = c.decimalOuZero("ValorReferencia");
+        if (lote < 0)
             item.tipoProposta = c.inteiro("TipoProposta");
-            item.cotaProd = c.decimalInformado("CotaProd");
-            item.iteSubItem = c.texto("IteSubItem", 10);
-        }
+        item.cotaProd = c.decimalInformado("CotaProd");
+        item.iteSubItem = c.texto("IteSubItem", 10);
         p.itens.push_back(std::move(item));
         leQuantidades(elemento, int(p.itens.size() - 1), p);
     }

@@ -86,8 +86,8 @@ void leItens(const TXMLNode& produtos, int lote, const FieldCipher& cifra, Propo
         }
         item.codGGRem = c.texto("COD_GGREM", 15);
         if (lote < 0) {
-            if (c.existe("CotaProd"))
-                item.cotaProd = c.decimal("CotaProd");
+            // Exported files carry an empty CotaProd for an item whose percentage was never set.
+            item.cotaProd = c.decimalInformado("CotaProd");
             item.iteSubItem = c.texto("IteSubItem", 10);
         }
         p.itens.push_back(std::move(item));

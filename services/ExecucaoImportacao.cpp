@@ -30,5 +30,6 @@ void ExecutaImportacao(ProgressoImportacao& progresso, Prompter& prompter,
         throw Erro(TextosImportacao::kFalhaPrefixo + mensagem);
     }
     prompter.info(TextosImportacao::kSucesso);
-    progresso.limpa();
+    // After success only the step text goes; the bar stays full.
+    progresso.limpaAcao();
 }

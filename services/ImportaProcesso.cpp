@@ -83,7 +83,7 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
         insere.ligaReal(qtde, item.quantidadeTotal);
         insere.ligaReal(vlrRef, item.valorReferencia);
         insere.ligaReal(cota, cotaProduto);
-        insere.ligaReal(tipo, int(TipoCota(cotaProduto)));
+        insere.ligaInteiro(tipo, int(TipoCota(cotaProduto)));
         insere.ligaCampo(subItem, item.iteSubItem);
         insere.executa();
         progresso.avanca();

@@ -30,6 +30,11 @@ void ProgressoImportacao::limpa() {
     avisa();
 }
 
+void ProgressoImportacao::limpaAcao() {
+    acao_.clear();
+    avisa();
+}
+
 void ProgressoImportacao::avisa() {
     if (observador_)
         observador_(acao_, posicao_, maximo_);

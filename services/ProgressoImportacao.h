@@ -18,6 +18,8 @@ public:
     void zeraBarra();
     // Idle again: empty label, empty bar.
     void limpa();
+    // Clears the step text only.
+    void limpaAcao();
 
     const QString& acao() const { return acao_; }
     int posicao() const { return posicao_; }

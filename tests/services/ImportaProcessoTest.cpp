@@ -1,7 +1,9 @@
 #include "BaseImportacao.h"
 
 #include "services/ImportaProcesso.h"
+
 #include "services/TextosImportacao.h"
+#include <QFile>
 
 using namespace TextosImportacao;
 using Kind = ScriptedPrompter::Kind;
@@ -166,4 +168,27 @@ TEST_F(ImportaProcessoTest, FileAndSupplierChecksComeFirst) {
               "Não foi possível realizar a importação: Selecione Corretamente o Fornecedor!");
     EXPECT_EQ(passos_.back(), "");
     EXPECT_TRUE(linhas("SELECT * FROM LICITACAO").isEmpty());
+}
+
+TEST_F(ImportaProcessoTest, PrefixedElementIsReadUnderItsPlainName) {
+    QFile original(processo("processo_item.xml"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray texto = original.readAll();
+    texto.replace("<Seq>1</Seq>", "<gen:Seq>1</gen:Seq>").replace("<Seq>2</Seq>", "<bal:Seq>2</bal:Seq>");
+    QFile copia(caminho("prefixado.xml"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(texto);
+    copia.close();
+    prompter_.answer({false});
+    ASSERT_EQ(importa(copia.fileName(), kNomeA), "");
+    EXPECT_EQ(linhas("SELECT SEQ, COD_PRODUTO FROM LIC_PRODUTO WHERE SEQ <= 2 ORDER BY SEQ"),
+              QStringList({"1|1001", "2|1002"}));
+}
+
+TEST_F(ImportaProcessoTest, SuccessClearsTheStepTextAndLeavesTheBarFull) {
+    prompter_.answer({true});
+    ASSERT_EQ(importa(processo("processo_item.xml"), kNomeA), "");
+    EXPECT_EQ(passos_.back(), "");
+    EXPECT_GT(ultimoMaximo_, 0);
+    EXPECT_EQ(ultimaPosicao_, ultimoMaximo_);
 }

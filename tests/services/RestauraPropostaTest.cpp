@@ -115,3 +115,10 @@ TEST_F(RestauraPropostaTest, MissingFileIsRefusedBeforeReading) {
     EXPECT_EQ(restaura(ausente), "Arquivo \"" + ausente + "\" não encontrado...");
     EXPECT_TRUE(prompter_.boxes().empty());
 }
+
+TEST_F(RestauraPropostaTest, EmptyQuotaPercentageRestoresAsZero) {
+    PropostaTeste p = PropostaItensExemplo();
+    DefineCampo(p.produtos[0].campos, "CotaProd", "");
+    EXPECT_EQ(restauraProposta(p), "");
+    EXPECT_EQ(linhas("SELECT SEQ, COTA_PRODUTO FROM LIC_PRODUTO ORDER BY SEQ"), QStringList({"1|0", "2|0"}));
+}
