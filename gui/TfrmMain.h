@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class RotuloLink;
+class TfrmCadFornecedor;
+class TfrmCadMarca;
 class TfrmSobre;
 
 // The main window: the frame every screen opens in as a child window, the menu, the status bar
@@ -21,8 +23,8 @@ public:
 
     QMdiArea* area() const { return mdiArea_; }
 
-    // Menu entries. The screens of the registers, the proposal, the import, the restore and the
-    // reports are plugged in as they are built.
+    // Menu entries. The screens of the proposal, the import, the restore and the reports are
+    // plugged in as they are built.
     QAction* Fornecedores1;
     QAction* Marcas1;
     QAction* Proposta1;
@@ -53,11 +55,15 @@ private:
     // The update check, once, when the window first shows.
     void FormShow();
     void lnkOfertixClick();
+    void Fornecedores1Click();
+    void Marcas1Click();
     void TpicosdeAjuda1Click();
     void Sobre1Click();
 
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;
     bool mostrada_ = false;
+    QPointer<TfrmCadFornecedor> frmCadFornecedor_;
+    QPointer<TfrmCadMarca> frmCadMarca_;
     QPointer<TfrmSobre> frmSobre_;
 };
