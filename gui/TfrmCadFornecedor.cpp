@@ -103,7 +103,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
             Aplicacao::executaProtegido([this] { edtCPFCNPJExit(); });
     });
     defineConjunto(tblFornecedor_);
-    resize(620, 390);
+    resize(sizeHint().expandedTo(QSize(620, 0)));
 }
 
 // The controls go before the window is done with: their last focus changes are not the user's.
@@ -121,6 +121,9 @@ void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
     edtNomeFantasia = caixa(Caixa::Alta, 40);
     edtRGIE = caixa(Caixa::Alta, 20);
     edtCPFCNPJ = new QLineEdit;
+    // Wide enough for a whole CNPJ with its punctuation.
+    edtCPFCNPJ->setMinimumWidth(
+        edtCPFCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);
 
     auto* grade = new QGridLayout(bloco);
     grade->setContentsMargins(0, 0, 0, 0);
