@@ -381,3 +381,26 @@ TEST_F(TfrmCadFornecedorTeste, SemFornecedoresApagarNaoPergunta) {
     clica(TfrmModelo::Delete);
     EXPECT_TRUE(prompter.boxes().empty());
 }
+
+TEST_F(TfrmCadFornecedorTeste, SairDeUmFornecedorAlteradoGravaOuFica) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
+    abre();
+    digita(janela->edtNome, "");
+    clica(TfrmModelo::Next);
+    EXPECT_EQ(prompter.texts(), QStringList({"Preencha o nome."}));
+    EXPECT_EQ(janela->tblFornecedor()->posicao(), 0);
+    EXPECT_EQ(estado(), Estado::Editando);
+
+    digita(janela->edtNome, "acme sa");
+    clica(TfrmModelo::Next);
+    EXPECT_EQ(prompter.boxes().size(), 1u);
+    EXPECT_EQ(cadastro.busca("11222333000181")->nome, "ACME SA");
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+
+    // Cancelling drops the change and shows the stored supplier again.
+    digita(janela->edtNome, "outro");
+    clica(TfrmModelo::Cancel);
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(cadastro.busca("12345678909")->nome, "JOSE");
+}
