@@ -5,18 +5,14 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
-namespace {
-
-sqlite3* handleDe(const QSqlDatabase& db) {
+sqlite3* HandleSqlite(const QSqlDatabase& db) {
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         GeraErro(QStringLiteral("A conexão não é um banco SQLite."));
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-} // namespace
-
-ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(handleDe(db)) {
+ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(HandleSqlite(db)) {
     const QByteArray texto = sql.toUtf8();
     if (sqlite3_prepare_v2(banco_, texto.constData(), int(texto.size()), &comando_, nullptr) != SQLITE_OK)
         falha();
@@ -34,6 +30,32 @@ void ComandoSqlite::ligaColuna(int indice, const ComandoSqlite& origem, int colu
 void ComandoSqlite::ligaInteiro(int indice, qint64 valor) {
     if (sqlite3_bind_int64(comando_, indice, valor) != SQLITE_OK)
         falha();
+}
+
+int ComandoSqlite::parametro(const char* nome) const {
+    const int indice = sqlite3_bind_parameter_index(comando_, nome);
+    if (indice == 0)
+        GeraErro(QStringLiteral("Parâmetro %1 inexistente.").arg(QString::fromLatin1(nome)));
+    return indice;
+}
+
+void ComandoSqlite::ligaReal(int indice, double valor) {
+    if (sqlite3_bind_double(comando_, indice, valor) != SQLITE_OK)
+        falha();
+}
+
+void ComandoSqlite::ligaTexto(int indice, const QString& valor) {
+    const QByteArray utf8 = valor.toUtf8();
+    if (sqlite3_bind_text(comando_, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        falha();
+}
+
+void ComandoSqlite::ligaCampo(int indice, const QString& valor) {
+    if (valor.isEmpty())
+        ligaNulo(indice);
+    else
+        ligaTexto(indice, valor);
 }
 
 void ComandoSqlite::ligaNulo(int indice) {
@@ -57,6 +79,24 @@ void ComandoSqlite::executa() {
         sqlite3_reset(comando_);
         GeraErro(mensagem);
     }
+    sqlite3_reset(comando_);
+}
+
+bool ComandoSqlite::executaIgnorandoChaveDuplicada() {
+    const int r = sqlite3_step(comando_);
+    if (r == SQLITE_DONE || r == SQLITE_ROW) {
+        sqlite3_reset(comando_);
+        return true;
+    }
+    const int estendido = sqlite3_extended_errcode(banco_);
+    const QString mensagem = QString::fromUtf8(sqlite3_errmsg(banco_));
+    sqlite3_reset(comando_);
+    if (estendido != SQLITE_CONSTRAINT_UNIQUE && estendido != SQLITE_CONSTRAINT_PRIMARYKEY)
+        GeraErro(mensagem);
+    return false;
+}
+
+void ComandoSqlite::reinicia() {
     sqlite3_reset(comando_);
 }
 

@@ -3,12 +3,18 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The SQLite handle under a Qt connection (both share the system's libsqlite3).
+sqlite3* HandleSqlite(const QSqlDatabase& db);
+
 // A prepared statement run straight on the connection's SQLite handle: the row-by-row copies of
-// the upgrade go through it, since Qt's per-statement overhead would dominate them.
+// the upgrade and the bulk writes of the imports go through it, since Qt's per-statement overhead
+// would dominate them. Named parameters (":ANO") are looked up once with `parametro` and bound by
+// position in the loops.
 // Every failure raises Erro with SQLite's message.
 class ComandoSqlite {
 public:
@@ -20,12 +26,27 @@ public:
     // Binds parameter `indice` (from 1) to column `coluna` (from 0) of the current row of `origem`,
     // keeping its type and value exactly.
     void ligaColuna(int indice, const ComandoSqlite& origem, int coluna);
+    int parametro(const char* nome) const;
     void ligaInteiro(int indice, qint64 valor);
+    void ligaReal(int indice, double valor);
+    void ligaTexto(int indice, const QString& valor);
+    // A value column takes an empty text as no value, as the data-set fields always did.
+    void ligaCampo(int indice, const QString& valor);
     void ligaNulo(int indice);
+    void ligaInteiro(int indice, const std::optional<int>& valor) {
+        valor ? ligaInteiro(indice, *valor) : ligaNulo(indice);
+    }
+    void ligaReal(int indice, const std::optional<double>& valor) {
+        valor ? ligaReal(indice, *valor) : ligaNulo(indice);
+    }
     // Steps once; true while a row is available.
     bool proximo();
     // Runs a statement that returns no rows, then makes it ready to run again.
     void executa();
+    // As `executa`, but a key violation (unique or primary key) is not an error: false then.
+    bool executaIgnorandoChaveDuplicada();
+    // Makes a statement stepped with `proximo` ready to run again.
+    void reinicia();
     bool nulo(int coluna) const;
     // NULL or an empty text.
     bool vazio(int coluna) const;

@@ -5,7 +5,9 @@
 
 // A unit of work on the connection: everything done between its creation and confirma() is
 // kept, or none of it when it ends without confirma() (an error unwinding through it).
-// It is a savepoint, so a unit of work may hold smaller ones that fail on their own.
+// The outermost one is a real transaction, so a rollback leaves the file byte for byte as it was;
+// one opened inside another is a savepoint, so a unit of work may hold smaller ones that fail on
+// their own.
 // Statements on the tables involved must be finished before it ends.
 class Transacao {
 public:
@@ -18,6 +20,6 @@ public:
 
 private:
     QSqlDatabase db_;
-    QString nome_;
+    QString nome_; // empty for the outermost transaction
     bool aberta_ = false;
 };

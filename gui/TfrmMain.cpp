@@ -7,6 +7,8 @@
 #include "gui/RotuloLink.h"
 #include "gui/TfrmCadFornecedor.h"
 #include "gui/TfrmCadMarca.h"
+#include "gui/TfrmImportaXML.h"
+#include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
 
 #include <QCloseEvent>
@@ -79,6 +81,8 @@ void TfrmMain::criaMenu() {
     connect(Marcas1, &QAction::triggered, this, Protegido([this] { Marcas1Click(); }));
     connect(TpicosdeAjuda1, &QAction::triggered, this, Protegido([this] { TpicosdeAjuda1Click(); }));
     connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
+    connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
+    connect(RestaurarProposta1, &QAction::triggered, this, Protegido([this] { RestaurarProposta1Click(); }));
 }
 
 void TfrmMain::criaBarraStatus() {
@@ -153,6 +157,14 @@ void TfrmMain::TpicosdeAjuda1Click() {
 
 void TfrmMain::Sobre1Click() {
     AbreFormulario(mdiArea_, frmSobre_);
+}
+
+void TfrmMain::ImportarProcesso1Click() {
+    AbreFormulario(mdiArea_, frmImportaXML_);
+}
+
+void TfrmMain::RestaurarProposta1Click() {
+    AbreFormulario(mdiArea_, frmReimportaXML_);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

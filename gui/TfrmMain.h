@@ -12,6 +12,8 @@ class QMdiArea;
 class RotuloLink;
 class TfrmCadFornecedor;
 class TfrmCadMarca;
+class TfrmImportaXML;
+class TfrmReimportaXML;
 class TfrmSobre;
 
 // The main window: the frame every screen opens in as a child window, the menu, the status bar
@@ -23,8 +25,7 @@ public:
 
     QMdiArea* area() const { return mdiArea_; }
 
-    // Menu entries. The screens of the proposal, the import, the restore and the reports are
-    // plugged in as they are built.
+    // Menu entries. The screens of the proposal and the reports are plugged in as they are built.
     QAction* Fornecedores1;
     QAction* Marcas1;
     QAction* Proposta1;
@@ -59,6 +60,8 @@ private:
     void Marcas1Click();
     void TpicosdeAjuda1Click();
     void Sobre1Click();
+    void ImportarProcesso1Click();
+    void RestaurarProposta1Click();
 
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;
@@ -66,4 +69,6 @@ private:
     QPointer<TfrmCadFornecedor> frmCadFornecedor_;
     QPointer<TfrmCadMarca> frmCadMarca_;
     QPointer<TfrmSobre> frmSobre_;
+    QPointer<TfrmImportaXML> frmImportaXML_;
+    QPointer<TfrmReimportaXML> frmReimportaXML_;
 };

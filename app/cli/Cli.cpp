@@ -3,8 +3,11 @@
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoFornecedor.h"
+#include "app/cli/ComandoImportar.h"
 #include "app/cli/ComandoMarca.h"
+#include "app/cli/ComandoRestaurar.h"
 #include "app/cli/ComandoVerificar.h"
+#include "app/cli/ComandoXml.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -17,8 +20,11 @@ std::vector<std::unique_ptr<Comando>> todosComandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(std::make_unique<ComandoCifra>());
     comandos.push_back(std::make_unique<ComandoFornecedor>());
+    comandos.push_back(std::make_unique<ComandoImportar>());
     comandos.push_back(std::make_unique<ComandoMarca>());
+    comandos.push_back(std::make_unique<ComandoRestaurar>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
+    comandos.push_back(std::make_unique<ComandoXml>());
     return comandos;
 }
 

@@ -1,0 +1,90 @@
+#include "gui/JanelaImportacao.h"
+
+#include "gui/Aplicacao.h"
+#include "services/ProgressoImportacao.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, const QString& rotuloArquivo,
+                                   const QString& legendaBotao, QWidget* parent)
+    : TKivFormulario(parent) {
+    setWindowTitle(titulo);
+    defineContextoAjuda(contextoAjuda);
+
+    edtArquivoXml = new QLineEdit(this);
+    edtArquivoXml->setObjectName("edtArquivoXml");
+    edtArquivoXml->setToolTip(QStringLiteral("Indica o caminho do arquivo XML a ser importado."));
+    btnProcurarXml = new QToolButton(this);
+    btnProcurarXml->setText(QStringLiteral("..."));
+    btnProcurarXml->setToolTip(QStringLiteral("Clique aqui para selecionar o aquivo XML a ser importado."));
+    auto* linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(edtArquivoXml);
+    linhaArquivo->addWidget(btnProcurarXml);
+
+    lblAcao = new QLabel(this);
+    lblAcao->setObjectName("lblAcao");
+    QFont negrito = lblAcao->font();
+    negrito.setBold(true);
+    lblAcao->setFont(negrito);
+
+    pbImportacaoXML = new QProgressBar(this);
+    pbImportacaoXML->setObjectName("pbImportacaoXML");
+    pbImportacaoXML->setTextVisible(false);
+    pbImportacaoXML->setRange(0, 1);
+    pbImportacaoXML->setValue(0);
+    pbImportacaoXML->setToolTip(
+        QStringLiteral("Demonstra os passos realizados pelo sistema durante a importação do aquivo XML."));
+
+    btnImportarXML = new QPushButton(legendaBotao, this);
+    btnImportarXML->setObjectName("btnImportarXML");
+    btnImportarXML->setToolTip(QStringLiteral("Clique aqui para iniciar a importação do arquivo XML."));
+
+    formulario_ = new QFormLayout;
+    formulario_->addRow(rotuloArquivo, linhaArquivo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(formulario_);
+    linhaAcao_ = new QHBoxLayout;
+    linhaAcao_->addWidget(lblAcao, 1);
+    layout->addLayout(linhaAcao_);
+    layout->addWidget(pbImportacaoXML);
+    layout->addWidget(btnImportarXML, 0, Qt::AlignRight);
+
+    connect(btnProcurarXml, &QToolButton::clicked, this, Protegido([this] { btnProcurarXmlClick(); }));
+    connect(btnImportarXML, &QPushButton::clicked, this, [this] { btnImportarXMLClick(); });
+}
+
+void JanelaImportacao::btnProcurarXmlClick() {
+    const QString arquivo =
+        Aplicacao::prompter().chooseOpenFile(windowTitle(), QStringLiteral("XML Document (*.xml)"));
+    if (!arquivo.isEmpty())
+        edtArquivoXml->setText(arquivo);
+}
+
+void JanelaImportacao::btnImportarXMLClick() {
+    ProgressoImportacao progresso(
+        [this](const QString& acao, int posicao, int maximo) { mostraProgresso(acao, posicao, maximo); });
+    Aplicacao::executaProtegido([&] { importa(progresso); });
+    lblAcao->clear();
+}
+
+void JanelaImportacao::mostraProgresso(const QString& acao, int posicao, int maximo) {
+    // An empty range shows an empty bar, not the busy animation.
+    const int fim = std::max(maximo, 1);
+    const bool novoPasso = acao != lblAcao->text() || fim != pbImportacaoXML->maximum();
+    const int antes = pbImportacaoXML->value() * 100 / std::max(pbImportacaoXML->maximum(), 1);
+    lblAcao->setText(acao);
+    pbImportacaoXML->setRange(0, fim);
+    pbImportacaoXML->setValue(posicao);
+    // Repainting for every row would cost more than writing it: only new steps and whole percents.
+    if (novoPasso || posicao * 100 / fim != antes) {
+        lblAcao->repaint();
+        pbImportacaoXML->repaint();
+    }
+}

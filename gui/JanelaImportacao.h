@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/TKivFormulario.h"
+
+class ProgressoImportacao;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+// What the process import and the proposal restore windows share: the file to read with its
+// browse button, the step label, the progress bar and the button that starts the import.
+class JanelaImportacao : public TKivFormulario {
+    Q_OBJECT
+public:
+    QLineEdit* edtArquivoXml;
+    QToolButton* btnProcurarXml;
+    QLabel* lblAcao;
+    QProgressBar* pbImportacaoXML;
+    QPushButton* btnImportarXML;
+
+protected:
+    JanelaImportacao(const QString& titulo, int contextoAjuda, const QString& rotuloArquivo,
+                     const QString& legendaBotao, QWidget* parent);
+
+    // The rows of the window, for the controls of each screen.
+    QFormLayout* formulario() const { return formulario_; }
+    // The line of the step label.
+    QHBoxLayout* linhaAcao() const { return linhaAcao_; }
+    // Runs the import of the file in edtArquivoXml, its steps shown on `progresso`.
+    virtual void importa(ProgressoImportacao& progresso) = 0;
+
+private:
+    void btnProcurarXmlClick();
+    void btnImportarXMLClick();
+    void mostraProgresso(const QString& acao, int posicao, int maximo);
+
+    QFormLayout* formulario_;
+    QHBoxLayout* linhaAcao_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/JanelaImportacao.h"
+
+class QComboBox;
+
+// "Importação do Processo": loads a process file as an empty proposal of a registered supplier.
+class TfrmImportaXML : public JanelaImportacao {
+    Q_OBJECT
+public:
+    explicit TfrmImportaXML(QWidget* parent = nullptr);
+
+    QComboBox* cbFornecedor;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void importa(ProgressoImportacao& progresso) override;
+
+private:
+    // The suppliers' names, in the order the register returns them.
+    void FormShow();
+};

@@ -1,0 +1,28 @@
+#include "interchange/CheckFileVersion.h"
+
+#include "core/Erro.h"
+#include "core/FieldCipher.h"
+#include "core/Prompter.h"
+#include "core/VersaoArquivo.h"
+#include "xml/TXMLNode.h"
+
+namespace {
+
+QByteArray bytes(std::string_view texto) {
+    return QByteArray(texto.data(), qsizetype(texto.size()));
+}
+
+} // namespace
+
+void CheckFileVersion(const TXMLNode& node, bool enabled, bool enciphered, Prompter& prompter,
+                      const FieldCipher* cifra) {
+    if (!enabled)
+        return;
+    // Plain files are read with no key; the built-in one only fills the place.
+    static const FieldCipher semCifra(kChaveCifraPadrao);
+    if (VersaoArquivoAceita(bytes(node.ChildText("vAPP")), bytes(node.ChildText("vAPPMin")), enciphered,
+                            enciphered ? *cifra : semCifra))
+        return;
+    prompter.warning(kAvisoVersaoIncompativel);
+    throw OperacaoAbortada();
+}

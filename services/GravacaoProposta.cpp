@@ -1,0 +1,129 @@
+#include "services/GravacaoProposta.h"
+
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/ConexaoBanco.h"
+#include "data/ErroSql.h"
+
+#include "services/TextosImportacao.h"
+#include <QSqlError>
+
+namespace {
+
+// The proposal tables in the order their rows are deleted; the readjustment lines stay.
+const char* const kTabelasDaProposta[] = {"PRODUTO_MARCA", "LIC_PRODUTO_QTDE", "LIC_PRODUTO", "LOTE",
+                                          "LICITACAO"};
+
+QString apagaProposta(const QString& tabela) {
+    return "DELETE FROM " + tabela + " WHERE " + tabela + ".ANO           = :ANO         " + "   AND " +
+           tabela + ".PROCESSO      = :PROCESSO    " + "   AND " + tabela + ".COD_MUNICIPIO = :MUNICIPIO   " +
+           "   AND " + tabela + ".CPF_CNPJ      = :DOCUMENTO   " + "   AND " + tabela +
+           ".RED_GESTORA   = :CODENTIDADE ";
+}
+
+const QString kContaProposta = QStringLiteral("SELECT COUNT(*) FROM LICITACAO                \n"
+                                              " WHERE LICITACAO.ANO           = :ANO         \n"
+                                              "   AND LICITACAO.PROCESSO      = :PROCESSO    \n"
+                                              "   AND LICITACAO.COD_MUNICIPIO = :MUNICIPIO   \n"
+                                              "   AND LICITACAO.CPF_CNPJ      = :DOCUMENTO   \n"
+                                              "   AND LICITACAO.RED_GESTORA   = :CODENTIDADE ");
+
+} // namespace
+
+GravacaoProposta::GravacaoProposta(Prompter& prompter, ProgressoImportacao& progresso,
+                                   const ChaveProposta& chave)
+    : db_(BancoOfertix()), transacao_(db_), prompter_(prompter), progresso_(progresso), chave_(chave) {}
+
+void GravacaoProposta::ligaChave(ComandoSqlite& instrucao) const {
+    instrucao.ligaInteiro(instrucao.parametro(":ANO"), chave_.ano);
+    instrucao.ligaTexto(instrucao.parametro(":PROCESSO"), chave_.processo);
+    instrucao.ligaTexto(instrucao.parametro(":COD_MUNICIPIO"), chave_.municipio);
+    instrucao.ligaInteiro(instrucao.parametro(":RED_GESTORA"), chave_.redGestora);
+    instrucao.ligaTexto(instrucao.parametro(":CPF_CNPJ"), chave_.cpfCnpj);
+}
+
+namespace {
+
+// The existence check and the deletions name the key parameters as the old queries did.
+void ligaChaveAntiga(ComandoSqlite& instrucao, const ChaveProposta& chave) {
+    instrucao.ligaInteiro(instrucao.parametro(":ANO"), chave.ano);
+    instrucao.ligaTexto(instrucao.parametro(":PROCESSO"), chave.processo);
+    instrucao.ligaTexto(instrucao.parametro(":MUNICIPIO"), chave.municipio);
+    instrucao.ligaTexto(instrucao.parametro(":DOCUMENTO"), chave.cpfCnpj);
+    instrucao.ligaInteiro(instrucao.parametro(":CODENTIDADE"), chave.redGestora);
+}
+
+} // namespace
+
+void GravacaoProposta::substituiExistente() {
+    ComandoSqlite conta(db_, kContaProposta);
+    ligaChaveAntiga(conta, chave_);
+    const qint64 existentes = conta.proximo() ? conta.inteiro(0) : 0;
+    conta.reinicia();
+    if (existentes <= 0)
+        return;
+    if (!prompter_.askOkCancel(TextosImportacao::kSubstituir))
+        throw OperacaoAbortada();
+    progresso_.mostraPasso(TextosImportacao::kApagando, 4);
+    for (const char* tabela : kTabelasDaProposta) {
+        ComandoSqlite apaga(db_, apagaProposta(QString::fromLatin1(tabela)));
+        ligaChaveAntiga(apaga, chave_);
+        apaga.executa();
+        progresso_.avanca();
+    }
+}
+
+void GravacaoProposta::garanteLote(const LoteNovo& lote, bool comDescricao) {
+    const QString conhecido =
+        QString::number(lote.numLote) + '\n' + (comDescricao ? lote.descLote.toUpper() : QString());
+    if (lotesConhecidos_.contains(conhecido))
+        return;
+    lotesConhecidos_.insert(conhecido);
+
+    std::optional<ComandoSqlite>& procura = procuraLote_[comDescricao ? 1 : 0];
+    if (!procura) {
+        QString sql =
+            QStringLiteral("SELECT 1 FROM LOTE WHERE ANO = :ANO AND PROCESSO = :PROCESSO COLLATE NOCASE "
+                           "AND COD_MUNICIPIO = :COD_MUNICIPIO COLLATE NOCASE AND RED_GESTORA = "
+                           ":RED_GESTORA AND NRO_LOTE = :NRO_LOTE AND CPF_CNPJ = :CPF_CNPJ COLLATE NOCASE");
+        if (comDescricao)
+            sql += QStringLiteral(" AND COALESCE(DESC_LOTE, '') = :DESC_LOTE COLLATE NOCASE");
+        procura.emplace(db_, sql);
+        ligaChave(*procura);
+    }
+    procura->ligaInteiro(procura->parametro(":NRO_LOTE"), lote.numLote);
+    if (comDescricao)
+        procura->ligaTexto(procura->parametro(":DESC_LOTE"), lote.descLote);
+    const bool existe = procura->proximo();
+    procura->reinicia();
+    if (existe)
+        return;
+
+    if (!insereLote_) {
+        insereLote_.emplace(db_,
+                            QStringLiteral("INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, "
+                                           "NRO_LOTE, DESC_LOTE, CPF_CNPJ, LOT_VLR_REF, LOT_TIPO_PROP, "
+                                           "LOT_TIPO_COTA) VALUES (:ANO, :PROCESSO, :COD_MUNICIPIO, "
+                                           ":RED_GESTORA, :NRO_LOTE, :DESC_LOTE, :CPF_CNPJ, "
+                                           ":LOT_VLR_REF, :LOT_TIPO_PROP, :LOT_TIPO_COTA)"));
+        ligaChave(*insereLote_);
+    }
+    ComandoSqlite& insere = *insereLote_;
+    insere.ligaInteiro(insere.parametro(":NRO_LOTE"), lote.numLote);
+    insere.ligaCampo(insere.parametro(":DESC_LOTE"), lote.descLote);
+    insere.ligaReal(insere.parametro(":LOT_VLR_REF"), lote.valorReferencia);
+    insere.ligaInteiro(insere.parametro(":LOT_TIPO_PROP"), lote.tipoProposta);
+    insere.ligaInteiro(insere.parametro(":LOT_TIPO_COTA"), lote.tipoCota);
+    insere.executa();
+}
+
+void GravacaoProposta::mostraPassoQuantidades(int total) {
+    progresso_.mostraPasso(TextosImportacao::kPasso3, total);
+}
+
+void GravacaoProposta::confirma() {
+    procuraLote_[0].reset();
+    procuraLote_[1].reset();
+    insereLote_.reset();
+    transacao_.confirma();
+}

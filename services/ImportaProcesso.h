@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Prompter;
+class ProgressoImportacao;
+
+// Loads a process file into the tables as an empty proposal of one registered supplier,
+// replacing that supplier's proposal for the process when the user agrees. The file is read
+// whole before anything is written, and the writing is one transaction.
+class ImportaProcesso {
+public:
+    static const QString kPerguntaMarcas;
+
+    ImportaProcesso(Prompter& prompter, ProgressoImportacao& progresso);
+
+    // Imports `arquivo` for the supplier named `fornecedor` (its exact NOME). Returns after the
+    // success message; throws Erro with the message to show, or OperacaoAbortada when the user
+    // was already told why nothing was imported.
+    void executa(const QString& arquivo, const QString& fornecedor);
+
+private:
+    Prompter& prompter_;
+    ProgressoImportacao& progresso_;
+};

@@ -1,0 +1,7 @@
+#include "xml/TXMLReader.h"
+
+#include "xml/TXMLParser.h"
+
+TXMLDocument TXMLReader::Parse() {
+    return TXMLParser(Data()).Parse();
+}
