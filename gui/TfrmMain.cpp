@@ -5,6 +5,8 @@
 #include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
 #include "gui/RotuloLink.h"
+#include "gui/TfrmCadFornecedor.h"
+#include "gui/TfrmCadMarca.h"
 #include "gui/TfrmImportaXML.h"
 #include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
@@ -75,6 +77,8 @@ void TfrmMain::criaMenu() {
     TpicosdeAjuda1->setShortcut(Qt::Key_F1);
     Sobre1 = entrada(ajuda, QStringLiteral("Sobre"));
 
+    connect(Fornecedores1, &QAction::triggered, this, Protegido([this] { Fornecedores1Click(); }));
+    connect(Marcas1, &QAction::triggered, this, Protegido([this] { Marcas1Click(); }));
     connect(TpicosdeAjuda1, &QAction::triggered, this, Protegido([this] { TpicosdeAjuda1Click(); }));
     connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
     connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
@@ -137,6 +141,14 @@ void TfrmMain::FormShow() {
 
 void TfrmMain::lnkOfertixClick() {
     QDesktopServices::openUrl(VerificaAtualizacao(atualizacao_).enderecoDownload());
+}
+
+void TfrmMain::Fornecedores1Click() {
+    AbreFormulario(mdiArea_, frmCadFornecedor_);
+}
+
+void TfrmMain::Marcas1Click() {
+    AbreFormulario(mdiArea_, frmCadMarca_);
 }
 
 void TfrmMain::TpicosdeAjuda1Click() {

@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class RotuloLink;
+class TfrmCadFornecedor;
+class TfrmCadMarca;
 class TfrmImportaXML;
 class TfrmReimportaXML;
 class TfrmSobre;
@@ -23,8 +25,7 @@ public:
 
     QMdiArea* area() const { return mdiArea_; }
 
-    // Menu entries. The screens of the registers, the proposal, the import, the restore and the
-    // reports are plugged in as they are built.
+    // Menu entries. The screens of the proposal and the reports are plugged in as they are built.
     QAction* Fornecedores1;
     QAction* Marcas1;
     QAction* Proposta1;
@@ -55,6 +56,8 @@ private:
     // The update check, once, when the window first shows.
     void FormShow();
     void lnkOfertixClick();
+    void Fornecedores1Click();
+    void Marcas1Click();
     void TpicosdeAjuda1Click();
     void Sobre1Click();
     void ImportarProcesso1Click();
@@ -63,6 +66,8 @@ private:
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;
     bool mostrada_ = false;
+    QPointer<TfrmCadFornecedor> frmCadFornecedor_;
+    QPointer<TfrmCadMarca> frmCadMarca_;
     QPointer<TfrmSobre> frmSobre_;
     QPointer<TfrmImportaXML> frmImportaXML_;
     QPointer<TfrmReimportaXML> frmReimportaXML_;

@@ -4,7 +4,10 @@
 #include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
 #include "gui/RotuloLink.h"
+#include "gui/TfrmCadFornecedor.h"
+#include "gui/TfrmCadMarca.h"
 #include "gui/TfrmSobre.h"
+#include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ServidorFtp.h"
 
@@ -97,6 +100,28 @@ TEST_F(TfrmMainTeste, MenuAbreUmaJanelaPorTelaERestauraAMinimizada) {
     frmMain.Sobre1->trigger();
     EXPECT_EQ(frmMain.area()->subWindowList(), QList<QMdiSubWindow*>({sobre}));
     EXPECT_FALSE(sobre->isMinimized());
+}
+
+TEST_F(TfrmMainTeste, CadastrosAbremUmaJanelaPorTela) {
+    BancoTemporario banco;
+    frmMain.show();
+    for (int vez = 0; vez < 2; ++vez) {
+        frmMain.Fornecedores1->trigger();
+        frmMain.Marcas1->trigger();
+    }
+    QStringList titulos;
+    for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
+        titulos << filha->windowTitle();
+    EXPECT_EQ(titulos, QStringList({"Cadastro de Fornecedor", "Cadastro de Marcas"}));
+    EXPECT_NE(qobject_cast<TfrmCadFornecedor*>(frmMain.area()->subWindowList()[0]->widget()), nullptr);
+    EXPECT_NE(qobject_cast<TfrmCadMarca*>(frmMain.area()->subWindowList()[1]->widget()), nullptr);
+
+    frmMain.Fornecedores1->trigger();
+    EXPECT_EQ(frmMain.area()->activeSubWindow(), frmMain.area()->subWindowList()[0]);
+    EXPECT_TRUE(prompter.boxes().empty());
+    // The screens hold the connection: they go before the database does.
+    for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
+        delete filha;
 }
 
 TEST_F(TfrmMainTeste, JanelaFechadaEAbertaDeNovo) {

@@ -1,0 +1,356 @@
+#include "gui/TfrmCadFornecedor.h"
+
+#include "core/DocumentoFiscal.h"
+#include "core/Prompter.h"
+#include "data/ConexaoBanco.h"
+#include "gui/Aplicacao.h"
+#include "gui/CampoRotulado.h"
+#include "gui/ValidadorCaixa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+using Estado = ConjuntoRegistros::Estado;
+using Caixa = ValidadorCaixa::Caixa;
+
+// Help topic of this screen.
+constexpr int kContextoAjuda = 106;
+
+// Input masks. In these, "9" is a digit that must be typed, "0" a digit that may be left blank,
+// "n" a letter or digit that may be left blank and ">" turns letters into upper case; any other
+// character is a literal. The document boxes store only what was typed (the literals are
+// removed), the CEP and the telephone store their literals.
+// The CNPJ takes letters in its first twelve places (the alphanumeric CNPJ); its two check
+// digits stay numeric.
+const QString kMascaraCpf = QStringLiteral("000.000.000-00;_");
+const QString kMascaraCnpj = QStringLiteral(">nn.nnn.nnn/nnnn-00;_");
+const QString kMascaraCep = QStringLiteral("99999-000;_");
+const QString kMascaraFone = QStringLiteral("(00)9999-9999;_");
+
+QLineEdit* caixa(Caixa caixa, int largura) {
+    auto* edit = new QLineEdit;
+    DefineEntrada(edit, caixa, largura);
+    return edit;
+}
+
+QLineEdit* mascarada(const QString& mascara) {
+    auto* edit = new QLineEdit;
+    edit->setInputMask(mascara);
+    return edit;
+}
+
+// A letterhead margin in millimetres. A minus sign can be typed so that the save refuses it with
+// its own message.
+QLineEdit* margem() {
+    auto* edit = new QLineEdit;
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,4}")), edit));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaximumWidth(60);
+    return edit;
+}
+
+// The text of a box with a mask whose literals are stored; nothing when no character was typed.
+QString comLiterais(const QLineEdit* edit) {
+    const QString texto = edit->text();
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
+            return texto;
+    return {};
+}
+
+} // namespace
+
+TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
+    : TfrmModelo(parent), cadastro_(BancoOfertix()),
+      tblFornecedor_(new ListaRegistros<Fornecedor>(
+          {[this] { return cadastro_.lista(); }, [this] { return leEdicao(); },
+           [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); }},
+          this)) {
+    setWindowTitle(QStringLiteral("Cadastro de Fornecedor"));
+    defineContextoAjuda(kContextoAjuda);
+
+    auto* superior = new QWidget;
+    auto* endereco = new QGroupBox(QStringLiteral("Endereço"));
+    auto* relatorio = new QGroupBox(QStringLiteral("Relatório"));
+    criaBlocoSuperior(superior);
+    criaBlocoEndereco(endereco);
+    criaBlocoRelatorio(relatorio);
+    auto* layout = new QVBoxLayout(pnfForm());
+    layout->addWidget(superior);
+    layout->addWidget(endereco);
+    layout->addWidget(relatorio);
+    layout->addStretch();
+
+    ligaEdicao();
+    connect(cbxNatureza, &QComboBox::currentIndexChanged, this, [this] {
+        if (!mostrando_)
+            cbxNaturezaChange();
+    });
+    // Like leaving the box for another control of this window; a box of the program or another
+    // window taking the focus is not leaving it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if (antes == edtCPFCNPJ && agora && isAncestorOf(agora))
+            Aplicacao::executaProtegido([this] { edtCPFCNPJExit(); });
+    });
+    defineConjunto(tblFornecedor_);
+    resize(sizeHint().expandedTo(QSize(620, 0)));
+}
+
+// The controls go before the window is done with: their last focus changes are not the user's.
+TfrmCadFornecedor::~TfrmCadFornecedor() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
+    edtNome = caixa(Caixa::Alta, 40);
+    cbxNatureza = new QComboBox;
+    cbxNatureza->addItem(QStringLiteral("Física"), kPessoaFisica);
+    cbxNatureza->addItem(QStringLiteral("Jurídica"), kPessoaJuridica);
+    cbxTipoFornecedor = new QComboBox;
+    cbxTipoFornecedor->addItems({QStringLiteral("Outros"), QStringLiteral("ME"), QStringLiteral("EPP")});
+    edtNomeFantasia = caixa(Caixa::Alta, 40);
+    edtRGIE = caixa(Caixa::Alta, 20);
+    edtCPFCNPJ = new QLineEdit;
+    // Wide enough for a whole CNPJ with its punctuation.
+    edtCPFCNPJ->setMinimumWidth(
+        edtCPFCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);
+
+    auto* grade = new QGridLayout(bloco);
+    grade->setContentsMargins(0, 0, 0, 0);
+    CampoRotulado(grade, QStringLiteral("Nome/Razão Social"), edtNome, 0, 0);
+    CampoRotulado(grade, QStringLiteral("Natureza"), cbxNatureza, 0, 1);
+    lblTipoFornecedor = CampoRotulado(grade, QStringLiteral("Tipo"), cbxTipoFornecedor, 0, 2);
+    lblNomeFantasia = CampoRotulado(grade, QStringLiteral("Nome Fantasia"), edtNomeFantasia, 2, 0);
+    lblRGIE = CampoRotulado(grade, QStringLiteral("RG_IE"), edtRGIE, 2, 1);
+    lblCPFCNPJ = CampoRotulado(grade, QStringLiteral("CPF_CNPJ"), edtCPFCNPJ, 2, 2);
+    grade->setColumnStretch(0, 3);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(2, 1);
+}
+
+void TfrmCadFornecedor::criaBlocoEndereco(QWidget* bloco) {
+    edtEndereco = caixa(Caixa::Alta, 40);
+    edtComplemento = caixa(Caixa::Alta, 20);
+    edtBairro = caixa(Caixa::Alta, 20);
+    edtCidade = caixa(Caixa::Alta, 50);
+    edtCEP = mascarada(kMascaraCep);
+    edtFone = mascarada(kMascaraFone);
+    edtEmail = caixa(Caixa::Baixa, 80);
+    edtSite = caixa(Caixa::Alta, 80);
+
+    auto* grade = new QGridLayout(bloco);
+    CampoRotulado(grade, QStringLiteral("Endereço"), edtEndereco, 0, 0, 2);
+    CampoRotulado(grade, QStringLiteral("Complemento"), edtComplemento, 0, 2);
+    CampoRotulado(grade, QStringLiteral("Bairro"), edtBairro, 2, 0);
+    CampoRotulado(grade, QStringLiteral("Cidade"), edtCidade, 2, 1);
+    CampoRotulado(grade, QStringLiteral("CEP"), edtCEP, 2, 2);
+    CampoRotulado(grade, QStringLiteral("Telefone"), edtFone, 4, 0);
+    CampoRotulado(grade, QStringLiteral("E-mail"), edtEmail, 4, 1, 2);
+    CampoRotulado(grade, QStringLiteral("Site"), edtSite, 6, 0, 3);
+    grade->setColumnStretch(0, 2);
+    grade->setColumnStretch(1, 2);
+    grade->setColumnStretch(2, 1);
+}
+
+void TfrmCadFornecedor::criaBlocoRelatorio(QWidget* bloco) {
+    edtTimbreSuperior = margem();
+    edtTimbreInferior = margem();
+    chkImpAssinatura = new QCheckBox(QStringLiteral("Imprimir Assinatura"));
+
+    auto* linha = new QHBoxLayout(bloco);
+    for (const auto& [legenda, edit] :
+         {std::pair{QStringLiteral("Timbre Superior(mm):"), edtTimbreSuperior},
+          std::pair{QStringLiteral("Timbre Inferior(mm):"), edtTimbreInferior}}) {
+        auto* rotulo = new QLabel(legenda);
+        rotulo->setBuddy(edit);
+        linha->addWidget(rotulo);
+        linha->addWidget(edit);
+        linha->addSpacing(16);
+    }
+    linha->addWidget(chkImpAssinatura);
+    linha->addStretch();
+}
+
+void TfrmCadFornecedor::ligaEdicao() {
+    const auto edita = [this] {
+        if (!mostrando_)
+            tblFornecedor_->edita();
+    };
+    for (QLineEdit* edit : pnfForm()->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, edita);
+    for (QComboBox* lista : {cbxNatureza, cbxTipoFornecedor})
+        connect(lista, &QComboBox::activated, this, edita);
+    connect(chkImpAssinatura, &QCheckBox::clicked, this, edita);
+}
+
+int TfrmCadFornecedor::natureza() const {
+    return cbxNatureza->currentData().toInt();
+}
+
+void TfrmCadFornecedor::aplicaNatureza(int tipo) {
+    const bool fisica = tipo == kPessoaFisica;
+    edtCPFCNPJ->setInputMask(fisica ? kMascaraCpf : kMascaraCnpj);
+    lblRGIE->setText(fisica ? QStringLiteral("RG") : QStringLiteral("Inscrição Estadual"));
+    lblCPFCNPJ->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+    for (QWidget* juridica : std::initializer_list<QWidget*>{edtNomeFantasia, lblNomeFantasia,
+                                                             cbxTipoFornecedor, lblTipoFornecedor})
+        juridica->setEnabled(!fisica);
+}
+
+void TfrmCadFornecedor::cbxNaturezaChange() {
+    aplicaNatureza(natureza());
+    edtCPFCNPJ->clear();
+}
+
+// Once saved, a supplier keeps its natureza: the list is open only for a new one.
+void TfrmCadFornecedor::dtsMainStateChange() {
+    const Estado estado = tblFornecedor_->estado();
+    cbxNatureza->setEnabled(estado == Estado::Inserindo);
+    // With no supplier on display there is nothing to type into until "Inserir".
+    pnfForm()->setEnabled(estado == Estado::Inserindo || tblFornecedor_->posicao() >= 0);
+}
+
+void TfrmCadFornecedor::dtsMainDataChange() {
+    TfrmModelo::dtsMainDataChange();
+    dtsMainStateChange();
+    // Going into edit keeps what the user is typing; any other change shows the record anew.
+    if (tblFornecedor_->estado() != Estado::Editando)
+        mostraAtual();
+}
+
+Fornecedor TfrmCadFornecedor::tblFornecedorNewRecord() const {
+    return CadastroFornecedor::novo();
+}
+
+void TfrmCadFornecedor::edtCPFCNPJExit() {
+    Fornecedor digitado;
+    digitado.tipo = natureza();
+    digitado.cpfCnpj = RemovePontuacao(edtCPFCNPJ->text());
+    if (digitado.cpfCnpj.isEmpty() || CadastroFornecedor::documentoValido(digitado))
+        return;
+    Aplicacao::prompter().error(QStringLiteral("O documento informado é inválido!"));
+    edtCPFCNPJ->setFocus();
+}
+
+void TfrmCadFornecedor::mostraAtual() {
+    if (tblFornecedor_->estado() == Estado::Inserindo)
+        mostra(tblFornecedorNewRecord());
+    else if (tblFornecedor_->posicao() >= 0)
+        mostra(tblFornecedor_->atual());
+    else
+        mostra(Fornecedor{});
+}
+
+void TfrmCadFornecedor::mostra(const Fornecedor& f) {
+    mostrando_ = true;
+    edtNome->setText(f.nome);
+    cbxNatureza->setCurrentIndex(cbxNatureza->findData(f.tipo));
+    cbxTipoFornecedor->setCurrentIndex(cbxTipoFornecedor->findText(f.tipoFornecedor));
+    edtNomeFantasia->setText(f.nomeFantasia);
+    edtRGIE->setText(f.rgIe);
+    // The mask first: the document is shown in the mask of its own natureza.
+    aplicaNatureza(f.tipo);
+    edtCPFCNPJ->setText(f.cpfCnpj);
+    edtEndereco->setText(f.endereco);
+    edtComplemento->setText(f.complemento);
+    edtBairro->setText(f.bairro);
+    edtCidade->setText(f.cidade);
+    edtCEP->setText(f.cep);
+    edtFone->setText(f.fone);
+    edtEmail->setText(f.email);
+    edtSite->setText(f.site);
+    edtTimbreSuperior->setText(QString::number(f.timbreSuperior));
+    edtTimbreInferior->setText(QString::number(f.timbreInferior));
+    chkImpAssinatura->setChecked(f.impAssinatura);
+    mostrando_ = false;
+}
+
+Fornecedor TfrmCadFornecedor::leEdicao() const {
+    // Starting from the stored supplier keeps what the screen does not show (OBS) unchanged.
+    Fornecedor f =
+        tblFornecedor_->estado() == Estado::Inserindo ? tblFornecedorNewRecord() : tblFornecedor_->atual();
+    f.cpfCnpj = RemovePontuacao(edtCPFCNPJ->text());
+    f.nome = edtNome->text();
+    f.tipo = natureza();
+    f.tipoFornecedor = cbxTipoFornecedor->currentText();
+    f.nomeFantasia = edtNomeFantasia->text();
+    f.rgIe = edtRGIE->text();
+    f.endereco = edtEndereco->text();
+    f.complemento = edtComplemento->text();
+    f.bairro = edtBairro->text();
+    f.cidade = edtCidade->text();
+    f.cep = comLiterais(edtCEP);
+    f.fone = comLiterais(edtFone);
+    f.email = edtEmail->text();
+    f.site = edtSite->text();
+    // An empty margin counts as 0.
+    f.timbreSuperior = edtTimbreSuperior->text().toInt();
+    f.timbreInferior = edtTimbreInferior->text().toInt();
+    f.impAssinatura = chkImpAssinatura->isChecked();
+    return f;
+}
+
+bool TfrmCadFornecedor::grava(const Fornecedor& f, const Fornecedor* antigo) {
+    const auto recusa = cadastro_.grava(f, antigo ? std::optional(antigo->cpfCnpj) : std::nullopt);
+    if (recusa)
+        mostraRecusa(*recusa);
+    return !recusa;
+}
+
+void TfrmCadFornecedor::mostraRecusa(const RecusaFornecedor& recusa) {
+    Prompter& prompter = Aplicacao::prompter();
+    if (recusa.aviso)
+        prompter.warning(recusa.texto);
+    else
+        prompter.error(recusa.texto);
+    QWidget* foco = nullptr;
+    switch (recusa.foco) {
+    case CampoFornecedor::Nenhum:
+        break;
+    case CampoFornecedor::Documento:
+        foco = edtCPFCNPJ;
+        break;
+    case CampoFornecedor::TimbreSuperior:
+        foco = edtTimbreSuperior;
+        break;
+    case CampoFornecedor::Natureza:
+        foco = cbxNatureza;
+        break;
+    case CampoFornecedor::Nome:
+        foco = edtNome;
+        break;
+    }
+    if (foco)
+        foco->setFocus();
+}
+
+void TfrmCadFornecedor::navMainPostClick() {
+    const Estado estado = tblFornecedor_->estado();
+    if (estado != Estado::Editando && estado != Estado::Inserindo)
+        return TfrmModelo::navMainPostClick();
+    const QString antigo = estado == Estado::Editando ? tblFornecedor_->atual().cpfCnpj : QString();
+    TfrmModelo::navMainPostClick();
+    // A new document changes the supplier's place in the list.
+    const QString novo = tblFornecedor_->atual().cpfCnpj;
+    if (estado == Estado::Inserindo || novo != antigo) {
+        tblFornecedor_->abre();
+        tblFornecedor_->localiza([&novo](const Fornecedor& f) { return f.cpfCnpj == novo; });
+    }
+}
+
+void TfrmCadFornecedor::navMainDeleteClick() {
+    if (tblFornecedor_->quantidade() == 0)
+        return;
+    if (cadastro_.exclui(tblFornecedor_->atual().cpfCnpj, Aplicacao::prompter()))
+        tblFornecedor_->apagaAtual();
+}

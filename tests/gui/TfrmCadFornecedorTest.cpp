@@ -1,0 +1,406 @@
+#include "gui/TfrmCadFornecedor.h"
+
+#include "gui/Aplicacao.h"
+#include "support/BancoTemporario.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Estado = ConjuntoRegistros::Estado;
+using Kind = ScriptedPrompter::Kind;
+
+class TfrmCadFornecedorTeste : public ::testing::Test {
+protected:
+    void SetUp() override { Aplicacao::definePrompter(&prompter); }
+    void TearDown() override {
+        janela.reset();
+        Aplicacao::definePrompter(nullptr);
+        EXPECT_TRUE(prompter.allAnswersUsed());
+    }
+
+    TfrmCadFornecedor* abre() {
+        janela = std::make_unique<TfrmCadFornecedor>();
+        janela->show();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        return janela.get();
+    }
+    void clica(TfrmModelo::Botao botao) { janela->botaoNavMain(botao)->click(); }
+    Estado estado() const { return janela->tblFornecedor()->estado(); }
+
+    // Types into a box as the user does: focus, select what is there, type over it.
+    static void digita(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+        QTest::keyClick(caixa, Qt::Key_Home);
+        for (const QChar c : texto) {
+            if (c.unicode() < 128)
+                QTest::keyClick(caixa, c.toLatin1());
+            else // a key of the Brazilian keyboard that the test keyboard has no code for
+                QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // Picks an entry of a list with the keyboard.
+    static void escolhe(QComboBox* lista, const QString& entrada) {
+        lista->setFocus();
+        const int destino = lista->findText(entrada);
+        ASSERT_GE(destino, 0);
+        while (lista->currentIndex() != destino)
+            QTest::keyClick(lista, lista->currentIndex() < destino ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // A new legal person typed in, not yet saved.
+    void digitaJuridica(const QString& cnpj, const QString& nome) {
+        clica(TfrmModelo::Insert);
+        digita(janela->edtCPFCNPJ, cnpj);
+        digita(janela->edtNome, nome);
+    }
+
+    void insereNoBanco(const QString& sql) {
+        QSqlQuery q(banco.db());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    void fornecedorNoBanco(const QString& documento, int tipo, const QString& nome) {
+        insereNoBanco(
+            QStringLiteral("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, OBS) VALUES ('%1', '%2', %3, "
+                           "'observação')")
+                .arg(documento, nome)
+                .arg(tipo));
+    }
+    void propostaNoBanco(const QString& documento, const QString& processo) {
+        for (const char* tabela : {"LICITACAO", "LOTE", "LIC_PRODUTO"})
+            insereNoBanco(
+                QStringLiteral("INSERT INTO %1 (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ) "
+                               "VALUES (2026, '%2', '4300100', 1, '%3')")
+                    .arg(tabela, processo, documento));
+    }
+    int conta(const QString& tabela) {
+        QSqlQuery q(banco.db());
+        q.exec("SELECT COUNT(*) FROM " + tabela);
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    BancoTemporario banco;
+    CadastroFornecedor cadastro{banco.db()};
+    ScriptedPrompter prompter;
+    std::unique_ptr<TfrmCadFornecedor> janela;
+};
+
+} // namespace
+
+TEST_F(TfrmCadFornecedorTeste, PessoaJuridicaDigitadaEGravada) {
+    abre();
+    EXPECT_EQ(janela->windowTitle(), "Cadastro de Fornecedor");
+    EXPECT_EQ(janela->contextoAjuda(), 106);
+    clica(TfrmModelo::Insert);
+    // The defaults of a new supplier.
+    EXPECT_EQ(janela->cbxNatureza->currentText(), "Jurídica");
+    EXPECT_EQ(janela->edtTimbreSuperior->text(), "0");
+    EXPECT_EQ(janela->edtTimbreInferior->text(), "0");
+    EXPECT_FALSE(janela->chkImpAssinatura->isChecked());
+    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CNPJ");
+
+    digita(janela->edtCPFCNPJ, "12abc34501de35");
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "12.ABC.345/01DE-35");
+    digita(janela->edtNome, "acme comércio ltda");
+    escolhe(janela->cbxTipoFornecedor, "ME");
+    digita(janela->edtNomeFantasia, "acme");
+    digita(janela->edtRGIE, "123/456a");
+    digita(janela->edtEndereco, "rua da praia, 10");
+    digita(janela->edtComplemento, "sala 2");
+    digita(janela->edtBairro, "centro");
+    digita(janela->edtCidade, "porto alegre");
+    digita(janela->edtCEP, "90010000");
+    digita(janela->edtFone, "5132120000");
+    digita(janela->edtEmail, "Vendas@ACME.com.br");
+    digita(janela->edtSite, "www.acme.com.br");
+    digita(janela->edtTimbreSuperior, "35");
+    digita(janela->edtTimbreInferior, "20");
+    QTest::mouseClick(janela->chkImpAssinatura, Qt::LeftButton);
+    clica(TfrmModelo::Post);
+
+    EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
+    const auto gravado = cadastro.busca("12ABC34501DE35");
+    ASSERT_TRUE(gravado.has_value());
+    EXPECT_EQ(gravado->nome, "ACME COMÉRCIO LTDA");
+    EXPECT_EQ(gravado->tipo, kPessoaJuridica);
+    EXPECT_EQ(gravado->tipoFornecedor, "ME");
+    EXPECT_EQ(gravado->nomeFantasia, "ACME");
+    EXPECT_EQ(gravado->rgIe, "123/456A");
+    EXPECT_EQ(gravado->endereco, "RUA DA PRAIA, 10");
+    EXPECT_EQ(gravado->complemento, "SALA 2");
+    EXPECT_EQ(gravado->bairro, "CENTRO");
+    EXPECT_EQ(gravado->cidade, "PORTO ALEGRE");
+    EXPECT_EQ(gravado->cep, "90010-000");
+    EXPECT_EQ(gravado->fone, "(51)3212-0000");
+    EXPECT_EQ(gravado->email, "vendas@acme.com.br");
+    EXPECT_EQ(gravado->site, "WWW.ACME.COM.BR");
+    EXPECT_EQ(gravado->timbreSuperior, 35);
+    EXPECT_EQ(gravado->timbreInferior, 20);
+    EXPECT_TRUE(gravado->impAssinatura);
+
+    // Saved: the natureza can no longer be changed, and the cursor is on the new supplier.
+    EXPECT_EQ(estado(), Estado::Navegando);
+    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
+    EXPECT_EQ(janela->tblFornecedor()->atual().cpfCnpj, "12ABC34501DE35");
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "12.ABC.345/01DE-35");
+}
+
+TEST_F(TfrmCadFornecedorTeste, PessoaFisicaSoAceitaDigitosNoCpf) {
+    abre();
+    clica(TfrmModelo::Insert);
+    escolhe(janela->cbxNatureza, "Física");
+    digita(janela->edtCPFCNPJ, "123a.456b78909");
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "123.456.789-09");
+    digita(janela->edtNome, "josé da silva");
+    clica(TfrmModelo::Post);
+
+    EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
+    const auto gravado = cadastro.busca("12345678909");
+    ASSERT_TRUE(gravado.has_value());
+    EXPECT_EQ(gravado->tipo, kPessoaFisica);
+    EXPECT_EQ(gravado->nome, "JOSÉ DA SILVA");
+    EXPECT_EQ(gravado->tipoFornecedor, "");
+    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
+}
+
+TEST_F(TfrmCadFornecedorTeste, TrocaDeNatureza) {
+    abre();
+    clica(TfrmModelo::Insert);
+    EXPECT_TRUE(janela->cbxNatureza->isEnabled());
+    digita(janela->edtCPFCNPJ, "11222333000181");
+    struct Caso {
+        const char* natureza;
+        const char* rotuloRg;
+        const char* rotuloDocumento;
+        const char* documentoVazio; // the empty box shows its mask
+        bool juridica;
+    };
+    const Caso casos[] = {
+        {"Física", "RG", "CPF", "___.___.___-__", false},
+        {"Jurídica", "Inscrição Estadual", "CNPJ", "__.___.___/____-__", true},
+    };
+    for (const Caso& c : casos) {
+        escolhe(janela->cbxNatureza, c.natureza);
+        EXPECT_EQ(janela->lblRGIE->text(), c.rotuloRg) << c.natureza;
+        EXPECT_EQ(janela->lblCPFCNPJ->text(), c.rotuloDocumento) << c.natureza;
+        EXPECT_EQ(janela->edtCPFCNPJ->displayText(), c.documentoVazio) << c.natureza;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{janela->edtNomeFantasia, janela->lblNomeFantasia,
+                                             janela->cbxTipoFornecedor, janela->lblTipoFornecedor})
+            EXPECT_EQ(w->isEnabled(), c.juridica) << c.natureza;
+    }
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+TEST_F(TfrmCadFornecedorTeste, MascaraSegueONaturezaDoFornecedorMostrado) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
+    abre();
+    ASSERT_EQ(janela->tblFornecedor()->quantidade(), 2);
+    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CNPJ");
+    clica(TfrmModelo::Next);
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "123.456.789-09");
+    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CPF");
+    EXPECT_EQ(janela->lblRGIE->text(), "RG");
+    EXPECT_FALSE(janela->edtNomeFantasia->isEnabled());
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(estado(), Estado::Navegando);
+}
+
+TEST_F(TfrmCadFornecedorTeste, GravacaoRecusadaMantemODigitadoEFocaOCampo) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "JA CADASTRADO");
+    struct Caso {
+        const char* descricao;
+        std::function<void(TfrmCadFornecedor&)> digitacao; // over a valid new legal person
+        Kind caixa;
+        const char* texto;
+        std::function<QWidget*(TfrmCadFornecedor&)> foco;
+    };
+    const Caso casos[] = {
+        {"margem negativa", [](TfrmCadFornecedor& j) { digita(j.edtTimbreInferior, "-5"); }, Kind::Error,
+         "O valor digitado é inválido!", [](TfrmCadFornecedor& j) { return j.edtTimbreSuperior; }},
+        {"CNPJ vazio",
+         [](TfrmCadFornecedor& j) {
+             digita(j.edtCPFCNPJ, "");
+             j.edtCidade->setFocus();
+         },
+         Kind::Error, "CNPJ Inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+        {"CPF vazio",
+         [](TfrmCadFornecedor& j) {
+             escolhe(j.cbxNatureza, "Física");
+             j.edtCidade->setFocus();
+         },
+         Kind::Error, "CPF Inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+        {"documento repetido",
+         [](TfrmCadFornecedor& j) {
+             digita(j.edtCPFCNPJ, "11222333000181");
+             j.edtCidade->setFocus();
+         },
+         Kind::Warning, "Este número de documento já esta cadastrado.",
+         [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+        {"sem nome",
+         [](TfrmCadFornecedor& j) {
+             digita(j.edtNome, "");
+             j.edtCidade->setFocus();
+         },
+         Kind::Error, "Preencha o nome.", [](TfrmCadFornecedor& j) { return j.edtNome; }},
+        {"documento inválido, ainda na caixa",
+         [](TfrmCadFornecedor& j) { digita(j.edtCPFCNPJ, "11444777000160"); }, Kind::Error,
+         "O documento informado é inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+    };
+    for (const Caso& c : casos) {
+        abre();
+        digitaJuridica("11444777000161", "NOVO FORNECEDOR");
+        digita(janela->edtCidade, "canoas");
+        c.digitacao(*janela);
+        const QString cidade = janela->edtCidade->text();
+        const QString documento = janela->edtCPFCNPJ->displayText();
+        const size_t antes = prompter.boxes().size();
+        clica(TfrmModelo::Post);
+
+        ASSERT_EQ(prompter.boxes().size(), antes + 1) << c.descricao;
+        EXPECT_EQ(prompter.boxes().back().kind, c.caixa) << c.descricao;
+        EXPECT_EQ(prompter.boxes().back().text, c.texto) << c.descricao;
+        EXPECT_EQ(QApplication::focusWidget(), c.foco(*janela)) << c.descricao;
+        EXPECT_EQ(estado(), Estado::Inserindo) << c.descricao;
+        EXPECT_EQ(janela->edtCidade->text(), cidade) << c.descricao;
+        EXPECT_EQ(janela->edtCPFCNPJ->displayText(), documento) << c.descricao;
+        EXPECT_EQ(conta("FORNECEDOR"), 1) << c.descricao;
+    }
+}
+
+TEST_F(TfrmCadFornecedorTeste, CorrigidoDepoisDaRecusaGrava) {
+    abre();
+    digitaJuridica("11444777000161", "NOVO FORNECEDOR");
+    digita(janela->edtTimbreSuperior, "-1");
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(prompter.texts(), QStringList({"O valor digitado é inválido!"}));
+    digita(janela->edtTimbreSuperior, "12");
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(prompter.boxes().size(), 1u);
+    ASSERT_TRUE(cadastro.busca("11444777000161").has_value());
+    EXPECT_EQ(cadastro.busca("11444777000161")->timbreSuperior, 12);
+}
+
+TEST_F(TfrmCadFornecedorTeste, SairDaCaixaComDocumentoInvalidoSoAvisa) {
+    abre();
+    clica(TfrmModelo::Insert);
+    digita(janela->edtCPFCNPJ, "11222333000180");
+    janela->edtNome->setFocus();
+    EXPECT_EQ(prompter.texts(), QStringList({"O documento informado é inválido!"}));
+    EXPECT_EQ(prompter.boxes()[0].kind, Kind::Error);
+    EXPECT_EQ(QApplication::focusWidget(), janela->edtCPFCNPJ);
+    EXPECT_EQ(estado(), Estado::Inserindo);
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-80");
+
+    // A valid document, and an empty box, leave without a word.
+    digita(janela->edtCPFCNPJ, "11222333000181");
+    janela->edtNome->setFocus();
+    digita(janela->edtCPFCNPJ, "");
+    janela->edtNome->setFocus();
+    EXPECT_EQ(prompter.boxes().size(), 1u);
+}
+
+TEST_F(TfrmCadFornecedorTeste, AlterarDocumentoSemPropostasRelocalizaOFornecedor) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("22333444000181", kPessoaJuridica, "BETA");
+    abre();
+    digita(janela->edtNome, "acme sa");
+    EXPECT_EQ(estado(), Estado::Editando);
+    digita(janela->edtCPFCNPJ, "99888777000100");
+    janela->edtNome->setFocus();
+    clica(TfrmModelo::Post);
+    EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
+    EXPECT_FALSE(cadastro.busca("11222333000181").has_value());
+    ASSERT_TRUE(cadastro.busca("99888777000100").has_value());
+    EXPECT_EQ(cadastro.busca("99888777000100")->obs, "observação");
+    EXPECT_EQ(janela->tblFornecedor()->posicao(), 1);
+    EXPECT_EQ(janela->edtNome->text(), "ACME SA");
+}
+
+TEST_F(TfrmCadFornecedorTeste, DocumentoComPropostasNaoMuda) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    propostaNoBanco("11222333000181", "1/2026");
+    abre();
+    digita(janela->edtCPFCNPJ, "99888777000100");
+    janela->edtCidade->setFocus();
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(prompter.texts(), QStringList({"Não é possível alterar o número do documento."}));
+    EXPECT_EQ(prompter.boxes()[0].kind, Kind::Warning);
+    EXPECT_EQ(QApplication::focusWidget(), janela->edtCidade);
+    EXPECT_EQ(estado(), Estado::Editando);
+    EXPECT_TRUE(cadastro.busca("11222333000181").has_value());
+}
+
+TEST_F(TfrmCadFornecedorTeste, ApagarPerguntaEApagaAsPropostas) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
+    propostaNoBanco("11222333000181", "1/2026");
+    propostaNoBanco("11222333000181", "2/2026");
+    propostaNoBanco("12345678909", "1/2026");
+    abre();
+    const QString pergunta =
+        "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+        "excluir ?";
+    prompter.answer({false});
+    clica(TfrmModelo::Delete);
+    EXPECT_EQ(conta("FORNECEDOR"), 2);
+    EXPECT_EQ(conta("LICITACAO"), 3);
+
+    prompter.answer({true});
+    clica(TfrmModelo::Delete);
+    EXPECT_EQ(prompter.texts(), QStringList({pergunta, pergunta}));
+    EXPECT_EQ(prompter.boxes()[1].kind, Kind::YesNo);
+    EXPECT_EQ(conta("FORNECEDOR"), 1);
+    for (const char* tabela : {"LICITACAO", "LOTE", "LIC_PRODUTO"})
+        EXPECT_EQ(conta(tabela), 1) << tabela;
+    EXPECT_EQ(janela->tblFornecedor()->quantidade(), 1);
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CPF");
+}
+
+TEST_F(TfrmCadFornecedorTeste, SemFornecedoresApagarNaoPergunta) {
+    abre();
+    EXPECT_FALSE(janela->edtNome->isEnabled());
+    clica(TfrmModelo::Delete);
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+TEST_F(TfrmCadFornecedorTeste, SairDeUmFornecedorAlteradoGravaOuFica) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
+    abre();
+    digita(janela->edtNome, "");
+    clica(TfrmModelo::Next);
+    EXPECT_EQ(prompter.texts(), QStringList({"Preencha o nome."}));
+    EXPECT_EQ(janela->tblFornecedor()->posicao(), 0);
+    EXPECT_EQ(estado(), Estado::Editando);
+
+    digita(janela->edtNome, "acme sa");
+    clica(TfrmModelo::Next);
+    EXPECT_EQ(prompter.boxes().size(), 1u);
+    EXPECT_EQ(cadastro.busca("11222333000181")->nome, "ACME SA");
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+
+    // Cancelling drops the change and shows the stored supplier again.
+    digita(janela->edtNome, "outro");
+    clica(TfrmModelo::Cancel);
+    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(cadastro.busca("12345678909")->nome, "JOSE");
+}
