@@ -7,7 +7,9 @@
 namespace {
 
 // A character that is not a digit fails with the number parser's own message.
-int digito(QChar c) { return TextoParaInteiro(QString(c)); }
+int digito(QChar c) {
+    return TextoParaInteiro(QString(c));
+}
 
 // Alphanumeric positions of a CNPJ: digits and A-Z count as their code minus 48.
 int valorAlfanumerico(QChar c) {
