@@ -8,25 +8,12 @@
 
 namespace {
 
-DadosGeraisProcesso leCabecalho(const CamposElemento& c) {
-    DadosGeraisProcesso d;
+DadosGeraisArquivo leCabecalho(const CamposElemento& c) {
+    DadosGeraisArquivo d;
     d.vAPP = c.texto("vAPP", 11);
-    d.anoProcesso = c.inteiro("AnoProcesso");
-    d.numProcesso = c.texto("NumProcesso", 30);
-    d.numLicitacao = c.texto("NumLicitacao", 10);
-    d.municipio = c.texto("Municipio", 7);
-    d.codEntidade = c.inteiro("CodEntidade");
-    d.desEntidade = c.texto("DesEntidade", 60);
-    d.modalidade = c.texto("Modalidade", 30);
-    d.julgamento = c.texto("Julgamento", 30);
-    d.objeto = c.texto("Objeto", 1000);
-    d.tipoInformacao = c.texto("TipoInformacao", 6);
+    d.leIdentificacao(c, "NumLicitacao");
     d.dataGeracao = c.dataImportacao("DataGeracao");
-    d.licDiferenciada = c.inteiro("LicDiferenciada");
-    d.tipoXML = c.texto("TipoXML", 10);
-    d.maiorDesconto = c.inteiro("MaiorDesconto");
-    d.tipoObjeto = c.inteiro("TipoObjeto");
-    d.enviarValorReferencia = c.inteiro("EnviarValorReferencia");
+    d.leClassificacao(c);
     return d;
 }
 
@@ -48,12 +35,7 @@ void leItens(const TXMLNode& produtos, int lote, ProcessoArquivo& p) {
         const CamposElemento c(elemento);
         ItemProcesso item;
         item.lote = lote;
-        item.seq = c.inteiroEstrito("Seq");
-        item.codigoProd = c.inteiroEstrito("CodigoProd");
-        item.descProd = c.texto("DescProd", 250);
-        item.descProdDet = c.texto("DescProdDet");
-        item.unidadeMedida = c.texto("UnidadeMedida", 50);
-        item.siglaUnidMedida = c.texto("SiglaUnidMedida", 7);
+        item.leProduto(c);
         item.quantidadeTotal = c.decimal("QuantidadeTotal");
         item.valorReferencia = c.decimalOuZero("ValorReferencia");
         if (lote < 0)

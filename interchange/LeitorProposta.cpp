@@ -31,26 +31,13 @@ FornecedorProposta leFornecedor(const CamposElemento& c) {
     return f;
 }
 
-DadosGeraisProposta leCabecalho(const CamposElemento& c) {
-    DadosGeraisProposta d;
-    d.anoProcesso = c.inteiro("AnoProcesso");
-    d.numProcesso = c.texto("NumProcesso", 30);
-    d.numLic = c.texto("NumLic", 10);
-    d.municipio = c.texto("Municipio", 7);
-    d.codEntidade = c.inteiro("CodEntidade");
-    d.desEntidade = c.texto("DesEntidade", 60);
-    d.modalidade = c.texto("Modalidade", 30);
-    d.julgamento = c.texto("Julgamento", 30);
-    d.objeto = c.texto("Objeto", 1000);
-    d.tipoInformacao = c.texto("TipoInformacao", 6);
+DadosGeraisArquivo leCabecalho(const CamposElemento& c) {
+    DadosGeraisArquivo d;
+    d.leIdentificacao(c, "NumLic");
     d.documento = c.texto("Documento", 18);
     d.dataGeracao = c.dataRestauracao("DataGeracao");
     d.vAPP = c.texto("vAPP", 11);
-    d.licDiferenciada = c.inteiro("LicDiferenciada");
-    d.tipoXML = c.texto("TipoXML", 10);
-    d.maiorDesconto = c.inteiro("MaiorDesconto");
-    d.tipoObjeto = c.inteiro("TipoObjeto");
-    d.enviarValorReferencia = c.inteiro("EnviarValorReferencia");
+    d.leClassificacao(c);
     return d;
 }
 
@@ -72,12 +59,7 @@ void leItens(const TXMLNode& produtos, int lote, const FieldCipher& cifra, Propo
         const CamposElemento c(elemento, cifra);
         ItemProposta item;
         item.lote = lote;
-        item.seq = c.inteiroEstrito("Seq");
-        item.codigoProd = c.inteiroEstrito("CodigoProd");
-        item.descProd = c.texto("DescProd", 250);
-        item.descProdDet = c.texto("DescProdDet");
-        item.unidadeMedida = c.texto("UnidadeMedida", 50);
-        item.siglaUnidMedida = c.texto("SiglaUnidMedida", 7);
+        item.leProduto(c);
         item.quantidadeTotal = c.decimalInformado("QuantidadeTotal");
         item.vlrUnitario = c.decimalInformado("VlrUnitario");
         if (lote < 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDate>
+#include "interchange/DadosGeraisArquivo.h"
+#include "interchange/ItemArquivo.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -28,41 +30,14 @@ struct FornecedorProposta {
     int timbreInferior = 0;
 };
 
-struct DadosGeraisProposta {
-    int anoProcesso = 0;
-    QString numProcesso;
-    QString numLic;
-    QString municipio;
-    int codEntidade = 0;
-    QString desEntidade;
-    QString modalidade;
-    QString julgamento;
-    QString objeto;
-    QString tipoInformacao;
-    QString documento;
-    QDate dataGeracao; // null when the file leaves it empty
-    QString vAPP;
-    int licDiferenciada = 0;
-    QString tipoXML;
-    int maiorDesconto = 0;
-    int tipoObjeto = 0;
-    int enviarValorReferencia = 0;
-};
-
 struct LoteProposta {
     int numLote = 0;
     QString descLote;
     double valorReferenciaLote = 0;
 };
 
-struct ItemProposta {
-    int lote = -1; // index into `PropostaArquivo::lotes`; -1 in an item process
-    std::optional<int> seq;
-    std::optional<int> codigoProd;
-    QString descProd;
-    QString descProdDet;
-    QString unidadeMedida;
-    QString siglaUnidMedida;
+// `lote` indexes `PropostaArquivo::lotes`.
+struct ItemProposta : ItemArquivo {
     std::optional<double> quantidadeTotal;
     std::optional<double> vlrUnitario;
     // Item process only:
@@ -87,7 +62,7 @@ struct MarcaProposta {
 
 struct PropostaArquivo {
     FornecedorProposta fornecedor;
-    DadosGeraisProposta dadosGerais;
+    DadosGeraisArquivo dadosGerais;
     std::vector<LoteProposta> lotes;
     std::vector<ItemProposta> itens; // file order
     std::vector<QuantidadeProposta> quantidades;

@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "data/ConexaoBanco.h"
 #include "data/ErroSql.h"
+#include "interchange/DadosGeraisArquivo.h"
 
 #include "services/TextosImportacao.h"
 #include <QSqlError>
@@ -71,6 +72,38 @@ void GravacaoProposta::substituiExistente() {
         apaga.executa();
         progresso_.avanca();
     }
+}
+
+void GravacaoProposta::gravaCabecalho(const DadosGeraisArquivo& d, std::optional<int> versaoGeracao) {
+    QString colunas = QStringLiteral("ANO, PROCESSO, NUM_LIC, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
+                                     "DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, OBJETO_LIC, TIPO_LIC, "
+                                     "DATA_GERACAO, LIC_S_DIFER, LIC_MAIOR_DESCONTO, LIC_TP_OBJ, "
+                                     "ENVIAR_VLRREF");
+    QString parametros = QStringLiteral(":ANO, :PROCESSO, :NUM_LIC, :COD_MUNICIPIO, :RED_GESTORA, "
+                                        ":CPF_CNPJ, :DES_GESTORA, :MODALIDADE, :TIPO_JULGAMENTO, "
+                                        ":OBJETO_LIC, :TIPO_LIC, :DATA_GERACAO, :LIC_S_DIFER, "
+                                        ":LIC_MAIOR_DESCONTO, :LIC_TP_OBJ, :ENVIAR_VLRREF");
+    if (versaoGeracao) {
+        colunas += QStringLiteral(", VERSAO_GERACAO");
+        parametros += QStringLiteral(", :VERSAO_GERACAO");
+    }
+    ComandoSqlite insere(db_, "INSERT INTO LICITACAO (" + colunas + ") VALUES (" + parametros + ")");
+    ligaChave(insere);
+    insere.ligaCampo(insere.parametro(":NUM_LIC"), d.numLicitacao);
+    insere.ligaCampo(insere.parametro(":DES_GESTORA"), d.desEntidade);
+    insere.ligaCampo(insere.parametro(":MODALIDADE"), d.modalidade);
+    insere.ligaCampo(insere.parametro(":TIPO_JULGAMENTO"), d.julgamento);
+    insere.ligaCampo(insere.parametro(":OBJETO_LIC"), d.objeto);
+    insere.ligaCampo(insere.parametro(":TIPO_LIC"), d.tipoInformacao);
+    // A process file's date is required, so only a restored proposal can leave it empty.
+    insere.ligaCampo(insere.parametro(":DATA_GERACAO"), d.dataGeracao.toString(Qt::ISODate));
+    if (versaoGeracao)
+        insere.ligaInteiro(insere.parametro(":VERSAO_GERACAO"), *versaoGeracao);
+    insere.ligaInteiro(insere.parametro(":LIC_S_DIFER"), d.licDiferenciada);
+    insere.ligaInteiro(insere.parametro(":LIC_MAIOR_DESCONTO"), d.maiorDesconto);
+    insere.ligaInteiro(insere.parametro(":LIC_TP_OBJ"), d.tipoObjeto);
+    insere.ligaInteiro(insere.parametro(":ENVIAR_VLRREF"), d.enviarValorReferencia);
+    insere.executa();
 }
 
 void GravacaoProposta::garanteLote(const LoteNovo& lote, bool comDescricao) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Prompter;
+struct DadosGeraisArquivo;
 
 // ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ: one supplier's proposal for one process.
 struct ChaveProposta {
@@ -49,6 +50,9 @@ public:
     // When the proposal already exists, asks whether to replace it and deletes its rows on OK;
     // Cancel stops the import silently.
     void substituiExistente();
+    // The LICITACAO row. Only a restored proposal knows the version that generated it; without
+    // `versaoGeracao` the column is left out of the insert.
+    void gravaCabecalho(const DadosGeraisArquivo& d, std::optional<int> versaoGeracao);
     // The LOTE row of a lot is made from the first item that names it: when no row of the
     // proposal has this lot number (and, with `comDescricao`, this description; both compared
     // ignoring letter case), one is written from `lote`.

@@ -6,6 +6,7 @@
 #include "data/TipoCota.h"
 #include "interchange/LeitorProcesso.h"
 #include "interchange/LeituraArquivoXml.h"
+#include "services/ColunasProduto.h"
 #include "services/ExecucaoImportacao.h"
 #include "services/GravacaoProposta.h"
 #include "services/TextosImportacao.h"
@@ -15,31 +16,6 @@
 const QString ImportaProcesso::kPerguntaMarcas = QStringLiteral("Deseja importar as marcas do processo?");
 
 namespace {
-
-void gravaCabecalho(GravacaoProposta& gravacao, const DadosGeraisProcesso& d) {
-    ComandoSqlite insere(
-        gravacao.banco(),
-        QStringLiteral("INSERT INTO LICITACAO (ANO, PROCESSO, NUM_LIC, COD_MUNICIPIO, RED_GESTORA, "
-                       "CPF_CNPJ, DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, OBJETO_LIC, TIPO_LIC, "
-                       "DATA_GERACAO, LIC_S_DIFER, LIC_MAIOR_DESCONTO, LIC_TP_OBJ, ENVIAR_VLRREF) "
-                       "VALUES (:ANO, :PROCESSO, :NUM_LIC, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
-                       ":DES_GESTORA, :MODALIDADE, :TIPO_JULGAMENTO, :OBJETO_LIC, :TIPO_LIC, "
-                       ":DATA_GERACAO, :LIC_S_DIFER, :LIC_MAIOR_DESCONTO, :LIC_TP_OBJ, "
-                       ":ENVIAR_VLRREF)"));
-    gravacao.ligaChave(insere);
-    insere.ligaCampo(insere.parametro(":NUM_LIC"), d.numLicitacao);
-    insere.ligaCampo(insere.parametro(":DES_GESTORA"), d.desEntidade);
-    insere.ligaCampo(insere.parametro(":MODALIDADE"), d.modalidade);
-    insere.ligaCampo(insere.parametro(":TIPO_JULGAMENTO"), d.julgamento);
-    insere.ligaCampo(insere.parametro(":OBJETO_LIC"), d.objeto);
-    insere.ligaCampo(insere.parametro(":TIPO_LIC"), d.tipoInformacao);
-    insere.ligaTexto(insere.parametro(":DATA_GERACAO"), d.dataGeracao.toString(Qt::ISODate));
-    insere.ligaInteiro(insere.parametro(":LIC_S_DIFER"), d.licDiferenciada);
-    insere.ligaInteiro(insere.parametro(":LIC_MAIOR_DESCONTO"), d.maiorDesconto);
-    insere.ligaInteiro(insere.parametro(":LIC_TP_OBJ"), d.tipoObjeto);
-    insere.ligaInteiro(insere.parametro(":ENVIAR_VLRREF"), d.enviarValorReferencia);
-    insere.executa();
-}
 
 void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, const ProcessoArquivo& p,
                 bool porLote) {
@@ -54,32 +30,23 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":UND_SIGLA, :QTDE, :IP_VLR_REF, :COTA_PRODUTO, :TIPO_COTA, :ITE_SUB_ITEM, "
                        ":IP_TIPO_PROP)"));
     gravacao.ligaChave(insere);
-    const int seq = insere.parametro(":SEQ"), nroLote = insere.parametro(":NRO_LOTE"),
-              codProduto = insere.parametro(":COD_PRODUTO"), descProduto = insere.parametro(":DESC_PRODUTO"),
-              detProduto = insere.parametro(":DET_PRODUTO"), undDesc = insere.parametro(":UND_DESC"),
-              undSigla = insere.parametro(":UND_SIGLA"), qtde = insere.parametro(":QTDE"),
-              vlrRef = insere.parametro(":IP_VLR_REF"), cota = insere.parametro(":COTA_PRODUTO"),
-              tipo = insere.parametro(":TIPO_COTA"), subItem = insere.parametro(":ITE_SUB_ITEM"),
-              tipoProp = insere.parametro(":IP_TIPO_PROP");
+    const ColunasProduto produto(insere);
+    const int qtde = insere.parametro(":QTDE"), vlrRef = insere.parametro(":IP_VLR_REF"),
+              cota = insere.parametro(":COTA_PRODUTO"), tipo = insere.parametro(":TIPO_COTA"),
+              subItem = insere.parametro(":ITE_SUB_ITEM"), tipoProp = insere.parametro(":IP_TIPO_PROP");
     for (const ItemProcesso& item : p.itens) {
         if (porLote) {
             const LoteProcesso& lote = p.lotes[size_t(item.lote)];
             gravacao.garanteLote(
                 {lote.numLote, lote.descLote, lote.valorReferenciaLote, lote.tipoProposta, lote.tipoCotaLote},
                 false);
-            insere.ligaInteiro(nroLote, lote.numLote);
+            produto.liga(insere, item, lote.numLote);
             insere.ligaNulo(tipoProp);
         } else {
-            insere.ligaInteiro(nroLote, 0);
+            produto.liga(insere, item, 0);
             insere.ligaInteiro(tipoProp, item.tipoProposta);
         }
         const double cotaProduto = item.cotaProd.value_or(0);
-        insere.ligaInteiro(seq, item.seq);
-        insere.ligaInteiro(codProduto, item.codigoProd);
-        insere.ligaCampo(descProduto, item.descProd);
-        insere.ligaCampo(detProduto, item.descProdDet);
-        insere.ligaCampo(undDesc, item.unidadeMedida);
-        insere.ligaCampo(undSigla, item.siglaUnidMedida);
         insere.ligaReal(qtde, item.quantidadeTotal);
         insere.ligaReal(vlrRef, item.valorReferencia);
         insere.ligaReal(cota, cotaProduto);
@@ -130,13 +97,13 @@ void ImportaProcesso::executa(const QString& arquivo, const QString& fornecedor)
     ExecutaImportacao(progresso_, prompter_, [&] {
         const ProcessoArquivo processo = LeProcesso(std::move(texto), importaMarcas, prompter_,
                                                     [&] { return DocumentoFornecedor(fornecedor); });
-        const DadosGeraisProcesso& d = processo.dadosGerais;
+        const DadosGeraisArquivo& d = processo.dadosGerais;
         GravacaoProposta gravacao(prompter_, progresso_,
                                   {d.anoProcesso, d.numProcesso, d.municipio, d.codEntidade, d.documento});
         gravacao.substituiExistente();
 
         progresso_.mostraPasso(TextosImportacao::kPasso1, 1);
-        gravaCabecalho(gravacao, d);
+        gravacao.gravaCabecalho(d, std::nullopt);
         progresso_.avanca();
 
         if (d.tipoInformacao == QLatin1String("LOTE") || d.tipoInformacao == QLatin1String("ITEM"))

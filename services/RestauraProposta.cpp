@@ -6,6 +6,7 @@
 #include "core/XmlTexto.h"
 #include "interchange/LeitorProposta.h"
 #include "interchange/LeituraArquivoXml.h"
+#include "services/ColunasProduto.h"
 #include "services/ExecucaoImportacao.h"
 #include "services/GravacaoProposta.h"
 #include "services/TextosImportacao.h"
@@ -56,32 +57,6 @@ void garanteFornecedor(GravacaoProposta& gravacao, Prompter& prompter, const For
     insere.executa();
 }
 
-void gravaCabecalho(GravacaoProposta& gravacao, const DadosGeraisProposta& d) {
-    ComandoSqlite insere(
-        gravacao.banco(),
-        QStringLiteral("INSERT INTO LICITACAO (ANO, PROCESSO, NUM_LIC, COD_MUNICIPIO, RED_GESTORA, "
-                       "CPF_CNPJ, DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, OBJETO_LIC, TIPO_LIC, "
-                       "DATA_GERACAO, VERSAO_GERACAO, LIC_S_DIFER, LIC_MAIOR_DESCONTO, LIC_TP_OBJ, "
-                       "ENVIAR_VLRREF) VALUES (:ANO, :PROCESSO, :NUM_LIC, :COD_MUNICIPIO, "
-                       ":RED_GESTORA, :CPF_CNPJ, :DES_GESTORA, :MODALIDADE, :TIPO_JULGAMENTO, "
-                       ":OBJETO_LIC, :TIPO_LIC, :DATA_GERACAO, :VERSAO_GERACAO, :LIC_S_DIFER, "
-                       ":LIC_MAIOR_DESCONTO, :LIC_TP_OBJ, :ENVIAR_VLRREF)"));
-    gravacao.ligaChave(insere);
-    insere.ligaCampo(insere.parametro(":NUM_LIC"), d.numLic);
-    insere.ligaCampo(insere.parametro(":DES_GESTORA"), d.desEntidade);
-    insere.ligaCampo(insere.parametro(":MODALIDADE"), d.modalidade);
-    insere.ligaCampo(insere.parametro(":TIPO_JULGAMENTO"), d.julgamento);
-    insere.ligaCampo(insere.parametro(":OBJETO_LIC"), d.objeto);
-    insere.ligaCampo(insere.parametro(":TIPO_LIC"), d.tipoInformacao);
-    insere.ligaCampo(insere.parametro(":DATA_GERACAO"), d.dataGeracao.toString(Qt::ISODate));
-    insere.ligaInteiro(insere.parametro(":VERSAO_GERACAO"), NumeroVersao(d.vAPP));
-    insere.ligaInteiro(insere.parametro(":LIC_S_DIFER"), d.licDiferenciada);
-    insere.ligaInteiro(insere.parametro(":LIC_MAIOR_DESCONTO"), d.maiorDesconto);
-    insere.ligaInteiro(insere.parametro(":LIC_TP_OBJ"), d.tipoObjeto);
-    insere.ligaInteiro(insere.parametro(":ENVIAR_VLRREF"), d.enviarValorReferencia);
-    insere.executa();
-}
-
 // A unit price of 0 is no price.
 std::optional<double> precoInformado(const std::optional<double>& preco) {
     if (preco && *preco != 0)
@@ -102,38 +77,30 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":VLR_UNT, :UND_DESC, :UND_SIGLA, :QTDE, :COTA_PRODUTO, :ITE_SUB_ITEM, "
                        ":IP_VLR_REF, :ITE_PERC_DESC, :COD_GGREM)"));
     gravacao.ligaChave(insere);
-    const int nroLote = insere.parametro(":NRO_LOTE"), seq = insere.parametro(":SEQ"),
-              codProduto = insere.parametro(":COD_PRODUTO"), descProduto = insere.parametro(":DESC_PRODUTO"),
-              detProduto = insere.parametro(":DET_PRODUTO"), vlrUnt = insere.parametro(":VLR_UNT"),
-              undDesc = insere.parametro(":UND_DESC"), undSigla = insere.parametro(":UND_SIGLA"),
-              qtde = insere.parametro(":QTDE"), cota = insere.parametro(":COTA_PRODUTO"),
-              subItem = insere.parametro(":ITE_SUB_ITEM"), vlrRef = insere.parametro(":IP_VLR_REF"),
-              percDesc = insere.parametro(":ITE_PERC_DESC"), ggrem = insere.parametro(":COD_GGREM");
+    const ColunasProduto produto(insere);
+    const int vlrUnt = insere.parametro(":VLR_UNT"), qtde = insere.parametro(":QTDE"),
+              cota = insere.parametro(":COTA_PRODUTO"), subItem = insere.parametro(":ITE_SUB_ITEM"),
+              vlrRef = insere.parametro(":IP_VLR_REF"), percDesc = insere.parametro(":ITE_PERC_DESC"),
+              ggrem = insere.parametro(":COD_GGREM");
     for (const ItemProposta& item : p.itens) {
         if (porLote) {
             // Quotas, sub-items, reference values and discounts are not carried per item of a lot.
             const LoteProposta& lote = p.lotes[size_t(item.lote)];
             gravacao.garanteLote(
                 {lote.numLote, lote.descLote, lote.valorReferenciaLote, std::nullopt, std::nullopt}, true);
-            insere.ligaInteiro(nroLote, lote.numLote);
+            produto.liga(insere, item, lote.numLote);
             insere.ligaNulo(cota);
             insere.ligaNulo(subItem);
             insere.ligaNulo(vlrRef);
             insere.ligaNulo(percDesc);
         } else {
-            insere.ligaInteiro(nroLote, 0);
+            produto.liga(insere, item, 0);
             insere.ligaReal(cota, item.cotaProd.value_or(0));
             insere.ligaCampo(subItem, item.iteSubItem);
             insere.ligaReal(vlrRef, item.valorReferencia);
             insere.ligaReal(percDesc, item.percentualDesconto);
         }
-        insere.ligaInteiro(seq, item.seq);
-        insere.ligaInteiro(codProduto, item.codigoProd);
-        insere.ligaCampo(descProduto, item.descProd);
-        insere.ligaCampo(detProduto, item.descProdDet);
         insere.ligaReal(vlrUnt, precoInformado(item.vlrUnitario));
-        insere.ligaCampo(undDesc, item.unidadeMedida);
-        insere.ligaCampo(undSigla, item.siglaUnidMedida);
         insere.ligaReal(qtde, item.quantidadeTotal);
         insere.ligaCampo(ggrem, item.codGGRem);
         insere.executa();
@@ -202,14 +169,14 @@ void RestauraProposta::executa(const QString& arquivo) {
 
     ExecutaImportacao(progresso_, prompter_, [&] {
         const PropostaArquivo proposta = LeProposta(std::move(texto), cifra_, prompter_);
-        const DadosGeraisProposta& d = proposta.dadosGerais;
+        const DadosGeraisArquivo& d = proposta.dadosGerais;
         GravacaoProposta gravacao(prompter_, progresso_,
                                   {d.anoProcesso, d.numProcesso, d.municipio, d.codEntidade, d.documento});
         gravacao.substituiExistente();
 
         progresso_.mostraPasso(TextosImportacao::kPasso1, 1);
         garanteFornecedor(gravacao, prompter_, proposta.fornecedor);
-        gravaCabecalho(gravacao, d);
+        gravacao.gravaCabecalho(d, NumeroVersao(d.vAPP));
         progresso_.avanca();
 
         if (d.tipoInformacao == QLatin1String("LOTE") || d.tipoInformacao == QLatin1String("ITEM"))
