@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-double ArredondaDecimais(int decimais, double valor) {
+long double ArredondaDecimaisEstendido(int decimais, long double valor) {
     long double m = 1;
     for (int i = 0; i < decimais; ++i)
         m *= 10;
-    const long double a = std::fabs(static_cast<long double>(valor));
+    const long double a = std::fabs(valor);
     const long double dezenas = std::floor(a / 10);
     const auto tens = static_cast<std::int64_t>(dezenas) * 10;
     const long double r = (a / 10 - dezenas) * 10 * m;
@@ -15,5 +15,9 @@ double ArredondaDecimais(int decimais, double valor) {
     if (r - inteiro >= 0.49L)
         inteiro += 1;
     const long double resultado = static_cast<long double>(tens) + inteiro / m;
-    return static_cast<double>(valor < 0 ? -resultado : resultado);
+    return valor < 0 ? -resultado : resultado;
+}
+
+double ArredondaDecimais(int decimais, double valor) {
+    return static_cast<double>(ArredondaDecimaisEstendido(decimais, valor));
 }

@@ -10,5 +10,9 @@ Dinheiro Dinheiro::deDouble(double valor) {
 }
 
 Dinheiro ProdutoArredondado(Dinheiro quantidade, Dinheiro preco) {
-    return Dinheiro::deDouble(ArredondaDecimais(4, quantidade.paraDouble() * preco.paraDouble()));
+    // Both counts are exact in extended precision and so is their product (below 2^64), as when
+    // two currency values are multiplied on the x87 unit.
+    const long double produto = static_cast<long double>(quantidade.dezMilesimos()) *
+                                static_cast<long double>(preco.dezMilesimos()) / 1e8L;
+    return Dinheiro::deDezMilesimos(std::llround(ArredondaDecimaisEstendido(4, produto) * 10000.0L));
 }

@@ -123,10 +123,12 @@ void AtualizacaoEsquema::criaTipoCota() {
         return;
     try {
         Transacao transacao(lib_.banco());
-        if (lib_.IncluiCampo("LIC_PRODUTO", "TIPO_COTA", kSmallint, 0, 0, 0, "0"))
-            prompter_.info(kCriado + "TIPO_COTA ");
+        const bool criado = lib_.IncluiCampo("LIC_PRODUTO", "TIPO_COTA", kSmallint, 0, 0, 0, "0");
         DerivaTipoCota(lib_.banco());
         transacao.confirma();
+        // Announced only once it is kept: a failed derivation takes the new column back.
+        if (criado)
+            prompter_.info(kCriado + "TIPO_COTA ");
     } catch (const Erro& e) {
         GeraErro("Erro ao criar campo TIPO_COTA. Erro:" + e.mensagem());
     }

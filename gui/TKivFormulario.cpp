@@ -10,8 +10,13 @@
 
 namespace {
 
+// The modifiers that change a key's meaning: the keypad's Enter and Delete are the same keys.
+Qt::KeyboardModifiers modificadores(const QKeyEvent* tecla) {
+    return tecla->modifiers() & ~Qt::KeypadModifier;
+}
+
 bool ehCtrlDelete(const QKeyEvent* tecla) {
-    return tecla->key() == Qt::Key_Delete && tecla->modifiers() == Qt::ControlModifier;
+    return tecla->key() == Qt::Key_Delete && modificadores(tecla) == Qt::ControlModifier;
 }
 
 bool ehEnter(const QKeyEvent* tecla) {
@@ -95,7 +100,7 @@ bool TKivFormulario::FormKeyDown(QWidget* foco, QKeyEvent* tecla) {
 bool TKivFormulario::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
     if (AjustaSeparadorDecimal(foco, tecla))
         return true;
-    if (ehEnter(tecla) && tecla->modifiers() == Qt::NoModifier && !GradeDe(foco)) {
+    if (ehEnter(tecla) && modificadores(tecla) == Qt::NoModifier && !GradeDe(foco)) {
         focaProximo(foco);
         return true;
     }

@@ -50,14 +50,12 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     mmoComentarios->setReadOnly(true);
-    // The four lines are the wrapped sentence; joined (each ends with its blank) the box wraps it
-    // again at its own width and font.
     mmoComentarios->setPlainText(QStringList{
         QStringLiteral("Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o "),
         QStringLiteral("Fornecedor preencha os valores da proposta e que essas informações "),
         QStringLiteral("sejam geradas na forma de arquivos XMLs para ser apresentadas no dia da "),
         QStringLiteral("Licitação.")}
-                                     .join(QString()));
+                                     .join(QChar('\n')));
 
     auto* icone = new QLabel;
     icone->setPixmap(IconePrograma().pixmap(32, 32));

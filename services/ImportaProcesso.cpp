@@ -30,7 +30,7 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":UND_SIGLA, :QTDE, :IP_VLR_REF, :COTA_PRODUTO, :TIPO_COTA, :ITE_SUB_ITEM, "
                        ":IP_TIPO_PROP)"));
     gravacao.ligaChave(insere);
-    const ColunasProduto produto(insere);
+    ColunasProduto produto(insere);
     const int qtde = insere.parametro(":QTDE"), vlrRef = insere.parametro(":IP_VLR_REF"),
               cota = insere.parametro(":COTA_PRODUTO"), tipo = insere.parametro(":TIPO_COTA"),
               subItem = insere.parametro(":ITE_SUB_ITEM"), tipoProp = insere.parametro(":IP_TIPO_PROP");
@@ -40,10 +40,10 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
             gravacao.garanteLote(
                 {lote.numLote, lote.descLote, lote.valorReferenciaLote, lote.tipoProposta, lote.tipoCotaLote},
                 false);
-            produto.liga(insere, item, lote.numLote);
+            produto.liga(insere, item, lote.numLote, item.iteSubItem);
             insere.ligaNulo(tipoProp);
         } else {
-            produto.liga(insere, item, 0);
+            produto.liga(insere, item, 0, item.iteSubItem);
             insere.ligaInteiro(tipoProp, item.tipoProposta);
         }
         const double cotaProduto = item.cotaProd.value_or(0);

@@ -77,7 +77,7 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":VLR_UNT, :UND_DESC, :UND_SIGLA, :QTDE, :COTA_PRODUTO, :ITE_SUB_ITEM, "
                        ":IP_VLR_REF, :ITE_PERC_DESC, :COD_GGREM)"));
     gravacao.ligaChave(insere);
-    const ColunasProduto produto(insere);
+    ColunasProduto produto(insere);
     const int vlrUnt = insere.parametro(":VLR_UNT"), qtde = insere.parametro(":QTDE"),
               cota = insere.parametro(":COTA_PRODUTO"), subItem = insere.parametro(":ITE_SUB_ITEM"),
               vlrRef = insere.parametro(":IP_VLR_REF"), percDesc = insere.parametro(":ITE_PERC_DESC"),
@@ -88,13 +88,13 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
             const LoteProposta& lote = p.lotes[size_t(item.lote)];
             gravacao.garanteLote(
                 {lote.numLote, lote.descLote, lote.valorReferenciaLote, std::nullopt, std::nullopt}, true);
-            produto.liga(insere, item, lote.numLote);
+            produto.liga(insere, item, lote.numLote, QString());
             insere.ligaNulo(cota);
             insere.ligaNulo(subItem);
             insere.ligaNulo(vlrRef);
             insere.ligaNulo(percDesc);
         } else {
-            produto.liga(insere, item, 0);
+            produto.liga(insere, item, 0, item.iteSubItem);
             insere.ligaReal(cota, item.cotaProd.value_or(0));
             insere.ligaCampo(subItem, item.iteSubItem);
             insere.ligaReal(vlrRef, item.valorReferencia);

@@ -9,17 +9,22 @@
 #include "data/ConexaoBanco.h"
 #include "services/CadastroFornecedor.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 enum class Caixa { Maiuscula, Minuscula, Livre };
 
-// A text option and the field it fills, with the screen's width and letter-case rule.
+// A text option and the field it fills, with the screen's width and letter-case rule and, for
+// the masked boxes, the shape the mask lets through (with an example for the message).
 struct CampoTexto {
     const char* opcao;
     const char* rotulo;
     QString Fornecedor::*campo;
     int largura;
     Caixa caixa;
+    const char* formato = nullptr;
+    const char* exemplo = nullptr;
 };
 
 const CampoTexto kCampos[] = {
@@ -28,10 +33,11 @@ const CampoTexto kCampos[] = {
     {"--endereco", "Endereço", &Fornecedor::endereco, 40, Caixa::Maiuscula},
     {"--complemento", "Complemento", &Fornecedor::complemento, 20, Caixa::Maiuscula},
     {"--bairro", "Bairro", &Fornecedor::bairro, 20, Caixa::Maiuscula},
-    {"--cep", "CEP", &Fornecedor::cep, 9, Caixa::Livre},
+    {"--cep", "CEP", &Fornecedor::cep, 9, Caixa::Livre, "\\d{5}-\\d{0,3}", "88000-000"},
     {"--cidade", "Cidade", &Fornecedor::cidade, 50, Caixa::Maiuscula},
     {"--rg-ie", "RG/Inscrição Estadual", &Fornecedor::rgIe, 20, Caixa::Maiuscula},
-    {"--fone", "Telefone", &Fornecedor::fone, 20, Caixa::Livre},
+    {"--fone", "Telefone", &Fornecedor::fone, 20, Caixa::Livre, "\\(\\d{0,2}\\)\\d{4}-\\d{4}",
+     "(48)3333-4444"},
     {"--email", "E-mail", &Fornecedor::email, 80, Caixa::Minuscula},
     {"--site", "Site", &Fornecedor::site, 80, Caixa::Maiuscula},
     {"--obs", "Observação", &Fornecedor::obs, -1, Caixa::Livre},
@@ -71,6 +77,12 @@ void aplicaOpcoes(const OpcoesCli& op, Fornecedor& f) {
             GeraErro(QString::fromUtf8("O campo %1 aceita no máximo %2 caracteres.")
                          .arg(QString::fromUtf8(c.rotulo))
                          .arg(c.largura));
+        if (c.formato && !texto.isEmpty() &&
+            !QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(c.formato)))
+                 .match(texto)
+                 .hasMatch())
+            GeraErro(QString::fromUtf8("%1 inválido: use o formato %2.")
+                         .arg(QString::fromUtf8(c.rotulo), QString::fromLatin1(c.exemplo)));
         f.*c.campo = texto;
     }
     if (auto v = op.valor("--tipo")) {

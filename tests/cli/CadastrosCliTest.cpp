@@ -16,7 +16,8 @@ protected:
 
 TEST_F(CadastrosCliTest, SupplierLifecycle) {
     auto s = roda({"fornecedor", "adicionar", "--documento", "11.222.333/0001-81", "--nome", "acme ltda",
-                   "--tipo", "ME", "--email", "Vendas@ACME.com.br", "--timbre-superior", "30"});
+                   "--tipo", "ME", "--email", "Vendas@ACME.com.br", "--timbre-superior", "30", "--cep",
+                   "88010-001", "--fone", "(48)3333-4444"});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     s = roda({"fornecedor", "adicionar", "--natureza", "fisica", "--documento", "123.456.789-09", "--nome",
               "Ana"});
@@ -52,6 +53,12 @@ TEST_F(CadastrosCliTest, SupplierRefusalsPrintTheScreenMessages) {
          1,
          "O valor digitado é inválido!"},
         {{"adicionar", "--natureza", "outra"}, 2, "Natureza inválida"},
+        {{"adicionar", "--documento", "11222333000181", "--nome", "X", "--cep", "8800"},
+         1,
+         "CEP inválido: use o formato 88000-000."},
+        {{"adicionar", "--documento", "11222333000181", "--nome", "X", "--fone", "33334444"},
+         1,
+         "Telefone inválido: use o formato (48)3333-4444."},
         {{"apagar"}, 2, "Ação desconhecida"},
     };
     for (const Caso& c : casos) {

@@ -38,6 +38,13 @@ TEST(Dinheiro, ItemLinesAreRoundedBeforeTheSum) {
     EXPECT_EQ(total.dezMilesimos(), 116666);
 }
 
+TEST(Dinheiro, ProductIsRoundedInExtendedPrecision) {
+    // 0.01 x 0.9049 = 0.009049: the scaled remainder 90.49 reaches the threshold only when the
+    // product is not first brought down to a double.
+    EXPECT_EQ(ProdutoArredondado(Dinheiro::deDouble(0.01), Dinheiro::deDouble(0.9049)).dezMilesimos(), 91);
+    EXPECT_EQ(ProdutoArredondado(Dinheiro::deDouble(-2), Dinheiro::deDouble(1.23456)).dezMilesimos(), -24692);
+}
+
 TEST(Dinheiro, SumsManyCentsExactly) {
     Dinheiro total;
     for (int i = 0; i < 1000; ++i)

@@ -213,7 +213,7 @@ TEST(AtualizacaoEsquema, FailedDataMigrationIsUndoneAndStopsTheStartUp) {
              "CREATE TRIGGER falha BEFORE UPDATE ON LIC_PRODUTO WHEN NEW.TIPO_COTA = 3 "
              "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;",
          "Erro ao criar campo TIPO_COTA. Erro:disco cheio",
-         {"Novo campo criado com sucesso: TIPO_COTA "},
+         {},
          "LIC_PRODUTO.TIPO_COTA"},
         {"brand migration",
          semTabelaReadequacao + item + "ALTER TABLE C_VERSAO DROP COLUMN CV000001;" +

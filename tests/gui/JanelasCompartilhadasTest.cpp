@@ -58,9 +58,9 @@ TEST(Sobre, TextosDaJanela) {
     EXPECT_EQ(sobre.edtVersao->text(), "OFTX1.00.33");
     EXPECT_TRUE(sobre.edtVersao->isReadOnly());
     EXPECT_EQ(sobre.mmoComentarios->toPlainText(),
-              "Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o "
-              "Fornecedor preencha os valores da proposta e que essas informações "
-              "sejam geradas na forma de arquivos XMLs para ser apresentadas no dia da "
+              "Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o \n"
+              "Fornecedor preencha os valores da proposta e que essas informações \n"
+              "sejam geradas na forma de arquivos XMLs para ser apresentadas no dia da \n"
               "Licitação.");
     EXPECT_EQ(sobre.btnFechar->text(), "&Fechar");
     EXPECT_EQ(sobre.btnFechar->toolTip(), "Fechar formulário.");

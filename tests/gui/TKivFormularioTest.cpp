@@ -56,7 +56,8 @@ TEST_F(TelaTeclado, EnterNumaCaixaVaiParaOProximoControle) {
     primeiro->setFocus();
     QTest::keyClick(primeiro, Qt::Key_Return);
     EXPECT_TRUE(segundo->hasFocus());
-    QTest::keyClick(segundo, Qt::Key_Enter);
+    // The keypad's Enter comes with the keypad modifier.
+    QTest::keyClick(segundo, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(grade->hasFocus());
 }
 

@@ -192,3 +192,22 @@ TEST_F(ImportaProcessoTest, SuccessClearsTheStepTextAndLeavesTheBarFull) {
     EXPECT_GT(ultimoMaximo_, 0);
     EXPECT_EQ(ultimaPosicao_, ultimoMaximo_);
 }
+
+TEST_F(ImportaProcessoTest, RepeatedItemKeyRefusesTheWholeImport) {
+    QFile original(processo("processo_item.xml"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray texto = original.readAll();
+    texto.replace("<Seq>2</Seq>", "<Seq>1</Seq>")
+        .replace("<CodigoProd>1002</CodigoProd>", "<CodigoProd>1001</CodigoProd>");
+    QFile copia(caminho("repetido.xml"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(texto);
+    copia.close();
+    prompter_.answer({false});
+    EXPECT_EQ(importa(copia.fileName(), kNomeA),
+              QString::fromUtf8(
+                  "Não foi possível realizar a importação: Violação de chave: o item 1 (produto 1001) "
+                  "aparece mais de uma vez no arquivo."));
+    EXPECT_TRUE(linhas("SELECT * FROM LICITACAO").isEmpty());
+    EXPECT_TRUE(linhas("SELECT * FROM LIC_PRODUTO").isEmpty());
+}
