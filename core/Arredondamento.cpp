@@ -4,6 +4,9 @@
 #include <cstdint>
 
 long double ArredondaDecimaisEstendido(int decimais, long double valor) {
+    // Beyond 2^62 the tens no longer fit the 64-bit count (and no decimals are left to round).
+    if (!std::isfinite(valor) || std::fabs(valor) >= 4.6e18L)
+        return valor;
     long double m = 1;
     for (int i = 0; i < decimais; ++i)
         m *= 10;

@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 
 #include <QRegularExpression>
+#include <QTime>
 #include <cmath>
 
 namespace {
@@ -52,12 +53,17 @@ int InteiroHexadecimal(QByteArrayView digitos) {
 }
 
 std::optional<QDate> LeData(const QString& texto) {
-    static const QRegularExpression data(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
+    // A date-time text may carry a time after the date; the tables keep the date alone.
+    static const QRegularExpression data(QStringLiteral(
+        "^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})(?: +([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?$"));
     const QRegularExpressionMatch m = data.match(texto.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
     const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     if (!d.isValid())
+        return std::nullopt;
+    if (m.hasCaptured(4) &&
+        !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
         return std::nullopt;
     return d;
 }

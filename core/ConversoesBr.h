@@ -22,7 +22,8 @@ int TextoParaInteiro(const QString& texto);
 // with the "$" hexadecimal prefix it is converted with: "'$G1' não é um valor inteiro válido".
 int InteiroHexadecimal(QByteArrayView digitos);
 
-// A short date "dd/mm/yyyy" (one-digit day and month accepted), or nothing.
+// A short date "dd/mm/yyyy" (one-digit day and month accepted), optionally followed by a time
+// "hh:nn[:ss]" as date-time texts carry it, or nothing.
 std::optional<QDate> LeData(const QString& texto);
 // LeData, failing with "'texto' não é uma data válida".
 QDate TextoParaData(const QString& texto);

@@ -27,7 +27,12 @@ QVariant FieldTextToValue(const QString& texto, const CampoArquivo& campo) {
     case TipoCampo::Inteiro:
         return inteiroOuZero(texto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     case TipoCampo::DataRestauracao:
-        return texto.isEmpty() ? QVariant(QMetaType::fromType<QDate>()) : QVariant(TextoParaData(texto));
+        if (texto.isEmpty())
+            return QVariant(QMetaType::fromType<QDate>());
+        if (const std::optional<QDate> data = LeData(texto))
+            return *data;
+        // The date-time conversion's own message.
+        GeraErro("'" + texto + "' não é uma data e hora válida");
     case TipoCampo::DataImportacao:
         if (const std::optional<QDate> data = LeData(texto))
             return *data;

@@ -2,8 +2,11 @@
 
 #include "core/Erro.h"
 
+#include <algorithm>
+
 void ValidaTipoFornecedor(const QString& tipoFornecedor, const QString& letraCota) {
-    if (tipoFornecedor.trimmed().isEmpty())
+    // Only blanks and control characters are trimmed, as the platform's Trim does.
+    if (std::all_of(tipoFornecedor.begin(), tipoFornecedor.end(), [](QChar c) { return c.unicode() <= ' '; }))
         GeraErro(QStringLiteral("Não é permitido digitar proposta sem especificar o Tipo de Fornecedor."));
     if (tipoFornecedor == QLatin1String("Outros") &&
         (letraCota == QLatin1String("E") || letraCota == QLatin1String("R")))

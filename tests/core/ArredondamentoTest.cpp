@@ -1,5 +1,6 @@
 #include "core/Arredondamento.h"
 #include "core/Dinheiro.h"
+#include "core/Erro.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,12 @@ TEST(Dinheiro, ProductIsRoundedInExtendedPrecision) {
     // product is not first brought down to a double.
     EXPECT_EQ(ProdutoArredondado(Dinheiro::deDouble(0.01), Dinheiro::deDouble(0.9049)).dezMilesimos(), 91);
     EXPECT_EQ(ProdutoArredondado(Dinheiro::deDouble(-2), Dinheiro::deDouble(1.23456)).dezMilesimos(), -24692);
+}
+
+TEST(Dinheiro, OutOfRangeAmountIsRefused) {
+    EXPECT_THROW(Dinheiro::deDouble(1e15), Erro);
+    EXPECT_EQ(Dinheiro::deDouble(9e14).dezMilesimos(), 9000000000000000000LL);
+    EXPECT_DOUBLE_EQ(ArredondaDecimais(2, 1e20), 1e20);
 }
 
 TEST(Dinheiro, SumsManyCentsExactly) {

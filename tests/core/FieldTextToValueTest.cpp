@@ -1,4 +1,5 @@
 #include "core/FieldTextToValue.h"
+#include "core/Erro.h"
 #include "support/MensagemErro.h"
 
 #include <QDate>
@@ -55,13 +56,17 @@ TEST(FieldTextToValue, DatesOfTheRestoreAndOfTheImport) {
     const CampoArquivo importacao{"DataGeracao", TipoCampo::DataImportacao};
     EXPECT_EQ(FieldTextToValue("05/03/2024", restauracao).toDate(), QDate(2024, 3, 5));
     EXPECT_EQ(FieldTextToValue("05/03/2024", importacao).toDate(), QDate(2024, 3, 5));
+    // A date-time text keeps its date.
+    EXPECT_EQ(FieldTextToValue("05/03/2024 10:30", restauracao).toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(FieldTextToValue("05/03/2024 10:30:15", importacao).toDate(), QDate(2024, 3, 5));
+    EXPECT_THROW(FieldTextToValue("05/03/2024 25:00", restauracao), Erro);
 
     const QVariant vazia = FieldTextToValue("", restauracao);
     EXPECT_TRUE(vazia.isNull());
     EXPECT_EQ(vazia.typeId(), QMetaType::QDate);
 
     EXPECT_EQ(MensagemErro([&] { FieldTextToValue("31/02/2024", restauracao); }),
-              QString::fromUtf8("'31/02/2024' não é uma data válida"));
+              QString::fromUtf8("'31/02/2024' não é uma data e hora válida"));
     for (const char* texto : {"", "2024-03-05", "31/02/2024"})
         EXPECT_EQ(MensagemErro([&] { FieldTextToValue(texto, importacao); }),
                   QString::fromUtf8("Valor inválido para o campo 'DataGeracao'"))

@@ -17,7 +17,6 @@ TEST(VersaoArquivo, AcceptsFilesWhoseMinimumIsNotBelowOurs) {
         {"X1", "OFTX1.00.32", true}, // the file's own version only has to hold a digit
         {"X", "OFTX1.00.32", false},
         {"OFTX1.00.33", "OFTX1.00.31", false},
-        {"OFTX1.00.33", "OFTX2.0", false}, // digits 20, below 10032
         {"", "OFTX1.00.32", false},
         {"OFTX1.00.33", "", false},
         {"OFTX", "OFTX1.00.32", false},

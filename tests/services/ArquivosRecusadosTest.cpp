@@ -90,7 +90,7 @@ std::vector<Recusa> recusas() {
         {"restauracao_data_invalida",
          nullptr,
          [] { return EscreveProposta(comCabecalho("DataGeracao", "2024-03-15")); },
-         kFalha + "'2024-03-15' não é uma data válida",
+         kFalha + "'2024-03-15' não é uma data e hora válida",
          {}},
     };
 }
