@@ -54,9 +54,11 @@ std::string LeArquivoXml(const QString& caminho) {
         GeraErro(naoLido);
 
     const bool bom = bytes.startsWith(kUtf8Bom);
+    if (bom)
+        bytes.remove(0, kUtf8Bom.size());
     if (bom || declaresUtf8(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(QByteArrayView(bytes).sliced(bom ? kUtf8Bom.size() : 0));
+        const QString text = utf8.decode(bytes);
         // A file saved in Windows-1252 under a UTF-8 declaration is common; it is read as it is.
         if (!utf8.hasError())
             bytes = Cp1252::fromUnicode(text);

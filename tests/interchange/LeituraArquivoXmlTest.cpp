@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
              "<?xml version='1.0' encoding = 'utf-8' ?>\r\n<a>a\xE7\xE3o \x80</a>\r\n"},
         Case{"utf8Bom", "\xEF\xBB\xBF<a>\xC3\xA7</a>", "<a>\xE7</a>\r\n"},
         Case{"utf8WithoutWindowsEquivalent", "\xEF\xBB\xBF<a>\xE6\x97\xA5</a>", "<a>?</a>\r\n"},
+        Case{"bomButWindows1252", "\xEF\xBB\xBF<a>\xE7</a>", "<a>\xE7</a>\r\n"},
         Case{"utf8DeclaredButWindows1252", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>\r\n"}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });

@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<a b='1>2' c = \"3\" d=\"\"/>\r\n", "#={Ea={Ab=1>2,Ac=3,Ad=}}"},
         Case{"<a b=' x '>\t y\t</a>", "#={Ea=y{Ab= x }}"},
         Case{"<gen:a x.y-z\xB7=\"1\"><_b>2</_b></gen:a>", "#={Egen:a={Ax.y-z\xB7=1,E_b=2}}"},
-        Case{"  <a></a >", "#={Ea=}"}),
+        Case{"  <a></a >", "#={Ea=}"},
+        // A tab or line break inside an attribute value is kept.
+        Case{"<a b=\"x\ty\r\nz\"/>\n", "#={Ea={Ab=x\ty\r\nz}}"},
+        // "<?xml" matches as a prefix of a longer instruction name at the very start.
+        Case{"<?xmlversion=\"1\"?><a/>\n", "#={D={Aversion=1},Ea=}"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "tree" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<a>x]]>y</a>", "error: Character data cannot contain \"]]>\""},
         Case{"<a> x <b> y <!x</b></a>", "error: No ending tag for b: =.a= x .b=y"},
         Case{"<a>x</b>", "error: End tag name \"b\" does not match start tag name \"a\""},
-        Case{"<a>x</a x>", "error: End tag missing \">\""}),
+        Case{"<a>x</a x>", "error: End tag missing \">\""},
+        // A comment or instruction ending the text inside an element: its ">" is not stepped past
+        // and becomes text.
+        Case{"<a>x<!--c-->", "error: No ending tag for a: =.a=x>"},
+        Case{"<a><![CDATA[x]]>", "error: Unexpected end of data"},
+        Case{"<a>x<", "error: Unexpected end of data"}, Case{"</ a>", "error: Missing element"},
+        Case{"<a></ a>", "error: No ending tag for a: =.a="},
+        Case{"<a\xE9/>", "error: Tag not terminated properly (=.a=)"},
+        Case{"<!-- c --><?xml version=\"1.0\"?><a/>",
+             "error: Processing instruction cannot have the reserved name \"xml\""}),
     [](const ::testing::TestParamInfo<Case>& info) { return "failure" + std::to_string(info.index); });
 
 } // namespace
