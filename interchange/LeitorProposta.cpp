@@ -8,8 +8,8 @@
 
 namespace {
 
-FornecedorProposta leFornecedor(const CamposElemento& c) {
-    FornecedorProposta f;
+Fornecedor leFornecedor(const CamposElemento& c) {
+    Fornecedor f;
     f.cpfCnpj = c.texto("CPF_CNPJ", 18);
     f.nome = c.texto("NOME", 40);
     // The writer spells the element differently from the column.

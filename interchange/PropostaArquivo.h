@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Fornecedor.h"
 #include "interchange/DadosGeraisArquivo.h"
 #include "interchange/ItemArquivo.h"
 
@@ -9,26 +10,6 @@
 
 // A proposal file once read and deciphered: every value converted and cut to its width, so
 // that writing it to the tables cannot fail on the file's contents.
-
-struct FornecedorProposta {
-    QString cpfCnpj;
-    QString nome;
-    QString nomeFantasia;
-    QString endereco;
-    QString complemento;
-    QString bairro;
-    QString cep;
-    QString cidade;
-    QString rgIe;
-    QString fone;
-    QString email;
-    int tipo = 0;
-    QString obs;
-    QString site;
-    QString tipoFornecedor;
-    int timbreSuperior = 0;
-    int timbreInferior = 0;
-};
 
 struct LoteProposta {
     int numLote = 0;
@@ -61,7 +42,7 @@ struct MarcaProposta {
 };
 
 struct PropostaArquivo {
-    FornecedorProposta fornecedor;
+    Fornecedor fornecedor; // every column but IMP_ASSINATURA comes from the file
     DadosGeraisArquivo dadosGerais;
     std::vector<LoteProposta> lotes;
     std::vector<ItemProposta> itens; // file order

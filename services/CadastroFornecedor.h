@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Fornecedor.h"
+#include "data/Fornecedor.h"
 
 #include <QList>
 #include <QSqlDatabase>

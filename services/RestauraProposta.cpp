@@ -19,7 +19,7 @@ const QString RestauraProposta::kPerguntaFornecedor =
 namespace {
 
 // The supplier of the file joins the register when the user agrees; a registered one is kept.
-void garanteFornecedor(GravacaoProposta& gravacao, Prompter& prompter, const FornecedorProposta& f) {
+void garanteFornecedor(GravacaoProposta& gravacao, Prompter& prompter, const Fornecedor& f) {
     ComandoSqlite procura(
         gravacao.banco(),
         QStringLiteral("SELECT 1 FROM FORNECEDOR WHERE CPF_CNPJ = :CPF_CNPJ COLLATE NOCASE"));

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// One row of FORNECEDOR as the register edits it. Texts are kept as typed; the document holds
-// only its digits (or the letters of an alphanumeric CNPJ).
+// One row of FORNECEDOR, as the register edits it and as a proposal file carries it. Texts are
+// kept as typed; the document holds only its digits (or the letters of an alphanumeric CNPJ).
 struct Fornecedor {
     QString cpfCnpj;
     QString nome;
