@@ -85,13 +85,10 @@ bool TOfertixLib::executa(const QString& comando) {
     return false;
 }
 
-bool TOfertixLib::IncluiCampo(const QString& tabela, const QString& campo, int tipo, int tamanho,
-                              int precisao, int escala, const QString& valorInicial) {
+bool TOfertixLib::tudoOuNada(const std::function<bool()>& passos) {
     try {
         Transacao transacao(db_);
-        if (!executa("ALTER TABLE " + tabela + " ADD " + campo + " " +
-                     TipoSQL(tipo, tamanho, precisao, escala) + " ") ||
-            !executa("UPDATE  " + tabela + " SET " + campo + " = " + valorInicial))
+        if (!passos())
             return false;
         transacao.confirma();
         return true;
@@ -99,6 +96,15 @@ bool TOfertixLib::IncluiCampo(const QString& tabela, const QString& campo, int t
         prompter_.error(e.mensagem());
         return false;
     }
+}
+
+bool TOfertixLib::IncluiCampo(const QString& tabela, const QString& campo, int tipo, int tamanho,
+                              int precisao, int escala, const QString& valorInicial) {
+    return tudoOuNada([&] {
+        return executa("ALTER TABLE " + tabela + " ADD " + campo + " " +
+                       TipoSQL(tipo, tamanho, precisao, escala) + " ") &&
+               executa("UPDATE  " + tabela + " SET " + campo + " = " + valorInicial);
+    });
 }
 
 bool TOfertixLib::ExcluiCampo(const QString& tabela, const QString& campo) {
@@ -163,16 +169,9 @@ bool TOfertixLib::ExecutaSQL(const QString& comando) {
 
 bool TOfertixLib::RedimensionaCampo(const QString& tabela, const QString& campo) {
     const QString novo = campo + "_NEW";
-    try {
-        // The value lives in the temporary column for a moment; it must never stay there.
-        Transacao transacao(db_);
-        if (!IncluiCampo(tabela, novo, kVarchar, 250, 0, 0, campo) || !ExcluiCampo(tabela, campo) ||
-            !IncluiCampo(tabela, campo, kVarchar, 250, 0, 0, novo) || !ExcluiCampo(tabela, novo))
-            return false;
-        transacao.confirma();
-        return true;
-    } catch (const Erro& e) {
-        prompter_.error(e.mensagem());
-        return false;
-    }
+    // The value lives in the temporary column for a moment; it must never stay there.
+    return tudoOuNada([&] {
+        return IncluiCampo(tabela, novo, kVarchar, 250, 0, 0, campo) && ExcluiCampo(tabela, campo) &&
+               IncluiCampo(tabela, campo, kVarchar, 250, 0, 0, novo) && ExcluiCampo(tabela, novo);
+    });
 }

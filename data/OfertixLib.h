@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 class Prompter;
 
@@ -60,6 +61,9 @@ public:
     bool RedimensionaCampo(const QString& tabela, const QString& campo);
 
 private:
+    // Runs `passos` in one transaction: kept only when they all succeed; an error is shown in a
+    // box and undoes them.
+    bool tudoOuNada(const std::function<bool()>& passos);
     bool executa(const QString& comando);
     bool recria(const QString& tabela, const QStringList& chave);
 

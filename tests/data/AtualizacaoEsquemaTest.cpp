@@ -42,6 +42,13 @@ void bancoAtualCom(const QString& pasta, const QString& sql) {
 
 const QString kProposta = "2024, '7/2024', '4205407', 3, '52998224725'";
 
+// The brand table of the installations before its SEQ column: keyed on the brand itself.
+const QString kMarcaSemSeq =
+    "DROP TABLE PRODUTO_MARCA;"
+    "CREATE TABLE PRODUTO_MARCA (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7),"
+    " RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), COD_PRODUTO NUMERIC(15,4), MARCA VARCHAR(40),"
+    " PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, MARCA));";
+
 } // namespace
 
 TEST(AtualizacaoEsquema, OldestInstallationBecomesTheCurrentSchemaKeepingEveryRow) {
@@ -154,16 +161,10 @@ TEST(AtualizacaoEsquema, DatabaseMissingOnlyEnviarVlrRefShowsOneBox) {
 
 TEST(AtualizacaoEsquema, TwoBrandsOfOneProductLeaveTheBrandTableWithoutKey) {
     QTemporaryDir dir;
-    bancoAtualCom(dir.path(),
-                  "DROP TABLE PRODUTO_MARCA;"
-                  "CREATE TABLE PRODUTO_MARCA (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7),"
-                  " RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), COD_PRODUTO NUMERIC(15,4), MARCA VARCHAR(40),"
-                  " PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, MARCA));"
-                  "INSERT INTO PRODUTO_MARCA VALUES (" +
-                      kProposta +
-                      ", 501, 'BIC');"
-                      "INSERT INTO PRODUTO_MARCA VALUES (" +
-                      kProposta + ", 501, 'Faber-Castell');");
+    bancoAtualCom(dir.path(), kMarcaSemSeq + "INSERT INTO PRODUTO_MARCA VALUES (" + kProposta +
+                                  ", 501, 'BIC');"
+                                  "INSERT INTO PRODUTO_MARCA VALUES (" +
+                                  kProposta + ", 501, 'Faber-Castell');");
     ScriptedPrompter p;
     EXPECT_TRUE(DataModuleCreate(dir.path(), p));
     ASSERT_EQ(p.boxes().size(), 1u) << p.texts().join(" / ").toStdString();
@@ -193,13 +194,7 @@ TEST(AtualizacaoEsquema, FailedDataMigrationIsUndoneAndStopsTheStartUp) {
     };
     const Caso casos[] = {
         {"brand key",
-         semTabelaReadequacao + item +
-             "DROP TABLE PRODUTO_MARCA;"
-             "CREATE TABLE PRODUTO_MARCA (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7),"
-             " RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), COD_PRODUTO NUMERIC(15,4), MARCA VARCHAR(40),"
-             " PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, MARCA));"
-             "INSERT INTO PRODUTO_MARCA VALUES (" +
-             kProposta +
+         semTabelaReadequacao + item + kMarcaSemSeq + "INSERT INTO PRODUTO_MARCA VALUES (" + kProposta +
              ", 501, 'BIC');"
              "CREATE TRIGGER falha BEFORE UPDATE ON PRODUTO_MARCA WHEN NEW.MARCA_OLD IS NOT NULL BEGIN "
              "SELECT RAISE(ABORT, 'disco cheio'); "
