@@ -62,7 +62,7 @@ int ofertix(int argc, char** argv, const char* arquivo, const char* pasta) {
     PrompterSilencioso prompter;
     ProgressoImportacao progresso;
     const auto inicio = Relogio::now();
-    ImportaProcesso(prompter, progresso).executa(QString::fromLocal8Bit(arquivo), "F");
+    ImportaProcesso(BancoOfertix(), prompter, progresso).executa(QString::fromLocal8Bit(arquivo), "F");
     relata(inicio);
     return 0;
 }

@@ -117,6 +117,23 @@ qint64 ComandoSqlite::inteiro(int coluna) const {
     return sqlite3_column_int64(comando_, coluna);
 }
 
+QString ComandoSqlite::texto(int coluna) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(comando_, coluna));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(comando_, coluna));
+}
+
+std::optional<double> ComandoSqlite::realOpcional(int coluna) const {
+    if (vazio(coluna))
+        return std::nullopt;
+    return real(coluna);
+}
+
+std::optional<int> ComandoSqlite::inteiroOpcional(int coluna) const {
+    if (vazio(coluna))
+        return std::nullopt;
+    return int(inteiro(coluna));
+}
+
 void ComandoSqlite::falha() const {
     GeraErro(QString::fromUtf8(sqlite3_errmsg(banco_)));
 }

@@ -52,6 +52,10 @@ public:
     bool vazio(int coluna) const;
     double real(int coluna) const;
     qint64 inteiro(int coluna) const;
+    QString texto(int coluna) const;
+    // NULL for an empty column, as the data-set fields read it.
+    std::optional<double> realOpcional(int coluna) const;
+    std::optional<int> inteiroOpcional(int coluna) const;
 
 private:
     [[noreturn]] void falha() const;

@@ -1,14 +1,13 @@
 #include "data/DocumentoFornecedor.h"
 
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
 #include "data/ErroSql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
-QString DocumentoFornecedor(const QString& nome) {
-    QSqlQuery q(BancoOfertix());
+QString DocumentoFornecedor(const QSqlDatabase& db, const QString& nome) {
+    QSqlQuery q(db);
     // BINARY: the name must match exactly, whatever collation the column may be given.
     q.prepare("SELECT CPF_CNPJ FROM FORNECEDOR"
               " WHERE FORNECEDOR.NOME = :NOME COLLATE BINARY");

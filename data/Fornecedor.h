@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlQuery;
+
 // One row of FORNECEDOR, as the register edits it and as a proposal file carries it. Texts are
 // kept as typed; the document holds only its digits (or the letters of an alphanumeric CNPJ).
 struct Fornecedor {
@@ -30,3 +32,6 @@ struct Fornecedor {
 // Natureza codes of FORNECEDOR.TIPO.
 constexpr int kPessoaFisica = 1;
 constexpr int kPessoaJuridica = 2;
+
+// The FORNECEDOR row under a query's cursor (a query that selects every column).
+Fornecedor LeFornecedor(const QSqlQuery& q);

@@ -1,14 +1,17 @@
 #include "data/TotalItem.h"
 
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
+#include "data/ChaveProposta.h"
 #include "data/ErroSql.h"
 
 #include <QVariant>
 
-QSqlQuery PreparaConsultaQuantidades() {
-    QSqlQuery q(BancoOfertix());
-    if (!q.prepare(kConsultaQuantidades))
+QSqlQuery PreparaConsultaQuantidades(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare("SELECT LIC_PRODUTO_QTDE.QTDE FROM LIC_PRODUTO_QTDE WHERE LIC_PRODUTO_QTDE.SEQ = :SEQ AND "
+                   "LIC_PRODUTO_QTDE.COD_PRODUTO = :COD_PRODUTO AND " +
+                   CondicaoChave("LIC_PRODUTO_QTDE")))
         GeraErro(TextoErroSql(q.lastError()));
     return q;
 }
@@ -20,17 +23,12 @@ Dinheiro TotalItem(const QList<Dinheiro>& quantidades, Dinheiro precoUnitario) {
     return total;
 }
 
-Dinheiro TotalItem(QSqlQuery& consulta, int seq, qint64 codProduto, int ano, const QString& processo,
-                   const QString& codMunicipio, int redGestora, const QString& cpfCnpj,
+Dinheiro TotalItem(QSqlQuery& consulta, const ChaveProposta& chave, int seq, qint64 codProduto,
                    Dinheiro precoUnitario) {
     consulta.finish();
     consulta.bindValue(":SEQ", seq);
     consulta.bindValue(":COD_PRODUTO", codProduto);
-    consulta.bindValue(":ANO", ano);
-    consulta.bindValue(":PROCESSO", processo);
-    consulta.bindValue(":MUNICIPIO", codMunicipio);
-    consulta.bindValue(":CODENTIDADE", redGestora);
-    consulta.bindValue(":DOCUMENTO", cpfCnpj);
+    chave.liga(consulta);
     if (!consulta.exec())
         GeraErro(TextoErroSql(consulta.lastError()));
     QList<Dinheiro> quantidades;

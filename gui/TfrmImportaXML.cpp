@@ -34,6 +34,6 @@ void TfrmImportaXML::FormShow() {
 }
 
 void TfrmImportaXML::importa(ProgressoImportacao& progresso) {
-    ImportaProcesso(Aplicacao::prompter(), progresso)
+    ImportaProcesso(BancoOfertix(), Aplicacao::prompter(), progresso)
         .executa(edtArquivoXml->text(), cbFornecedor->currentText());
 }

@@ -24,5 +24,5 @@ void TfrmReimportaXML::importa(ProgressoImportacao& progresso) {
     // The key is the one configured in the data folder of the open database.
     const QString pasta = QFileInfo(BancoOfertix().databaseName()).absolutePath();
     const FieldCipher cifra(LeChaveCifra(ArquivoConfiguracao(pasta)));
-    RestauraProposta(cifra, Aplicacao::prompter(), progresso).executa(edtArquivoXml->text());
+    RestauraProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(edtArquivoXml->text());
 }

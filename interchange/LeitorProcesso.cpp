@@ -53,12 +53,12 @@ void leLotes(TXMLNode& dadosItens, ProcessoArquivo& p) {
     for (size_t i = 0; i < total; ++i) {
         TXMLNode* elemento = dadosItens.ChildAt(0);
         const CamposElemento c(*elemento);
-        LoteProcesso lote;
-        lote.numLote = c.inteiro("NumLote");
+        LoteArmazenado lote;
+        lote.nroLote = c.inteiro("NumLote");
         lote.descLote = c.texto("DescLote", 60);
-        lote.valorReferenciaLote = c.decimalOuZero("ValorReferenciaLote");
-        lote.tipoProposta = c.inteiro("TipoProposta");
-        lote.tipoCotaLote = c.inteiro("TipoCotaLote");
+        lote.vlrRef = c.decimalOuZero("ValorReferenciaLote");
+        lote.tipoProp = c.inteiro("TipoProposta");
+        lote.tipoCota = c.inteiro("TipoCotaLote");
         p.lotes.push_back(std::move(lote));
         leItens(ContainerObrigatorio(elemento, "ProdutosLicitacao"), int(p.lotes.size() - 1), p);
         TXMLNode::DetachAndFree(elemento);

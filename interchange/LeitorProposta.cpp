@@ -83,10 +83,10 @@ void leLotes(TXMLNode& dadosItens, const FieldCipher& cifra, PropostaArquivo& p)
     for (size_t i = 0; i < total; ++i) {
         TXMLNode* elemento = dadosItens.ChildAt(0);
         const CamposElemento c(*elemento, cifra);
-        LoteProposta lote;
-        lote.numLote = c.inteiro("NumLote");
+        LoteArmazenado lote;
+        lote.nroLote = c.inteiro("NumLote");
         lote.descLote = c.texto("DescLote", 60);
-        lote.valorReferenciaLote = c.decimalOuZero("ValorReferenciaLote");
+        lote.vlrRef = c.decimalOuZero("ValorReferenciaLote");
         p.lotes.push_back(std::move(lote));
         leItens(ContainerObrigatorio(elemento, "ProdutosLicitacao"), int(p.lotes.size() - 1), cifra, p);
         TXMLNode::DetachAndFree(elemento);

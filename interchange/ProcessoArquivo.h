@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PropostaArmazenada.h"
 #include "interchange/DadosGeraisArquivo.h"
 #include "interchange/ItemArquivo.h"
 
@@ -9,15 +10,6 @@
 
 // A process file once read: every value already converted, cut to its width and decoded, so
 // that writing it to the tables cannot fail on the file's contents.
-
-// One `Lote` element of a lot process, as its items carry it.
-struct LoteProcesso {
-    int numLote = 0;
-    QString descLote;
-    double valorReferenciaLote = 0;
-    int tipoProposta = 0;
-    int tipoCotaLote = 0;
-};
 
 // `lote` indexes `ProcessoArquivo::lotes`.
 struct ItemProcesso : ItemArquivo {
@@ -37,8 +29,8 @@ struct QuantidadeProcesso {
 
 struct ProcessoArquivo {
     DadosGeraisArquivo dadosGerais;
-    std::vector<LoteProcesso> lotes;
-    std::vector<ItemProcesso> itens; // file order
+    std::vector<LoteArmazenado> lotes; // every `Lote` element, in file order
+    std::vector<ItemProcesso> itens;   // file order
     std::vector<QuantidadeProcesso> quantidades;
     std::vector<QString> marcas; // only when brands were asked for
 };

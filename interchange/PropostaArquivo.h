@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Fornecedor.h"
+#include "data/PropostaArmazenada.h"
 #include "interchange/DadosGeraisArquivo.h"
 #include "interchange/ItemArquivo.h"
 
@@ -10,12 +11,6 @@
 
 // A proposal file once read and deciphered: every value converted and cut to its width, so
 // that writing it to the tables cannot fail on the file's contents.
-
-struct LoteProposta {
-    int numLote = 0;
-    QString descLote;
-    double valorReferenciaLote = 0;
-};
 
 // `lote` indexes `PropostaArquivo::lotes`.
 struct ItemProposta : ItemArquivo {
@@ -44,8 +39,8 @@ struct MarcaProposta {
 struct PropostaArquivo {
     Fornecedor fornecedor; // every column but IMP_ASSINATURA comes from the file
     DadosGeraisArquivo dadosGerais;
-    std::vector<LoteProposta> lotes;
-    std::vector<ItemProposta> itens; // file order
+    std::vector<LoteArmazenado> lotes; // number, description and reference value only
+    std::vector<ItemProposta> itens;   // file order
     std::vector<QuantidadeProposta> quantidades;
     std::vector<MarcaProposta> marcas;
 };

@@ -22,12 +22,12 @@ void ExecutaImportacao(ProgressoImportacao& progresso, Prompter& prompter,
     progresso.mostraPasso(TextosImportacao::kAnalisando, 0);
     try {
         corpo();
+    } catch (const OperacaoAbortada&) {
+        progresso.limpa();
+        throw;
     } catch (const std::exception& e) {
         progresso.limpa();
-        const QString mensagem = mensagemDe(e);
-        if (mensagem.contains(QStringLiteral("Operação abortada")))
-            throw OperacaoAbortada();
-        throw Erro(TextosImportacao::kFalhaPrefixo + mensagem);
+        throw Erro(TextosImportacao::kFalhaPrefixo + mensagemDe(e));
     }
     prompter.info(TextosImportacao::kSucesso);
     // After success only the step text goes; the bar stays full.

@@ -2,7 +2,6 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
-#include "data/ConexaoBanco.h"
 #include "data/ErroSql.h"
 #include "interchange/DadosGeraisArquivo.h"
 
@@ -16,49 +15,20 @@ const char* const kTabelasDaProposta[] = {"PRODUTO_MARCA", "LIC_PRODUTO_QTDE", "
                                           "LICITACAO"};
 
 QString apagaProposta(const QString& tabela) {
-    return "DELETE FROM " + tabela + " WHERE " + tabela + ".ANO           = :ANO         " + "   AND " +
-           tabela + ".PROCESSO      = :PROCESSO    " + "   AND " + tabela + ".COD_MUNICIPIO = :MUNICIPIO   " +
-           "   AND " + tabela + ".CPF_CNPJ      = :DOCUMENTO   " + "   AND " + tabela +
-           ".RED_GESTORA   = :CODENTIDADE ";
+    return "DELETE FROM " + tabela + " WHERE " + CondicaoChave(tabela);
 }
 
-const QString kContaProposta = QStringLiteral("SELECT COUNT(*) FROM LICITACAO                \n"
-                                              " WHERE LICITACAO.ANO           = :ANO         \n"
-                                              "   AND LICITACAO.PROCESSO      = :PROCESSO    \n"
-                                              "   AND LICITACAO.COD_MUNICIPIO = :MUNICIPIO   \n"
-                                              "   AND LICITACAO.CPF_CNPJ      = :DOCUMENTO   \n"
-                                              "   AND LICITACAO.RED_GESTORA   = :CODENTIDADE ");
+const QString kContaProposta = "SELECT COUNT(*) FROM LICITACAO WHERE " + CondicaoChave("LICITACAO");
 
 } // namespace
 
-GravacaoProposta::GravacaoProposta(Prompter& prompter, ProgressoImportacao& progresso,
+GravacaoProposta::GravacaoProposta(const QSqlDatabase& db, Prompter& prompter, ProgressoImportacao& progresso,
                                    const ChaveProposta& chave)
-    : db_(BancoOfertix()), transacao_(db_), prompter_(prompter), progresso_(progresso), chave_(chave) {}
-
-void GravacaoProposta::ligaChave(ComandoSqlite& instrucao) const {
-    instrucao.ligaInteiro(instrucao.parametro(":ANO"), chave_.ano);
-    instrucao.ligaTexto(instrucao.parametro(":PROCESSO"), chave_.processo);
-    instrucao.ligaTexto(instrucao.parametro(":COD_MUNICIPIO"), chave_.municipio);
-    instrucao.ligaInteiro(instrucao.parametro(":RED_GESTORA"), chave_.redGestora);
-    instrucao.ligaTexto(instrucao.parametro(":CPF_CNPJ"), chave_.cpfCnpj);
-}
-
-namespace {
-
-// The existence check and the deletions name the key parameters as the old queries did.
-void ligaChaveAntiga(ComandoSqlite& instrucao, const ChaveProposta& chave) {
-    instrucao.ligaInteiro(instrucao.parametro(":ANO"), chave.ano);
-    instrucao.ligaTexto(instrucao.parametro(":PROCESSO"), chave.processo);
-    instrucao.ligaTexto(instrucao.parametro(":MUNICIPIO"), chave.municipio);
-    instrucao.ligaTexto(instrucao.parametro(":DOCUMENTO"), chave.cpfCnpj);
-    instrucao.ligaInteiro(instrucao.parametro(":CODENTIDADE"), chave.redGestora);
-}
-
-} // namespace
+    : db_(db), transacao_(db_), prompter_(prompter), progresso_(progresso), chave_(chave) {}
 
 void GravacaoProposta::substituiExistente() {
     ComandoSqlite conta(db_, kContaProposta);
-    ligaChaveAntiga(conta, chave_);
+    chave_.liga(conta);
     const qint64 existentes = conta.proximo() ? conta.inteiro(0) : 0;
     conta.reinicia();
     if (existentes <= 0)
@@ -68,7 +38,7 @@ void GravacaoProposta::substituiExistente() {
     progresso_.mostraPasso(TextosImportacao::kApagando, 4);
     for (const char* tabela : kTabelasDaProposta) {
         ComandoSqlite apaga(db_, apagaProposta(QString::fromLatin1(tabela)));
-        ligaChaveAntiga(apaga, chave_);
+        chave_.liga(apaga);
         apaga.executa();
         progresso_.avanca();
     }
@@ -88,7 +58,7 @@ void GravacaoProposta::gravaCabecalho(const DadosGeraisArquivo& d, std::optional
         parametros += QStringLiteral(", :VERSAO_GERACAO");
     }
     ComandoSqlite insere(db_, "INSERT INTO LICITACAO (" + colunas + ") VALUES (" + parametros + ")");
-    ligaChave(insere);
+    chave_.liga(insere);
     insere.ligaCampo(insere.parametro(":NUM_LIC"), d.numLicitacao);
     insere.ligaCampo(insere.parametro(":DES_GESTORA"), d.desEntidade);
     insere.ligaCampo(insere.parametro(":MODALIDADE"), d.modalidade);
@@ -106,9 +76,9 @@ void GravacaoProposta::gravaCabecalho(const DadosGeraisArquivo& d, std::optional
     insere.executa();
 }
 
-void GravacaoProposta::garanteLote(const LoteNovo& lote, bool comDescricao) {
+void GravacaoProposta::garanteLote(const LoteArmazenado& lote, bool comDescricao) {
     const QString conhecido =
-        QString::number(lote.numLote) + '\n' + (comDescricao ? lote.descLote.toUpper() : QString());
+        QString::number(lote.nroLote) + '\n' + (comDescricao ? lote.descLote.toUpper() : QString());
     if (lotesConhecidos_.contains(conhecido))
         return;
     lotesConhecidos_.insert(conhecido);
@@ -122,9 +92,9 @@ void GravacaoProposta::garanteLote(const LoteNovo& lote, bool comDescricao) {
         if (comDescricao)
             sql += QStringLiteral(" AND COALESCE(DESC_LOTE, '') = :DESC_LOTE COLLATE NOCASE");
         procura.emplace(db_, sql);
-        ligaChave(*procura);
+        chave_.liga(*procura);
     }
-    procura->ligaInteiro(procura->parametro(":NRO_LOTE"), lote.numLote);
+    procura->ligaInteiro(procura->parametro(":NRO_LOTE"), lote.nroLote);
     if (comDescricao)
         procura->ligaTexto(procura->parametro(":DESC_LOTE"), lote.descLote);
     const bool existe = procura->proximo();
@@ -139,13 +109,13 @@ void GravacaoProposta::garanteLote(const LoteNovo& lote, bool comDescricao) {
                                            "LOT_TIPO_COTA) VALUES (:ANO, :PROCESSO, :COD_MUNICIPIO, "
                                            ":RED_GESTORA, :NRO_LOTE, :DESC_LOTE, :CPF_CNPJ, "
                                            ":LOT_VLR_REF, :LOT_TIPO_PROP, :LOT_TIPO_COTA)"));
-        ligaChave(*insereLote_);
+        chave_.liga(*insereLote_);
     }
     ComandoSqlite& insere = *insereLote_;
-    insere.ligaInteiro(insere.parametro(":NRO_LOTE"), lote.numLote);
+    insere.ligaInteiro(insere.parametro(":NRO_LOTE"), lote.nroLote);
     insere.ligaCampo(insere.parametro(":DESC_LOTE"), lote.descLote);
-    insere.ligaReal(insere.parametro(":LOT_VLR_REF"), lote.valorReferencia);
-    insere.ligaInteiro(insere.parametro(":LOT_TIPO_PROP"), lote.tipoProposta);
+    insere.ligaReal(insere.parametro(":LOT_VLR_REF"), lote.vlrRef);
+    insere.ligaInteiro(insere.parametro(":LOT_TIPO_PROP"), lote.tipoProp);
     insere.ligaInteiro(insere.parametro(":LOT_TIPO_COTA"), lote.tipoCota);
     insere.executa();
 }

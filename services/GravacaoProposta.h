@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ChaveProposta.h"
 #include "data/ComandoSqlite.h"
+#include "data/PropostaArmazenada.h"
 #include "data/Transacao.h"
 #include "services/ProgressoImportacao.h"
 
@@ -13,29 +15,13 @@
 class Prompter;
 struct DadosGeraisArquivo;
 
-// ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ: one supplier's proposal for one process.
-struct ChaveProposta {
-    int ano = 0;
-    QString processo;
-    QString municipio;
-    int redGestora = 0;
-    QString cpfCnpj;
-};
-
-struct LoteNovo {
-    int numLote = 0;
-    QString descLote;
-    double valorReferencia = 0;
-    std::optional<int> tipoProposta;
-    std::optional<int> tipoCota;
-};
-
 // The writing phase shared by the process import and the proposal restore. Everything it writes
 // goes into one transaction, opened here and committed by `confirma`: until then a failure, a
 // refused question or a crash leaves the database as it was before the import.
 class GravacaoProposta {
 public:
-    GravacaoProposta(Prompter& prompter, ProgressoImportacao& progresso, const ChaveProposta& chave);
+    GravacaoProposta(const QSqlDatabase& db, Prompter& prompter, ProgressoImportacao& progresso,
+                     const ChaveProposta& chave);
     // Without `confirma`, everything is rolled back: a refused import leaves the file as it was,
     // byte for byte.
     GravacaoProposta(const GravacaoProposta&) = delete;
@@ -43,9 +29,6 @@ public:
 
     const QSqlDatabase& banco() const { return db_; }
     const ChaveProposta& chave() const { return chave_; }
-    // Binds the five key columns of a statement whose parameters are :ANO, :PROCESSO,
-    // :COD_MUNICIPIO, :RED_GESTORA and :CPF_CNPJ.
-    void ligaChave(ComandoSqlite& instrucao) const;
 
     // When the proposal already exists, asks whether to replace it and deletes its rows on OK;
     // Cancel stops the import silently.
@@ -56,7 +39,7 @@ public:
     // The LOTE row of a lot is made from the first item that names it: when no row of the
     // proposal has this lot number (and, with `comDescricao`, this description; both compared
     // ignoring letter case), one is written from `lote`.
-    void garanteLote(const LoteNovo& lote, bool comDescricao);
+    void garanteLote(const LoteArmazenado& lote, bool comDescricao);
 
     // Step 3 of both imports: one LIC_PRODUTO_QTDE row per requested quantity.
     template <typename Item, typename Quantidade>
@@ -87,7 +70,7 @@ void GravacaoProposta::gravaQuantidades(const std::vector<Item>& itens,
                                              "PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES "
                                              "(:SEQ, :SEQ_ITEM, :COD_PRODUTO, :ANO, :PROCESSO, "
                                              ":COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, :QTDE)"));
-    ligaChave(insere);
+    chave_.liga(insere);
     const int seq = insere.parametro(":SEQ");
     const int seqItem = insere.parametro(":SEQ_ITEM");
     const int codProduto = insere.parametro(":COD_PRODUTO");

@@ -29,18 +29,16 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":NRO_LOTE, :COD_PRODUTO, :DESC_PRODUTO, :DET_PRODUTO, :UND_DESC, "
                        ":UND_SIGLA, :QTDE, :IP_VLR_REF, :COTA_PRODUTO, :TIPO_COTA, :ITE_SUB_ITEM, "
                        ":IP_TIPO_PROP)"));
-    gravacao.ligaChave(insere);
+    gravacao.chave().liga(insere);
     ColunasProduto produto(insere);
     const int qtde = insere.parametro(":QTDE"), vlrRef = insere.parametro(":IP_VLR_REF"),
               cota = insere.parametro(":COTA_PRODUTO"), tipo = insere.parametro(":TIPO_COTA"),
               subItem = insere.parametro(":ITE_SUB_ITEM"), tipoProp = insere.parametro(":IP_TIPO_PROP");
     for (const ItemProcesso& item : p.itens) {
         if (porLote) {
-            const LoteProcesso& lote = p.lotes[size_t(item.lote)];
-            gravacao.garanteLote(
-                {lote.numLote, lote.descLote, lote.valorReferenciaLote, lote.tipoProposta, lote.tipoCotaLote},
-                false);
-            produto.liga(insere, item, lote.numLote, item.iteSubItem);
+            const LoteArmazenado& lote = p.lotes[size_t(item.lote)];
+            gravacao.garanteLote(lote, false);
+            produto.liga(insere, item, lote.nroLote, item.iteSubItem);
             insere.ligaNulo(tipoProp);
         } else {
             produto.liga(insere, item, 0, item.iteSubItem);
@@ -82,8 +80,8 @@ void gravaMarcas(GravacaoProposta& gravacao, ProgressoImportacao& progresso,
 
 } // namespace
 
-ImportaProcesso::ImportaProcesso(Prompter& prompter, ProgressoImportacao& progresso)
-    : prompter_(prompter), progresso_(progresso) {}
+ImportaProcesso::ImportaProcesso(const QSqlDatabase& db, Prompter& prompter, ProgressoImportacao& progresso)
+    : db_(db), prompter_(prompter), progresso_(progresso) {}
 
 void ImportaProcesso::executa(const QString& arquivo, const QString& fornecedor) {
     progresso_.zeraBarra();
@@ -96,9 +94,9 @@ void ImportaProcesso::executa(const QString& arquivo, const QString& fornecedor)
 
     ExecutaImportacao(progresso_, prompter_, [&] {
         const ProcessoArquivo processo = LeProcesso(std::move(texto), importaMarcas, prompter_,
-                                                    [&] { return DocumentoFornecedor(fornecedor); });
+                                                    [&] { return DocumentoFornecedor(db_, fornecedor); });
         const DadosGeraisArquivo& d = processo.dadosGerais;
-        GravacaoProposta gravacao(prompter_, progresso_,
+        GravacaoProposta gravacao(db_, prompter_, progresso_,
                                   {d.anoProcesso, d.numProcesso, d.municipio, d.codEntidade, d.documento});
         gravacao.substituiExistente();
 

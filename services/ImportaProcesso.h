@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 class Prompter;
@@ -12,7 +13,7 @@ class ImportaProcesso {
 public:
     static const QString kPerguntaMarcas;
 
-    ImportaProcesso(Prompter& prompter, ProgressoImportacao& progresso);
+    ImportaProcesso(const QSqlDatabase& db, Prompter& prompter, ProgressoImportacao& progresso);
 
     // Imports `arquivo` for the supplier named `fornecedor` (its exact NOME). Returns after the
     // success message; throws Erro with the message to show, or OperacaoAbortada when the user
@@ -20,6 +21,7 @@ public:
     void executa(const QString& arquivo, const QString& fornecedor);
 
 private:
+    QSqlDatabase db_;
     Prompter& prompter_;
     ProgressoImportacao& progresso_;
 };

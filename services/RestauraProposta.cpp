@@ -76,7 +76,7 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
                        ":CPF_CNPJ, :NRO_LOTE, :SEQ, :COD_PRODUTO, :DESC_PRODUTO, :DET_PRODUTO, "
                        ":VLR_UNT, :UND_DESC, :UND_SIGLA, :QTDE, :COTA_PRODUTO, :ITE_SUB_ITEM, "
                        ":IP_VLR_REF, :ITE_PERC_DESC, :COD_GGREM)"));
-    gravacao.ligaChave(insere);
+    gravacao.chave().liga(insere);
     ColunasProduto produto(insere);
     const int vlrUnt = insere.parametro(":VLR_UNT"), qtde = insere.parametro(":QTDE"),
               cota = insere.parametro(":COTA_PRODUTO"), subItem = insere.parametro(":ITE_SUB_ITEM"),
@@ -85,10 +85,9 @@ void gravaItens(GravacaoProposta& gravacao, ProgressoImportacao& progresso, cons
     for (const ItemProposta& item : p.itens) {
         if (porLote) {
             // Quotas, sub-items, reference values and discounts are not carried per item of a lot.
-            const LoteProposta& lote = p.lotes[size_t(item.lote)];
-            gravacao.garanteLote(
-                {lote.numLote, lote.descLote, lote.valorReferenciaLote, std::nullopt, std::nullopt}, true);
-            produto.liga(insere, item, lote.numLote, QString());
+            const LoteArmazenado& lote = p.lotes[size_t(item.lote)];
+            gravacao.garanteLote(lote, true);
+            produto.liga(insere, item, lote.nroLote, QString());
             insere.ligaNulo(cota);
             insere.ligaNulo(subItem);
             insere.ligaNulo(vlrRef);
@@ -132,8 +131,8 @@ void gravaMarcas(GravacaoProposta& gravacao, ProgressoImportacao& progresso,
                        "AND COD_MUNICIPIO = :COD_MUNICIPIO    AND RED_GESTORA   = :RED_GESTORA      "
                        "AND CPF_CNPJ      = :CPF_CNPJ         AND COD_PRODUTO   = :COD_PRODUTO      "
                        "AND SEQ           = :SEQ           "));
-    gravacao.ligaChave(linha);
-    gravacao.ligaChave(item);
+    gravacao.chave().liga(linha);
+    gravacao.chave().liga(item);
     for (const MarcaProposta& m : marcas) {
         if (!m.marca.isEmpty()) {
             procura.ligaTexto(procura.parametro(":MARCA"), m.marca);
@@ -156,9 +155,9 @@ void gravaMarcas(GravacaoProposta& gravacao, ProgressoImportacao& progresso,
 
 } // namespace
 
-RestauraProposta::RestauraProposta(const FieldCipher& cifra, Prompter& prompter,
+RestauraProposta::RestauraProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
                                    ProgressoImportacao& progresso)
-    : cifra_(cifra), prompter_(prompter), progresso_(progresso) {}
+    : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso) {}
 
 void RestauraProposta::executa(const QString& arquivo) {
     progresso_.zeraBarra();
@@ -170,7 +169,7 @@ void RestauraProposta::executa(const QString& arquivo) {
     ExecutaImportacao(progresso_, prompter_, [&] {
         const PropostaArquivo proposta = LeProposta(std::move(texto), cifra_, prompter_);
         const DadosGeraisArquivo& d = proposta.dadosGerais;
-        GravacaoProposta gravacao(prompter_, progresso_,
+        GravacaoProposta gravacao(db_, prompter_, progresso_,
                                   {d.anoProcesso, d.numProcesso, d.municipio, d.codEntidade, d.documento});
         gravacao.substituiExistente();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 class FieldCipher;
@@ -14,13 +15,15 @@ public:
     static const QString kPerguntaFornecedor;
 
     // `cifra` holds the key the file was scrambled with.
-    RestauraProposta(const FieldCipher& cifra, Prompter& prompter, ProgressoImportacao& progresso);
+    RestauraProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+                     ProgressoImportacao& progresso);
 
     // Restores `arquivo`. Returns after the success message; throws Erro with the message to
     // show, or OperacaoAbortada when the user was already told why nothing was restored.
     void executa(const QString& arquivo);
 
 private:
+    QSqlDatabase db_;
     const FieldCipher& cifra_;
     Prompter& prompter_;
     ProgressoImportacao& progresso_;

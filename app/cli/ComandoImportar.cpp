@@ -5,6 +5,7 @@
 #include "app/cli/ProgressoCli.h"
 #include "app/cli/PrompterCli.h"
 #include "core/Erro.h"
+#include "data/ConexaoBanco.h"
 #include "services/ImportaProcesso.h"
 
 namespace {
@@ -49,7 +50,7 @@ int ComandoImportar::executa(ContextoCli& ctx) {
     PrompterImportacao prompter(ctx.out, ctx.err, resposta, marcas);
     AbreBancoCli(ctx, prompter);
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    ImportaProcesso(prompter, progresso)
+    ImportaProcesso(BancoOfertix(), prompter, progresso)
         .executa(op.posicionais().front(), op.valor("--fornecedor").value_or(QString()));
     return kSucesso;
 }

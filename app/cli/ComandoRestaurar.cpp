@@ -6,6 +6,7 @@
 #include "app/cli/PrompterCli.h"
 #include "core/ChaveCifra.h"
 #include "core/FieldCipher.h"
+#include "data/ConexaoBanco.h"
 #include "data/PastaDados.h"
 #include "services/RestauraProposta.h"
 
@@ -18,6 +19,6 @@ int ComandoRestaurar::executa(ContextoCli& ctx) {
     AbreBancoCli(ctx, prompter);
     const FieldCipher cifra(LeChaveCifra(ArquivoConfiguracao(PastaDados(ctx.dataDir))));
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    RestauraProposta(cifra, prompter, progresso).executa(op.posicionais().front());
+    RestauraProposta(BancoOfertix(), cifra, prompter, progresso).executa(op.posicionais().front());
     return kSucesso;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Erro.h"
 #include "data/CampoMarcado.h"
+#include "data/ChaveProposta.h"
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
 #include "data/DocumentoFornecedor.h"
@@ -29,25 +30,25 @@ protected:
 };
 
 TEST_F(ServicosDados, TotalItemRoundsEachLineBeforeSumming) {
-    QSqlQuery q = PreparaConsultaQuantidades();
+    QSqlQuery q = PreparaConsultaQuantidades(BancoOfertix());
     const Dinheiro preco = Dinheiro::deDezMilesimos(33333);
-    EXPECT_EQ(TotalItem(q, 3, 501, 2024, "7/2024", "4205407", 3, "52998224725", preco),
+    EXPECT_EQ(TotalItem(q, {2024, "7/2024", "4205407", 3, "52998224725"}, 3, 501, preco),
               Dinheiro::deDezMilesimos(116666));
     // The same query again, for an item without lines and for another proposal.
-    EXPECT_EQ(TotalItem(q, 9, 501, 2024, "7/2024", "4205407", 3, "52998224725", preco), Dinheiro());
-    EXPECT_EQ(TotalItem(q, 3, 501, 2024, "7/2024", "4205407", 3, "00000000000", preco), Dinheiro());
+    EXPECT_EQ(TotalItem(q, {2024, "7/2024", "4205407", 3, "52998224725"}, 9, 501, preco), Dinheiro());
+    EXPECT_EQ(TotalItem(q, {2024, "7/2024", "4205407", 3, "00000000000"}, 3, 501, preco), Dinheiro());
     EXPECT_EQ(TotalItem({Dinheiro::deDezMilesimos(25000), Dinheiro::deDezMilesimos(10000)}, preco),
               Dinheiro::deDezMilesimos(116666));
     EXPECT_EQ(TotalItem({}, preco), Dinheiro());
 }
 
 TEST_F(ServicosDados, DocumentoFornecedorNeedsTheExactName) {
-    EXPECT_EQ(DocumentoFornecedor("José d'Ávila"), "52998224725");
-    EXPECT_EQ(DocumentoFornecedor("Papelaria Central"), "12345678000195");
+    EXPECT_EQ(DocumentoFornecedor(BancoOfertix(), "José d'Ávila"), "52998224725");
+    EXPECT_EQ(DocumentoFornecedor(BancoOfertix(), "Papelaria Central"), "12345678000195");
     for (const QString& nome :
          QStringList{"papelaria central", "Papelaria Central ", "José d'avila", "x' OR '1'='1"}) {
         try {
-            DocumentoFornecedor(nome);
+            DocumentoFornecedor(BancoOfertix(), nome);
             ADD_FAILURE() << nome.toStdString();
         } catch (const Erro& e) {
             EXPECT_EQ(e.mensagem(), "Selecione Corretamente o Fornecedor!");

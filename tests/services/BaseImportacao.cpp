@@ -52,12 +52,12 @@ QString BaseImportacao::roda(const std::function<void(ProgressoImportacao&)>& ac
 }
 
 QString BaseImportacao::importa(const QString& arquivo, const QString& fornecedor) {
-    return roda([&](ProgressoImportacao& p) { ImportaProcesso(prompter_, p).executa(arquivo, fornecedor); });
+    return roda([&](ProgressoImportacao& p) { ImportaProcesso(BancoOfertix(), prompter_, p).executa(arquivo, fornecedor); });
 }
 
 QString BaseImportacao::restaura(const QString& arquivo) {
     return roda([&](ProgressoImportacao& p) {
-        RestauraProposta(FieldCipher(kChaveCifraPadrao), prompter_, p).executa(arquivo);
+        RestauraProposta(BancoOfertix(), FieldCipher(kChaveCifraPadrao), prompter_, p).executa(arquivo);
     });
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class ComandoSqlite;
+class QSqlQuery;
+
+// ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ: one supplier's proposal for one process.
+// Every table of a proposal carries these five columns; every statement names them by the
+// parameters :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA and :CPF_CNPJ.
+struct ChaveProposta {
+    int ano = 0;
+    QString processo;
+    QString municipio;
+    int redGestora = 0;
+    QString cpfCnpj;
+
+    bool operator==(const ChaveProposta&) const = default;
+
+    // Binds the five key parameters of a statement.
+    void liga(ComandoSqlite& instrucao) const;
+    void liga(QSqlQuery& consulta) const;
+};
+
+// "TABELA.ANO = :ANO AND TABELA.PROCESSO = :PROCESSO AND ...": the condition that restricts a
+// table to one proposal.
+QString CondicaoChave(const QString& tabela);
