@@ -1,0 +1,138 @@
+#include "services/CalculosProposta.h"
+
+#include "core/Arredondamento.h"
+#include "core/FormataNumero.h"
+#include "data/TipoCota.h"
+#include "data/TotalItem.h"
+
+#include <QLocale>
+#include <map>
+
+namespace {
+
+Dinheiro quantidade(const QuantidadeArmazenada& q) {
+    return Dinheiro::deDouble(q.qtde.value_or(0));
+}
+
+// A non-negative fixed-point value cut to two decimals.
+Dinheiro cortaCentesimos(Dinheiro valor) {
+    return Dinheiro::deDezMilesimos(valor.dezMilesimos() / 100 * 100);
+}
+
+} // namespace
+
+QString SeqItem(const ItemArmazenado& item) {
+    return item.iteSubItem.isEmpty() ? QString::number(item.seq) : item.iteSubItem;
+}
+
+Dinheiro TotalDoItem(const ItemArmazenado& item) {
+    if (!item.vlrUnt)
+        return {};
+    QList<Dinheiro> quantidades;
+    quantidades.reserve(qsizetype(item.quantidades.size()));
+    for (const QuantidadeArmazenada& q : item.quantidades)
+        quantidades << quantidade(q);
+    return TotalItem(quantidades, *item.vlrUnt);
+}
+
+ClasseCota ClassificaCota(std::optional<double> cotaProduto) {
+    switch (TipoCota(cotaProduto.value_or(0))) {
+    case kCotaExclusiva:
+        return {QStringLiteral("E"), QStringLiteral("Item Exclusivo")};
+    case kCotaReservada:
+        return {QStringLiteral("R"), QStringLiteral("Cota Reservada")};
+    case kCotaPrincipal:
+        return {QStringLiteral("G"), QStringLiteral("Cota Principal")};
+    case kCotaGeral:
+        break;
+    }
+    return {QStringLiteral("O"), QStringLiteral("Item Geral")};
+}
+
+QString TextoTipoProposta(std::optional<int> tipoProp) {
+    return tipoProp == 1 ? QStringLiteral("% Desconto") : QStringLiteral("Valor Unit.");
+}
+
+ValoresItem CalculaItem(const CabecalhoProposta& cabecalho, const ItemArmazenado& item) {
+    ValoresItem v;
+    const Dinheiro total = TotalDoItem(item);
+    if (!total.ehZero())
+        v.total = total;
+    v.seqItem = SeqItem(item);
+    v.cota = ClassificaCota(item.cotaProduto);
+    if (cabecalho.maiorDesconto() || cabecalho.enviaValorReferencia()) {
+        v.referenciaTotal = item.ipVlrRef.value_or(0) * item.qtde.value_or(0);
+        v.tipoProp = TextoTipoProposta(item.ipTipoProp);
+    }
+    v.acimaReferencia = item.vlrUnt && item.ipVlrRef && *item.ipVlrRef > 0 &&
+                        *item.vlrUnt > Dinheiro::deDouble(*item.ipVlrRef);
+    return v;
+}
+
+ValoresLote CalculaLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
+                        const std::vector<const ItemArmazenado*>& itensDoLote) {
+    ValoresLote v;
+    Dinheiro soma;
+    for (const ItemArmazenado* item : itensDoLote) {
+        const Dinheiro total = TotalDoItem(*item);
+        if (total.ehZero()) {
+            soma = {};
+            break;
+        }
+        soma += total;
+    }
+    if (!soma.ehZero())
+        v.total = soma;
+    const double referencia = lote.vlrRef.value_or(0);
+    if (cabecalho.maiorDesconto()) {
+        if (referencia > 0 && v.total) {
+            const double parcela = ArredondaDecimais(4, v.total->paraDouble() * 100 / referencia);
+            const Dinheiro desconto = Dinheiro::deDezMilesimos(1000000) - Dinheiro::deDouble(parcela);
+            // The discount is kept as its two-decimal text says.
+            v.desconto = QLocale::c().toDouble(
+                FormataNumero(desconto.paraDouble(), QStringLiteral("########0.00")).replace(',', '.'));
+        }
+        v.tipoProp = TextoTipoProposta(lote.tipoProp);
+    }
+    if (lote.tipoCota == 1)
+        v.tipoCota = QStringLiteral("GERAL");
+    else if (lote.tipoCota == 2)
+        v.tipoCota = QStringLiteral("RESERVADO");
+    v.acimaReferencia = referencia > 0 && v.total && *v.total > Dinheiro::deDouble(referencia);
+    return v;
+}
+
+Dinheiro TotalProposta(const std::vector<ItemArmazenado>& itens) {
+    struct Grupo {
+        Dinheiro subtotal;
+        bool completo = true;
+    };
+    std::map<int, Grupo> grupos;
+    for (const ItemArmazenado& item : itens) {
+        const int lote = item.nroLote.value_or(0);
+        Grupo& grupo = grupos[lote];
+        const bool semPreco = !item.vlrUnt || item.vlrUnt->ehZero();
+        for (const QuantidadeArmazenada& q : item.quantidades) {
+            if (semPreco && lote > 0) {
+                grupo.completo = false;
+                grupo.subtotal = {};
+            }
+            if (grupo.completo && item.vlrUnt)
+                grupo.subtotal += ProdutoArredondado(quantidade(q), *item.vlrUnt);
+        }
+    }
+    Dinheiro total;
+    for (const auto& [lote, grupo] : grupos)
+        total += grupo.subtotal;
+    return total;
+}
+
+double DescontoDoPreco(double preco, double referencia) {
+    const Dinheiro parcela = Dinheiro::deDouble(ArredondaDecimais(4, preco * 100 / referencia));
+    return (Dinheiro::deDezMilesimos(1000000) - cortaCentesimos(parcela)).paraDouble();
+}
+
+Dinheiro PrecoDoDesconto(double desconto, double referencia) {
+    // Already at four decimals, so cutting there keeps it whole.
+    return Dinheiro::deDouble(ArredondaDecimais(4, referencia - desconto * referencia / 100));
+}

@@ -1,0 +1,197 @@
+#include "services/ModeloProposta.h"
+
+#include "core/Arredondamento.h"
+#include "core/Erro.h"
+#include "core/ValidaTipoFornecedor.h"
+#include "data/CarregaProposta.h"
+#include "data/ComandoSqlite.h"
+#include "data/Transacao.h"
+#include "services/RegrasEdicao.h"
+
+const QString ModeloProposta::kPrecoInvalido =
+    QStringLiteral("O valor unitário não pode ser menor ou igual a zero.");
+
+ModeloProposta::ModeloProposta(const QSqlDatabase& db) : db_(db) {}
+
+bool ModeloProposta::abre(const ChaveProposta& chave) {
+    proposta_ = CarregaProposta(db_, chave);
+    itensDoLote_.clear();
+    valoresLotes_.clear();
+    loteDoItem_.clear();
+    porSeqItem_.clear();
+    total_ = {};
+    if (!proposta_)
+        return false;
+
+    const std::vector<LoteArmazenado>& lotes = proposta_->lotes;
+    QHash<int, size_t> indiceLote;
+    for (size_t l = 0; l < lotes.size(); ++l)
+        indiceLote.insert(lotes[l].nroLote, l);
+    itensDoLote_.resize(lotes.size());
+    loteDoItem_.assign(itens().size(), -1);
+    for (size_t i = 0; i < itens().size(); ++i) {
+        const ItemArmazenado& item = itens()[i];
+        porSeqItem_[SeqItem(item)].push_back(i);
+        if (!item.nroLote)
+            continue;
+        const auto l = indiceLote.constFind(*item.nroLote);
+        if (l == indiceLote.constEnd())
+            continue;
+        itensDoLote_[*l].push_back(i);
+        loteDoItem_[i] = int(*l);
+    }
+    valoresLotes_.resize(lotes.size());
+    for (size_t l = 0; l < lotes.size(); ++l)
+        recalculaLote(l);
+    total_ = TotalProposta(itens());
+    return true;
+}
+
+ValoresItem ModeloProposta::valoresItem(size_t item) const {
+    return CalculaItem(cabecalho(), itens()[item]);
+}
+
+std::optional<size_t> ModeloProposta::loteDoItem(size_t item) const {
+    if (loteDoItem_[item] < 0)
+        return std::nullopt;
+    return size_t(loteDoItem_[item]);
+}
+
+std::optional<size_t> ModeloProposta::procuraItem(const QString& seqItem,
+                                                  std::optional<qint64> codProduto) const {
+    for (size_t i : porSeqItem_.value(seqItem.trimmed())) {
+        if (!codProduto || itens()[i].codProduto == *codProduto)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void ModeloProposta::recalculaLote(size_t lote) {
+    std::vector<const ItemArmazenado*> itensDoLote;
+    itensDoLote.reserve(itensDoLote_[lote].size());
+    for (size_t i : itensDoLote_[lote])
+        itensDoLote.push_back(&itens()[i]);
+    valoresLotes_[lote] = CalculaLote(cabecalho(), proposta_->lotes[lote], itensDoLote);
+}
+
+EdicaoItem ModeloProposta::edicao(size_t item) const {
+    const ItemArmazenado& i = itens()[item];
+    EdicaoItem e;
+    if (i.vlrUnt)
+        e.preco = i.vlrUnt->paraDouble();
+    e.desconto = i.itePercDesc;
+    e.marca = i.marca;
+    e.codGgrem = i.codGgrem;
+    return e;
+}
+
+namespace {
+
+constexpr int kLarguraGgrem = 15;
+
+// The price and the discount derive each other only for a process judged by the largest
+// discount, on an item with a reference value.
+std::optional<double> referenciaDoVinculo(const CabecalhoProposta& c, const ItemArmazenado& item) {
+    if (!c.maiorDesconto() || item.ipVlrRef.value_or(0) <= 0)
+        return std::nullopt;
+    return item.ipVlrRef;
+}
+
+} // namespace
+
+void ModeloProposta::digitaPreco(size_t item, EdicaoItem& edicao, std::optional<double> preco) const {
+    edicao.preco = preco;
+    const ItemArmazenado& i = itens()[item];
+    const std::optional<double> referencia = referenciaDoVinculo(cabecalho(), i);
+    if (!referencia || i.ipTipoProp == 1)
+        return;
+    edicao.desconto.reset();
+    if (preco && *preco > 0)
+        edicao.desconto = DescontoDoPreco(*preco, *referencia);
+}
+
+void ModeloProposta::digitaDesconto(size_t item, EdicaoItem& edicao, std::optional<double> desconto) const {
+    edicao.desconto = desconto;
+    const ItemArmazenado& i = itens()[item];
+    const std::optional<double> referencia = referenciaDoVinculo(cabecalho(), i);
+    if (!referencia || i.ipTipoProp == 2)
+        return;
+    edicao.preco.reset();
+    if (desconto)
+        edicao.preco = PrecoDoDesconto(*desconto, *referencia).paraDouble();
+}
+
+void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao) const {
+    if (edicao.preco) {
+        if (*edicao.preco <= 0)
+            GeraErro(kPrecoInvalido);
+        // A price that rounds to nothing would be kept as zero, which the rule above refuses.
+        const double arredondado = ArredondaDecimais(4, *edicao.preco);
+        if (arredondado == 0)
+            GeraErro(kPrecoInvalido);
+        edicao.preco = arredondado;
+    }
+    if (edicao.codGgrem.size() > kLarguraGgrem)
+        GeraErro(QStringLiteral("O Cód. GGREM tem no máximo %1 caracteres.").arg(kLarguraGgrem));
+    const std::optional<Fornecedor>& fornecedor = proposta_->fornecedor;
+    if (fornecedor && fornecedor->tipo == kPessoaJuridica)
+        ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
+}
+
+QString ModeloProposta::marcaCadastrada(const QString& marca) const {
+    if (marca.trimmed().isEmpty())
+        return {};
+    ComandoSqlite procura(db_,
+                          QStringLiteral("SELECT MAR_A_DES FROM COMMARCA WHERE MAR_A_DES = :MARCA COLLATE "
+                                         "NOCASE ORDER BY MAR_A_DES = :MARCA DESC LIMIT 1"));
+    procura.ligaTexto(procura.parametro(":MARCA"), marca.trimmed());
+    return procura.proximo() ? procura.texto(0) : QString();
+}
+
+void ModeloProposta::escreve(const ItemArmazenado& item, const EdicaoItem& edicao) {
+    Transacao transacao(db_);
+    {
+        ComandoSqlite atualiza(db_,
+                               "UPDATE LIC_PRODUTO SET VLR_UNT = :VLR_UNT, ITE_PERC_DESC = :ITE_PERC_DESC, "
+                               "MARCA = :MARCA, COD_GGREM = :COD_GGREM WHERE " +
+                                   CondicaoChave("LIC_PRODUTO") +
+                                   " AND SEQ = :SEQ AND COD_PRODUTO = :COD_PRODUTO AND "
+                                   "COALESCE(ITE_SUB_ITEM, '') = :ITE_SUB_ITEM");
+        cabecalho().chave.liga(atualiza);
+        atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), edicao.preco);
+        atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), edicao.desconto);
+        atualiza.ligaCampo(atualiza.parametro(":MARCA"), edicao.marca);
+        atualiza.ligaCampo(atualiza.parametro(":COD_GGREM"), edicao.codGgrem);
+        atualiza.ligaInteiro(atualiza.parametro(":SEQ"), item.seq);
+        atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
+        atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
+        atualiza.executa();
+    }
+    if (cabecalho().exportado != QLatin1String("N")) {
+        ComandoSqlite marca(db_, "UPDATE LICITACAO SET EXPORTADO = 'N' WHERE " + CondicaoChave("LICITACAO"));
+        cabecalho().chave.liga(marca);
+        marca.executa();
+    }
+    transacao.confirma();
+}
+
+void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
+    ItemArmazenado& item = proposta_->itens[indice];
+    EdicaoItem edicao = digitada;
+    edicao.codGgrem = edicao.codGgrem.trimmed();
+    if (edicao == this->edicao(indice))
+        return;
+    verificaGravacao(item, edicao);
+    if (edicao.marca != item.marca)
+        edicao.marca = marcaCadastrada(edicao.marca);
+    escreve(item, edicao);
+
+    item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
+    item.itePercDesc = edicao.desconto;
+    item.marca = edicao.marca;
+    item.codGgrem = edicao.codGgrem;
+    proposta_->cabecalho.exportado = QStringLiteral("N");
+    if (const std::optional<size_t> lote = loteDoItem(indice))
+        recalculaLote(*lote);
+    total_ = TotalProposta(itens());
+}

@@ -1,0 +1,391 @@
+#include "support/BancoTemporario.h"
+
+#include "core/Erro.h"
+#include "data/ContadorComandos.h"
+#include "services/ModeloProposta.h"
+#include "services/RegrasEdicao.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ChaveProposta kChave{2024, "15/2024", "4205407", 3, "12345678000195"};
+
+void sql(const QString& comandos) {
+    for (const QString& comando : comandos.split(';', Qt::SkipEmptyParts)) {
+        if (comando.trimmed().isEmpty())
+            continue;
+        QSqlQuery q(BancoOfertix());
+        ASSERT_TRUE(q.exec(comando)) << q.lastError().text().toStdString() << "\n" << comando.toStdString();
+    }
+}
+
+QVariant valor(const QString& consulta) {
+    QSqlQuery q(BancoOfertix());
+    EXPECT_TRUE(q.exec(consulta) && q.next()) << consulta.toStdString();
+    return q.value(0);
+}
+
+// One item of the fixture proposal: its quantity rows go in as given.
+struct ItemTeste {
+    int seq;
+    double cota = 0;
+    QString preco = "NULL";
+    QList<double> quantidades = {1};
+    int lote = 0;
+    QString referencia = "NULL";
+    QString tipoProp = "NULL";
+};
+
+// A proposal of the supplier kTipo/kTipoFornecedor with the header flags given.
+class ModeloPropostaTeste : public ::testing::Test {
+protected:
+    void cria(const QList<ItemTeste>& itens, const QString& tipoLic = "ITEM", int maiorDesconto = 0,
+              int tipoPessoa = 2, const QString& tipoFornecedor = "ME") {
+        sql(QStringLiteral("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR) VALUES "
+                           "('12345678000195', 'FORNECEDOR A', %1, %2)")
+                .arg(tipoPessoa)
+                .arg(tipoFornecedor.isNull() ? "NULL" : "'" + tipoFornecedor + "'"));
+        sql(QStringLiteral(
+                "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, TIPO_LIC, "
+                "EXPORTADO, LIC_MAIOR_DESCONTO, LIC_S_DIFER) VALUES (2024, '15/2024', '4205407', 3, "
+                "'12345678000195', '%1', 'S', %2, 1)")
+                .arg(tipoLic)
+                .arg(maiorDesconto));
+        QSet<int> lotes;
+        for (const ItemTeste& i : itens) {
+            if (i.lote > 0 && !lotes.contains(i.lote)) {
+                lotes.insert(i.lote);
+                sql(QStringLiteral("INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, "
+                                   "CPF_CNPJ, LOT_VLR_REF) VALUES (2024, '15/2024', '4205407', 3, %1, "
+                                   "'12345678000195', 1000)")
+                        .arg(i.lote));
+            }
+            sql(QStringLiteral(
+                    "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
+                    "RED_GESTORA, CPF_CNPJ, NRO_LOTE, COTA_PRODUTO, VLR_UNT, QTDE, IP_VLR_REF, "
+                    "IP_TIPO_PROP) VALUES (%1, %2, 2024, '15/2024', '4205407', 3, '12345678000195', "
+                    "%3, %4, %5, 1, %6, %7)")
+                    .arg(i.seq)
+                    .arg(1000 + i.seq)
+                    .arg(i.lote)
+                    .arg(i.cota)
+                    .arg(i.preco, i.referencia, i.tipoProp));
+            int linha = 0;
+            for (double q : i.quantidades)
+                sql(QStringLiteral("INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, "
+                                   "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES (%1, %2, %3, 2024, "
+                                   "'15/2024', '4205407', 3, '12345678000195', %4)")
+                        .arg(++linha)
+                        .arg(i.seq)
+                        .arg(1000 + i.seq)
+                        .arg(q));
+        }
+        ASSERT_TRUE(modelo.abre(kChave));
+    }
+
+    // Saves a typed price on the item; the refusal's message, or empty.
+    QString gravaPreco(size_t item, std::optional<double> preco) {
+        EdicaoItem e = modelo.edicao(item);
+        modelo.digitaPreco(item, e, preco);
+        try {
+            modelo.grava(item, e);
+        } catch (const Erro& erro) {
+            return erro.mensagem();
+        }
+        return {};
+    }
+
+    BancoTemporario banco;
+    ModeloProposta modelo{banco.db()};
+};
+
+} // namespace
+
+TEST_F(ModeloPropostaTeste, ItemTotalRoundsEveryQuantityRowAndTheSavedPrice) {
+    cria({{.seq = 1, .quantidades = {10, 5}}});
+    EXPECT_EQ(gravaPreco(0, 1.23456), "");
+    EXPECT_EQ(modelo.itens()[0].vlrUnt, Dinheiro::deDezMilesimos(12346));
+    EXPECT_EQ(modelo.valoresItem(0).total, Dinheiro::deDezMilesimos(185190));
+    EXPECT_DOUBLE_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO").toDouble(), 1.2346);
+    EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(185190));
+}
+
+TEST_F(ModeloPropostaTeste, SavedPricesRoundAtTheThreshold) {
+    cria({{.seq = 1}});
+    const struct {
+        double digitado;
+        std::int64_t gravado;
+    } casos[] = {{1.00004, 10000}, {1.0000495, 10001}, {1.000048, 10000}, {2.99995, 30000}, {0.00005, 1}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(gravaPreco(0, c.digitado), "") << c.digitado;
+        EXPECT_EQ(modelo.itens()[0].vlrUnt, Dinheiro::deDezMilesimos(c.gravado)) << c.digitado;
+    }
+}
+
+TEST_F(ModeloPropostaTeste, RefusedPricesChangeNothing) {
+    cria({{.seq = 1, .preco = "2"}});
+    for (double preco : {0.0, -1.0, 0.00001}) {
+        EdicaoItem e = modelo.edicao(0);
+        modelo.digitaPreco(0, e, preco);
+        const EdicaoItem digitada = e;
+        try {
+            modelo.grava(0, e);
+            ADD_FAILURE() << preco;
+        } catch (const Erro& erro) {
+            EXPECT_EQ(erro.mensagem(), "O valor unitário não pode ser menor ou igual a zero.");
+        }
+        EXPECT_EQ(e, digitada);
+    }
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO").toDouble(), 2.0);
+    EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "S");
+    EXPECT_EQ(modelo.itens()[0].vlrUnt, Dinheiro::deDezMilesimos(20000));
+}
+
+TEST_F(ModeloPropostaTeste, ClearingThePriceIsAcceptedAndEmptiesTheTotal) {
+    cria({{.seq = 1, .preco = "2"}});
+    EXPECT_TRUE(modelo.valoresItem(0).total);
+    EXPECT_EQ(gravaPreco(0, std::nullopt), "");
+    EXPECT_FALSE(modelo.valoresItem(0).total);
+    EXPECT_TRUE(valor("SELECT VLR_UNT FROM LIC_PRODUTO").isNull());
+}
+
+TEST(ClassificaCota, ByThePercentageReserved) {
+    const struct {
+        std::optional<double> cota;
+        const char* letra;
+        const char* descricao;
+    } casos[] = {
+        {100, "E", "Item Exclusivo"},   {25, "R", "Cota Reservada"}, {20, "R", "Cota Reservada"},
+        {25.5, "O", "Item Geral"},      {50, "O", "Item Geral"},     {75, "G", "Cota Principal"},
+        {99.99, "G", "Cota Principal"}, {0, "O", "Item Geral"},      {std::nullopt, "O", "Item Geral"},
+        {101, "O", "Item Geral"},       {-5, "O", "Item Geral"},     {74.99, "O", "Item Geral"}};
+    for (const auto& c : casos) {
+        const ClasseCota classe = ClassificaCota(c.cota);
+        EXPECT_EQ(classe.letra, c.letra) << c.cota.value_or(-1);
+        EXPECT_EQ(classe.descricao, c.descricao) << c.cota.value_or(-1);
+    }
+}
+
+TEST_F(ModeloPropostaTeste, PriceAndDiscountDeriveEachOther) {
+    cria({{.seq = 1, .referencia = "50", .tipoProp = "2"},
+          {.seq = 2, .referencia = "50", .tipoProp = "1"},
+          {.seq = 3, .referencia = "0", .tipoProp = "2"}},
+         "ITEM", 1);
+    EdicaoItem e = modelo.edicao(0);
+    modelo.digitaPreco(0, e, 33.3333);
+    EXPECT_EQ(e.desconto, 33.34);
+    modelo.digitaPreco(0, e, 0);
+    EXPECT_FALSE(e.desconto);
+    // By value: typing a discount does not touch the price.
+    e = modelo.edicao(0);
+    modelo.digitaPreco(0, e, 10);
+    modelo.digitaDesconto(0, e, 5);
+    EXPECT_EQ(e.preco, 10);
+
+    e = modelo.edicao(1);
+    modelo.digitaDesconto(1, e, 33.34);
+    EXPECT_EQ(e.preco, 33.33);
+    modelo.digitaDesconto(1, e, std::nullopt);
+    EXPECT_FALSE(e.preco);
+    modelo.digitaPreco(1, e, 20);
+    EXPECT_FALSE(e.desconto);
+
+    // Without a reference value there is nothing to derive from.
+    e = modelo.edicao(2);
+    modelo.digitaPreco(2, e, 20);
+    EXPECT_FALSE(e.desconto);
+
+    e = modelo.edicao(1);
+    modelo.digitaDesconto(1, e, 33.34);
+    modelo.grava(1, e);
+    EXPECT_EQ(valor("SELECT VLR_UNT || '|' || ITE_PERC_DESC FROM LIC_PRODUTO WHERE SEQ = 2").toString(),
+              "33.33|33.34");
+}
+
+TEST_F(ModeloPropostaTeste, NoDerivationWithoutTheDiscountJudgement) {
+    cria({{.seq = 1, .referencia = "50", .tipoProp = "2"}});
+    EdicaoItem e = modelo.edicao(0);
+    modelo.digitaPreco(0, e, 25);
+    EXPECT_FALSE(e.desconto);
+}
+
+TEST_F(ModeloPropostaTeste, SupplierKindRuleForLegalPersons) {
+    const QString outros =
+        "Não é permitido digitar proposta de Fornecedores do tipo Outros em itens com Cotas "
+        "Reservadas ou Exclusivas para ME e EPP.";
+    const QString semTipo = "Não é permitido digitar proposta sem especificar o Tipo de Fornecedor.";
+    const struct {
+        int pessoa;
+        QString tipo;
+        double cota;
+        QString mensagem;
+    } casos[] = {
+        {2, "Outros", 100, outros}, {2, "Outros", 20, outros}, {2, "Outros", 0, ""},  {2, "Outros", 80, ""},
+        {2, "ME", 100, ""},         {2, "EPP", 20, ""},        {2, "", 0, semTipo},   {2, "  ", 80, semTipo},
+        {2, QString(), 0, semTipo}, {1, "Outros", 100, ""},    {1, "Outros", 20, ""}, {1, "", 20, ""},
+    };
+    for (const auto& c : casos) {
+        sql("DELETE FROM FORNECEDOR; DELETE FROM LICITACAO; DELETE FROM LIC_PRODUTO; DELETE FROM "
+            "LIC_PRODUTO_QTDE");
+        cria({{.seq = 1, .cota = c.cota}}, "ITEM", 0, c.pessoa, c.tipo);
+        EXPECT_EQ(gravaPreco(0, 5), c.mensagem) << c.pessoa << c.tipo.toStdString() << c.cota;
+        // Also when only the brand or the GGREM code changes.
+        EdicaoItem e = modelo.edicao(0);
+        e.codGgrem = "123";
+        QString mensagem;
+        try {
+            modelo.grava(0, e);
+        } catch (const Erro& erro) {
+            mensagem = erro.mensagem();
+        }
+        EXPECT_EQ(mensagem, c.mensagem);
+    }
+}
+
+TEST_F(ModeloPropostaTeste, LotTotalNeedsEveryItemPricedAndTheProposalTotalDropsTheLot) {
+    cria({{.seq = 1, .preco = "10", .quantidades = {2}, .lote = 1},
+          {.seq = 2, .preco = "5", .quantidades = {1, 1}, .lote = 1},
+          {.seq = 3, .preco = "100", .quantidades = {1}, .lote = 2},
+          {.seq = 4, .quantidades = {3}, .lote = 2}},
+         "LOTE");
+    ASSERT_EQ(modelo.proposta().lotes.size(), 2u);
+    EXPECT_EQ(modelo.valoresLote(0).total, Dinheiro::deDezMilesimos(300000));
+    EXPECT_FALSE(modelo.valoresLote(1).total);
+    EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(300000));
+
+    EXPECT_EQ(gravaPreco(3, 1), "");
+    EXPECT_EQ(modelo.valoresLote(1).total, Dinheiro::deDezMilesimos(1030000));
+    EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(1330000));
+}
+
+TEST_F(ModeloPropostaTeste, TheTwoCompletenessRulesDiffer) {
+    // An item without quantity rows totals zero: its lot shows no total, while the proposal
+    // total, which only sees quantity rows, still counts the lot.
+    cria({{.seq = 1, .preco = "10", .quantidades = {2}, .lote = 1},
+          {.seq = 2, .preco = "5", .quantidades = {}, .lote = 1}},
+         "LOTE");
+    EXPECT_FALSE(modelo.valoresLote(0).total);
+    EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(200000));
+}
+
+TEST_F(ModeloPropostaTeste, UnpricedItemsOfAnItemProcessAddNothing) {
+    cria({{.seq = 1, .preco = "10", .quantidades = {2}}, {.seq = 2, .quantidades = {3}}});
+    EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(200000));
+}
+
+TEST_F(ModeloPropostaTeste, LotDiscountAgainstTheReference) {
+    const struct {
+        double preco;
+        std::optional<double> desconto;
+    } casos[] = {{900, 10}, {850, 15}, {999.999, 0}, {333.333, 66.67}, {1100, -10}};
+    for (const auto& c : casos) {
+        sql("DELETE FROM FORNECEDOR; DELETE FROM LICITACAO; DELETE FROM LOTE; DELETE FROM LIC_PRODUTO; "
+            "DELETE FROM "
+            "LIC_PRODUTO_QTDE");
+        cria({{.seq = 1, .preco = QString::number(c.preco, 'f', 4), .lote = 1}}, "LOTE", 1);
+        EXPECT_EQ(modelo.valoresLote(0).desconto, c.desconto) << c.preco;
+        EXPECT_EQ(modelo.valoresLote(0).tipoProp, "Valor Unit.");
+        EXPECT_EQ(modelo.valoresLote(0).acimaReferencia, c.preco > 1000);
+    }
+}
+
+TEST_F(ModeloPropostaTeste, SavingMarksTheProposalNotExportedOnce) {
+    cria({{.seq = 1}, {.seq = 2}});
+    EXPECT_EQ(gravaPreco(0, 3), "");
+    EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
+    ContadorComandos primeiro(banco.db());
+    EXPECT_EQ(gravaPreco(1, 4), "");
+    // BEGIN, the item, COMMIT: LICITACAO is not written again.
+    EXPECT_EQ(primeiro.total(), 3);
+}
+
+TEST_F(ModeloPropostaTeste, SavingCostsTheSameWhateverTheItemCount) {
+    QList<ItemTeste> muitos;
+    for (int seq = 1; seq <= 300; ++seq)
+        muitos.append(ItemTeste{.seq = seq});
+    cria(muitos);
+    ContadorComandos contador(banco.db());
+    EdicaoItem e = modelo.edicao(299);
+    modelo.digitaPreco(299, e, 3);
+    e.marca = "ACME";
+    modelo.grava(299, e);
+    // The brand lookup, BEGIN, the item, EXPORTADO, COMMIT.
+    EXPECT_EQ(contador.total(), 5);
+}
+
+TEST_F(ModeloPropostaTeste, BrandsComeFromTheCatalogue) {
+    cria({{.seq = 1}});
+    sql("INSERT INTO COMMARCA VALUES ('ACME')");
+    const struct {
+        QString digitada;
+        QString gravada;
+    } casos[] = {{"ACME", "ACME"}, {"acme", "ACME"}, {"OUTRA", ""}, {"", ""}};
+    for (const auto& c : casos) {
+        EdicaoItem e = modelo.edicao(0);
+        e.marca = c.digitada;
+        modelo.grava(0, e);
+        EXPECT_EQ(modelo.itens()[0].marca, c.gravada) << c.digitada.toStdString();
+        EXPECT_EQ(valor("SELECT COALESCE(MARCA, '') FROM LIC_PRODUTO").toString(), c.gravada);
+    }
+}
+
+TEST_F(ModeloPropostaTeste, AboveTheReferenceIsFlaggedNotRefused) {
+    cria({{.seq = 1, .referencia = "2.5"}, {.seq = 2, .referencia = "0"}});
+    EXPECT_EQ(gravaPreco(0, 25), "");
+    EXPECT_TRUE(modelo.valoresItem(0).acimaReferencia);
+    EXPECT_EQ(gravaPreco(0, 2.5), "");
+    EXPECT_FALSE(modelo.valoresItem(0).acimaReferencia);
+    EXPECT_EQ(gravaPreco(1, 1000), "");
+    EXPECT_FALSE(modelo.valoresItem(1).acimaReferencia);
+}
+
+TEST(RegrasEdicao, ColumnVisibility) {
+    const struct {
+        QString tipoLic;
+        std::optional<int> diferenciada, maiorDesconto, enviaRef, tpObj;
+        ColunasVisiveis esperado;
+    } casos[] = {
+        {"ITEM", {}, {}, {}, {}, {}},
+        {"ITEM", 1, 0, 0, 0, {.cota = true}},
+        {"ITEM", 0, 1, 0, 0, {.descontoItem = true, .referenciaItem = true}},
+        {"LOTE", 0, 1, 0, 0, {.referenciaItem = true, .referenciaLote = true, .descontoLote = true}},
+        {"ITEM", 0, 0, 1, 0, {.referenciaItem = true}},
+        {"LOTE", 0, 0, 1, 0, {.referenciaItem = true, .referenciaLote = true}},
+        {"ITEM", 0, 0, 0, 6, {.ggrem = true}},
+        {"ITEM", 2, 2, 2, 5, {}},
+    };
+    for (const auto& c : casos) {
+        CabecalhoProposta h;
+        h.tipoLic = c.tipoLic;
+        h.licSDifer = c.diferenciada;
+        h.licMaiorDesconto = c.maiorDesconto;
+        h.enviarVlrRef = c.enviaRef;
+        h.licTpObj = c.tpObj;
+        const ColunasVisiveis v = VisibilidadeColunas(h);
+        const ColunasVisiveis& e = c.esperado;
+        EXPECT_EQ(
+            std::tie(v.cota, v.descontoItem, v.referenciaItem, v.referenciaLote, v.descontoLote, v.ggrem),
+            std::tie(e.cota, e.descontoItem, e.referenciaItem, e.referenciaLote, e.descontoLote, e.ggrem))
+            << c.tipoLic.toStdString() << c.maiorDesconto.value_or(-1);
+    }
+}
+
+TEST(RegrasEdicao, EditableCells) {
+    const struct {
+        std::optional<int> maiorDesconto, tipoProp;
+        bool preco, desconto;
+    } casos[] = {{0, 1, true, false}, {{}, 2, true, false}, {1, 1, false, true},
+                 {1, 2, true, false}, {1, {}, true, true},  {1, 3, true, true}};
+    for (const auto& c : casos) {
+        CabecalhoProposta h;
+        h.licMaiorDesconto = c.maiorDesconto;
+        ItemArmazenado i;
+        i.ipTipoProp = c.tipoProp;
+        const CamposEditaveis e = EdicaoPermitida(h, i);
+        EXPECT_EQ(e.preco, c.preco) << c.maiorDesconto.value_or(-1) << c.tipoProp.value_or(-1);
+        EXPECT_EQ(e.desconto, c.desconto) << c.maiorDesconto.value_or(-1) << c.tipoProp.value_or(-1);
+    }
+}
