@@ -28,6 +28,8 @@ public:
 
     explicit ModeloProposta(const QSqlDatabase& db);
 
+    const QSqlDatabase& banco() const { return db_; }
+
     // Loads the proposal; false when it is not in the database.
     bool abre(const ChaveProposta& chave);
     bool aberta() const { return proposta_.has_value(); }

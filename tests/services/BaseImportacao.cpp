@@ -52,7 +52,9 @@ QString BaseImportacao::roda(const std::function<void(ProgressoImportacao&)>& ac
 }
 
 QString BaseImportacao::importa(const QString& arquivo, const QString& fornecedor) {
-    return roda([&](ProgressoImportacao& p) { ImportaProcesso(BancoOfertix(), prompter_, p).executa(arquivo, fornecedor); });
+    return roda([&](ProgressoImportacao& p) {
+        ImportaProcesso(BancoOfertix(), prompter_, p).executa(arquivo, fornecedor);
+    });
 }
 
 QString BaseImportacao::restaura(const QString& arquivo) {

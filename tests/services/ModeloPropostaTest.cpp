@@ -1,110 +1,9 @@
-#include "support/BancoTemporario.h"
+#include "PropostaEmEdicao.h"
 
-#include "core/Erro.h"
 #include "data/ContadorComandos.h"
-#include "services/ModeloProposta.h"
 #include "services/RegrasEdicao.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <gtest/gtest.h>
-
-namespace {
-
-const ChaveProposta kChave{2024, "15/2024", "4205407", 3, "12345678000195"};
-
-void sql(const QString& comandos) {
-    for (const QString& comando : comandos.split(';', Qt::SkipEmptyParts)) {
-        if (comando.trimmed().isEmpty())
-            continue;
-        QSqlQuery q(BancoOfertix());
-        ASSERT_TRUE(q.exec(comando)) << q.lastError().text().toStdString() << "\n" << comando.toStdString();
-    }
-}
-
-QVariant valor(const QString& consulta) {
-    QSqlQuery q(BancoOfertix());
-    EXPECT_TRUE(q.exec(consulta) && q.next()) << consulta.toStdString();
-    return q.value(0);
-}
-
-// One item of the fixture proposal: its quantity rows go in as given.
-struct ItemTeste {
-    int seq;
-    double cota = 0;
-    QString preco = "NULL";
-    QList<double> quantidades = {1};
-    int lote = 0;
-    QString referencia = "NULL";
-    QString tipoProp = "NULL";
-};
-
-// A proposal of the supplier kTipo/kTipoFornecedor with the header flags given.
-class ModeloPropostaTeste : public ::testing::Test {
-protected:
-    void cria(const QList<ItemTeste>& itens, const QString& tipoLic = "ITEM", int maiorDesconto = 0,
-              int tipoPessoa = 2, const QString& tipoFornecedor = "ME") {
-        sql(QStringLiteral("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR) VALUES "
-                           "('12345678000195', 'FORNECEDOR A', %1, %2)")
-                .arg(tipoPessoa)
-                .arg(tipoFornecedor.isNull() ? "NULL" : "'" + tipoFornecedor + "'"));
-        sql(QStringLiteral(
-                "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, TIPO_LIC, "
-                "EXPORTADO, LIC_MAIOR_DESCONTO, LIC_S_DIFER) VALUES (2024, '15/2024', '4205407', 3, "
-                "'12345678000195', '%1', 'S', %2, 1)")
-                .arg(tipoLic)
-                .arg(maiorDesconto));
-        QSet<int> lotes;
-        for (const ItemTeste& i : itens) {
-            if (i.lote > 0 && !lotes.contains(i.lote)) {
-                lotes.insert(i.lote);
-                sql(QStringLiteral("INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, "
-                                   "CPF_CNPJ, LOT_VLR_REF) VALUES (2024, '15/2024', '4205407', 3, %1, "
-                                   "'12345678000195', 1000)")
-                        .arg(i.lote));
-            }
-            sql(QStringLiteral(
-                    "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
-                    "RED_GESTORA, CPF_CNPJ, NRO_LOTE, COTA_PRODUTO, VLR_UNT, QTDE, IP_VLR_REF, "
-                    "IP_TIPO_PROP) VALUES (%1, %2, 2024, '15/2024', '4205407', 3, '12345678000195', "
-                    "%3, %4, %5, 1, %6, %7)")
-                    .arg(i.seq)
-                    .arg(1000 + i.seq)
-                    .arg(i.lote)
-                    .arg(i.cota)
-                    .arg(i.preco, i.referencia, i.tipoProp));
-            int linha = 0;
-            for (double q : i.quantidades)
-                sql(QStringLiteral("INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, "
-                                   "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES (%1, %2, %3, 2024, "
-                                   "'15/2024', '4205407', 3, '12345678000195', %4)")
-                        .arg(++linha)
-                        .arg(i.seq)
-                        .arg(1000 + i.seq)
-                        .arg(q));
-        }
-        ASSERT_TRUE(modelo.abre(kChave));
-    }
-
-    // Saves a typed price on the item; the refusal's message, or empty.
-    QString gravaPreco(size_t item, std::optional<double> preco) {
-        EdicaoItem e = modelo.edicao(item);
-        modelo.digitaPreco(item, e, preco);
-        try {
-            modelo.grava(item, e);
-        } catch (const Erro& erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    BancoTemporario banco;
-    ModeloProposta modelo{banco.db()};
-};
-
-} // namespace
-
-TEST_F(ModeloPropostaTeste, ItemTotalRoundsEveryQuantityRowAndTheSavedPrice) {
+TEST_F(PropostaEmEdicao, ItemTotalRoundsEveryQuantityRowAndTheSavedPrice) {
     cria({{.seq = 1, .quantidades = {10, 5}}});
     EXPECT_EQ(gravaPreco(0, 1.23456), "");
     EXPECT_EQ(modelo.itens()[0].vlrUnt, Dinheiro::deDezMilesimos(12346));
@@ -113,7 +12,7 @@ TEST_F(ModeloPropostaTeste, ItemTotalRoundsEveryQuantityRowAndTheSavedPrice) {
     EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(185190));
 }
 
-TEST_F(ModeloPropostaTeste, SavedPricesRoundAtTheThreshold) {
+TEST_F(PropostaEmEdicao, SavedPricesRoundAtTheThreshold) {
     cria({{.seq = 1}});
     const struct {
         double digitado;
@@ -125,7 +24,7 @@ TEST_F(ModeloPropostaTeste, SavedPricesRoundAtTheThreshold) {
     }
 }
 
-TEST_F(ModeloPropostaTeste, RefusedPricesChangeNothing) {
+TEST_F(PropostaEmEdicao, RefusedPricesChangeNothing) {
     cria({{.seq = 1, .preco = "2"}});
     for (double preco : {0.0, -1.0, 0.00001}) {
         EdicaoItem e = modelo.edicao(0);
@@ -144,7 +43,7 @@ TEST_F(ModeloPropostaTeste, RefusedPricesChangeNothing) {
     EXPECT_EQ(modelo.itens()[0].vlrUnt, Dinheiro::deDezMilesimos(20000));
 }
 
-TEST_F(ModeloPropostaTeste, ClearingThePriceIsAcceptedAndEmptiesTheTotal) {
+TEST_F(PropostaEmEdicao, ClearingThePriceIsAcceptedAndEmptiesTheTotal) {
     cria({{.seq = 1, .preco = "2"}});
     EXPECT_TRUE(modelo.valoresItem(0).total);
     EXPECT_EQ(gravaPreco(0, std::nullopt), "");
@@ -169,7 +68,7 @@ TEST(ClassificaCota, ByThePercentageReserved) {
     }
 }
 
-TEST_F(ModeloPropostaTeste, PriceAndDiscountDeriveEachOther) {
+TEST_F(PropostaEmEdicao, PriceAndDiscountDeriveEachOther) {
     cria({{.seq = 1, .referencia = "50", .tipoProp = "2"},
           {.seq = 2, .referencia = "50", .tipoProp = "1"},
           {.seq = 3, .referencia = "0", .tipoProp = "2"}},
@@ -205,14 +104,14 @@ TEST_F(ModeloPropostaTeste, PriceAndDiscountDeriveEachOther) {
               "33.33|33.34");
 }
 
-TEST_F(ModeloPropostaTeste, NoDerivationWithoutTheDiscountJudgement) {
+TEST_F(PropostaEmEdicao, NoDerivationWithoutTheDiscountJudgement) {
     cria({{.seq = 1, .referencia = "50", .tipoProp = "2"}});
     EdicaoItem e = modelo.edicao(0);
     modelo.digitaPreco(0, e, 25);
     EXPECT_FALSE(e.desconto);
 }
 
-TEST_F(ModeloPropostaTeste, SupplierKindRuleForLegalPersons) {
+TEST_F(PropostaEmEdicao, SupplierKindRuleForLegalPersons) {
     const QString outros =
         "Não é permitido digitar proposta de Fornecedores do tipo Outros em itens com Cotas "
         "Reservadas ou Exclusivas para ME e EPP.";
@@ -245,7 +144,7 @@ TEST_F(ModeloPropostaTeste, SupplierKindRuleForLegalPersons) {
     }
 }
 
-TEST_F(ModeloPropostaTeste, LotTotalNeedsEveryItemPricedAndTheProposalTotalDropsTheLot) {
+TEST_F(PropostaEmEdicao, LotTotalNeedsEveryItemPricedAndTheProposalTotalDropsTheLot) {
     cria({{.seq = 1, .preco = "10", .quantidades = {2}, .lote = 1},
           {.seq = 2, .preco = "5", .quantidades = {1, 1}, .lote = 1},
           {.seq = 3, .preco = "100", .quantidades = {1}, .lote = 2},
@@ -261,7 +160,7 @@ TEST_F(ModeloPropostaTeste, LotTotalNeedsEveryItemPricedAndTheProposalTotalDrops
     EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(1330000));
 }
 
-TEST_F(ModeloPropostaTeste, TheTwoCompletenessRulesDiffer) {
+TEST_F(PropostaEmEdicao, TheTwoCompletenessRulesDiffer) {
     // An item without quantity rows totals zero: its lot shows no total, while the proposal
     // total, which only sees quantity rows, still counts the lot.
     cria({{.seq = 1, .preco = "10", .quantidades = {2}, .lote = 1},
@@ -271,12 +170,12 @@ TEST_F(ModeloPropostaTeste, TheTwoCompletenessRulesDiffer) {
     EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(200000));
 }
 
-TEST_F(ModeloPropostaTeste, UnpricedItemsOfAnItemProcessAddNothing) {
+TEST_F(PropostaEmEdicao, UnpricedItemsOfAnItemProcessAddNothing) {
     cria({{.seq = 1, .preco = "10", .quantidades = {2}}, {.seq = 2, .quantidades = {3}}});
     EXPECT_EQ(modelo.total(), Dinheiro::deDezMilesimos(200000));
 }
 
-TEST_F(ModeloPropostaTeste, LotDiscountAgainstTheReference) {
+TEST_F(PropostaEmEdicao, LotDiscountAgainstTheReference) {
     const struct {
         double preco;
         std::optional<double> desconto;
@@ -292,7 +191,7 @@ TEST_F(ModeloPropostaTeste, LotDiscountAgainstTheReference) {
     }
 }
 
-TEST_F(ModeloPropostaTeste, SavingMarksTheProposalNotExportedOnce) {
+TEST_F(PropostaEmEdicao, SavingMarksTheProposalNotExportedOnce) {
     cria({{.seq = 1}, {.seq = 2}});
     EXPECT_EQ(gravaPreco(0, 3), "");
     EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
@@ -302,7 +201,7 @@ TEST_F(ModeloPropostaTeste, SavingMarksTheProposalNotExportedOnce) {
     EXPECT_EQ(primeiro.total(), 3);
 }
 
-TEST_F(ModeloPropostaTeste, SavingCostsTheSameWhateverTheItemCount) {
+TEST_F(PropostaEmEdicao, SavingCostsTheSameWhateverTheItemCount) {
     QList<ItemTeste> muitos;
     for (int seq = 1; seq <= 300; ++seq)
         muitos.append(ItemTeste{.seq = seq});
@@ -316,7 +215,7 @@ TEST_F(ModeloPropostaTeste, SavingCostsTheSameWhateverTheItemCount) {
     EXPECT_EQ(contador.total(), 5);
 }
 
-TEST_F(ModeloPropostaTeste, BrandsComeFromTheCatalogue) {
+TEST_F(PropostaEmEdicao, BrandsComeFromTheCatalogue) {
     cria({{.seq = 1}});
     sql("INSERT INTO COMMARCA VALUES ('ACME')");
     const struct {
@@ -332,7 +231,7 @@ TEST_F(ModeloPropostaTeste, BrandsComeFromTheCatalogue) {
     }
 }
 
-TEST_F(ModeloPropostaTeste, AboveTheReferenceIsFlaggedNotRefused) {
+TEST_F(PropostaEmEdicao, AboveTheReferenceIsFlaggedNotRefused) {
     cria({{.seq = 1, .referencia = "2.5"}, {.seq = 2, .referencia = "0"}});
     EXPECT_EQ(gravaPreco(0, 25), "");
     EXPECT_TRUE(modelo.valoresItem(0).acimaReferencia);
