@@ -99,3 +99,10 @@ Elemento& Banda::elemento(const QString& nome) {
 bool Banda::executaAntesImprimir() {
     return !antesImprimir_ || antesImprimir_(*this);
 }
+
+Banda& Banda::criadaSeFaltar(std::unique_ptr<Banda>& banda, const QString& nome, double altura,
+                             const QFont& fontePadrao) {
+    if (!banda)
+        banda = std::make_unique<Banda>(nome, altura, fontePadrao);
+    return *banda;
+}

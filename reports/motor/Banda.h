@@ -66,6 +66,11 @@ public:
     // Runs the callback: true when the band prints this time.
     bool executaAntesImprimir();
 
+    // The band in `banda`, created there with these settings when there is none yet: the bands a
+    // report or a level has at most one of are made on their first mention.
+    static Banda& criadaSeFaltar(std::unique_ptr<Banda>& banda, const QString& nome, double altura,
+                                 const QFont& fontePadrao);
+
 private:
     Elemento& adiciona(Elemento::Tipo tipo, const QRectF& retangulo);
 

@@ -6,18 +6,14 @@ GrupoRelatorio::GrupoRelatorio(std::function<QString()> chave, double alturaCabe
       cabecalho_(std::make_unique<Banda>(QStringLiteral("CabecalhoGrupo"), alturaCabecalho, fontePadrao)) {}
 
 Banda& GrupoRelatorio::rodape(double altura) {
-    if (!rodape_)
-        rodape_ = std::make_unique<Banda>(QStringLiteral("RodapeGrupo"), altura, fontePadrao_);
-    return *rodape_;
+    return Banda::criadaSeFaltar(rodape_, QStringLiteral("RodapeGrupo"), altura, fontePadrao_);
 }
 
 NivelDetalhe::NivelDetalhe(OrigemDados& origem, const QFont& fontePadrao)
     : origem_(&origem), fontePadrao_(fontePadrao) {}
 
 Banda& NivelDetalhe::detalhe(double altura) {
-    if (!detalhe_)
-        detalhe_ = std::make_unique<Banda>(QStringLiteral("Detalhe"), altura, fontePadrao_);
-    return *detalhe_;
+    return Banda::criadaSeFaltar(detalhe_, QStringLiteral("Detalhe"), altura, fontePadrao_);
 }
 
 GrupoRelatorio& NivelDetalhe::agrupa(std::function<QString()> chave, double alturaCabecalho) {
@@ -31,13 +27,9 @@ NivelDetalhe& NivelDetalhe::subDetalhe(OrigemDados& origem) {
 }
 
 Banda& NivelDetalhe::cabecalho(double altura) {
-    if (!cabecalho_)
-        cabecalho_ = std::make_unique<Banda>(QStringLiteral("CabecalhoNivel"), altura, fontePadrao_);
-    return *cabecalho_;
+    return Banda::criadaSeFaltar(cabecalho_, QStringLiteral("CabecalhoNivel"), altura, fontePadrao_);
 }
 
 Banda& NivelDetalhe::rodape(double altura) {
-    if (!rodape_)
-        rodape_ = std::make_unique<Banda>(QStringLiteral("RodapeNivel"), altura, fontePadrao_);
-    return *rodape_;
+    return Banda::criadaSeFaltar(rodape_, QStringLiteral("RodapeNivel"), altura, fontePadrao_);
 }

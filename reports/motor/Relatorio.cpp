@@ -11,21 +11,15 @@ void Relatorio::defineTamanho(const QPageSize& tamanho, QPageLayout::Orientation
 }
 
 Banda& Relatorio::cabecalhoPagina(double altura) {
-    if (!cabecalhoPagina_)
-        cabecalhoPagina_ = std::make_unique<Banda>(QStringLiteral("CabecalhoPagina"), altura, fontePadrao_);
-    return *cabecalhoPagina_;
+    return Banda::criadaSeFaltar(cabecalhoPagina_, QStringLiteral("CabecalhoPagina"), altura, fontePadrao_);
 }
 
 Banda& Relatorio::rodapePagina(double altura) {
-    if (!rodapePagina_)
-        rodapePagina_ = std::make_unique<Banda>(QStringLiteral("RodapePagina"), altura, fontePadrao_);
-    return *rodapePagina_;
+    return Banda::criadaSeFaltar(rodapePagina_, QStringLiteral("RodapePagina"), altura, fontePadrao_);
 }
 
 Banda& Relatorio::sumario(double altura) {
-    if (!sumario_)
-        sumario_ = std::make_unique<Banda>(QStringLiteral("Sumario"), altura, fontePadrao_);
-    return *sumario_;
+    return Banda::criadaSeFaltar(sumario_, QStringLiteral("Sumario"), altura, fontePadrao_);
 }
 
 NivelDetalhe& Relatorio::detalhe(OrigemDados& origem) {
