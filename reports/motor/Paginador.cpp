@@ -193,10 +193,10 @@ double Paginador::medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida) 
     return total;
 }
 
-void Paginador::coloca(const std::vector<OperacaoDesenho>& operacoes, double deslocamento) {
+void Paginador::coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento) {
     std::vector<OperacaoDesenho>& pagina = operacoesPagina();
-    for (const OperacaoDesenho& operacao : operacoes) {
-        pagina.push_back(operacao);
+    for (OperacaoDesenho& operacao : operacoes) {
+        pagina.push_back(std::move(operacao));
         pagina.back().y += deslocamento;
     }
 }

@@ -23,7 +23,8 @@ private:
     void mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, double& crescimento);
     // Lays out a band and its children one under another into `saida`; returns their height.
     double medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida);
-    void coloca(const std::vector<OperacaoDesenho>& operacoes, double deslocamento);
+    // Moves the steps onto the current page, `deslocamento` millimetres down.
+    void coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento);
     // Prints a body band and its children, breaking the page where they do not fit.
     void imprimeCadeia(Banda* banda, bool detalhe = false);
     void percorre(NivelDetalhe& nivel);
