@@ -1,0 +1,156 @@
+#include "reports/motor/DesenhaRelatorio.h"
+
+#include "core/Erro.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kResolucaoPdf = 1200;
+
+Qt::Alignment alinhamentoQt(Alinhamento alinhamento) {
+    switch (alinhamento) {
+    case Alinhamento::Esquerda:
+        return Qt::AlignLeft;
+    case Alinhamento::Centro:
+        return Qt::AlignHCenter;
+    case Alinhamento::Direita:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QString escapaXml(const QString& texto) {
+    return texto.toHtmlEscaped();
+}
+
+// The XMP packet Qt would write, with the author added.
+QByteArray metadadosXmp(const MetadadosPdf& metadados) {
+    const QString xmp =
+        QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                       "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                       "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                       "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                       " xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\n"
+                       "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+                       "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+                       "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+                       "</rdf:Description>\n"
+                       "</rdf:RDF>\n"
+                       "</x:xmpmeta>\n"
+                       "<?xpacket end='w'?>\n")
+            .arg(escapaXml(metadados.titulo), escapaXml(metadados.autor), escapaXml(metadados.criador));
+    return xmp.toUtf8();
+}
+
+QPageLayout layoutSemMargens(const DocumentoRelatorio& documento) {
+    return QPageLayout(documento.tamanho, documento.orientacao, QMarginsF(0, 0, 0, 0));
+}
+
+void desenhaIntervalo(QPainter& pintor, QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento,
+                      int primeira, int ultima, double pixelsPorMm) {
+    for (int indice = primeira; indice <= ultima; ++indice) {
+        if (indice > primeira)
+            dispositivo.newPage();
+        DesenhaPagina(pintor, documento, indice, pixelsPorMm);
+    }
+}
+
+} // namespace
+
+void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int indice, double pixelsPorMm) {
+    const PaginaRelatorio& pagina = documento.paginas.at(static_cast<size_t>(indice));
+    const double k = pixelsPorMm;
+    int fonteAtual = -1;
+    QPen caneta(Qt::black);
+    caneta.setCapStyle(Qt::FlatCap);
+    pintor.setPen(caneta);
+    for (const OperacaoDesenho& operacao : pagina.operacoes) {
+        if (operacao.tipo != OperacaoDesenho::Tipo::Linha && operacao.fonte != fonteAtual) {
+            fonteAtual = operacao.fonte;
+            pintor.setFont(documento.fontes[static_cast<size_t>(fonteAtual)]);
+        }
+        switch (operacao.tipo) {
+        case OperacaoDesenho::Tipo::Texto:
+            pintor.drawText(QPointF(operacao.x * k, operacao.y * k), operacao.texto);
+            break;
+        case OperacaoDesenho::Tipo::Linha: {
+            // Thickness in points: 1/72 of an inch, 25.4/72 mm.
+            caneta.setWidthF(operacao.espessura * 25.4 / 72.0 * k);
+            pintor.setPen(caneta);
+            pintor.drawLine(QPointF(operacao.x * k, operacao.y * k),
+                            QPointF((operacao.x + operacao.largura) * k, (operacao.y + operacao.altura) * k));
+            break;
+        }
+        case OperacaoDesenho::Tipo::NumeroPagina:
+        case OperacaoDesenho::Tipo::TotalPaginas: {
+            const int numero = operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina
+                                   ? indice + 1
+                                   : documento.quantidadePaginas();
+            const QRectF celula(operacao.x * k, operacao.y * k, operacao.largura * k, operacao.altura * k);
+            pintor.drawText(celula, alinhamentoQt(operacao.alinhamento) | Qt::AlignTop | Qt::TextDontClip,
+                            operacao.texto + QString::number(numero));
+            break;
+        }
+        }
+    }
+}
+
+void GravaPdf(const DocumentoRelatorio& documento, const QString& caminho, const MetadadosPdf& metadados) {
+    if (documento.quantidadePaginas() == 0)
+        GeraErro(QStringLiteral("O relatório não possui páginas."));
+    QSaveFile arquivo(caminho);
+    const auto falha = [&](const QString& motivo) {
+        arquivo.cancelWriting();
+        GeraErro(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, motivo));
+    };
+    if (!arquivo.open(QIODevice::WriteOnly))
+        falha(arquivo.errorString());
+    {
+        QPdfWriter pdf(&arquivo);
+        pdf.setResolution(kResolucaoPdf);
+        pdf.setPageLayout(layoutSemMargens(documento));
+        pdf.setTitle(metadados.titulo);
+        pdf.setCreator(metadados.criador);
+        if (!metadados.autor.isEmpty())
+            pdf.setDocumentXmpMetadata(metadadosXmp(metadados));
+        QPainter pintor;
+        if (!pintor.begin(&pdf))
+            falha(QStringLiteral("falha ao iniciar o documento"));
+        desenhaIntervalo(pintor, pdf, documento, 0, documento.quantidadePaginas() - 1, kResolucaoPdf / 25.4);
+        pintor.end();
+    }
+    if (arquivo.error() != QFileDevice::NoError)
+        falha(arquivo.errorString());
+    if (!arquivo.commit())
+        GeraErro(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+}
+
+void ImprimeRelatorio(const DocumentoRelatorio& documento, QPrinter& impressora) {
+    impressora.setFullPage(true);
+    impressora.setPageLayout(layoutSemMargens(documento));
+    int primeira = 0;
+    int ultima = documento.quantidadePaginas() - 1;
+    if (impressora.printRange() == QPrinter::PageRange && impressora.fromPage() > 0) {
+        primeira = std::max(primeira, impressora.fromPage() - 1);
+        ultima = std::min(ultima, impressora.toPage() > 0 ? impressora.toPage() - 1 : ultima);
+    }
+    if (primeira > ultima)
+        return;
+    QPainter pintor;
+    if (!pintor.begin(&impressora))
+        GeraErro(QStringLiteral("Não foi possível iniciar a impressão."));
+    desenhaIntervalo(pintor, impressora, documento, primeira, ultima, impressora.resolution() / 25.4);
+    pintor.end();
+}
+
+void ConectaVisualizacao(QPrintPreviewDialog& visualizacao, const DocumentoRelatorio& documento) {
+    QObject::connect(&visualizacao, &QPrintPreviewDialog::paintRequested,
+                     [&documento](QPrinter* impressora) { ImprimeRelatorio(documento, *impressora); });
+}

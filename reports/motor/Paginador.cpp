@@ -1,0 +1,316 @@
+#include "reports/motor/Paginador.h"
+
+#include "reports/motor/Relatorio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kFolga = 1e-6;
+
+template <typename Funcao> void visitaCadeia(Banda* banda, Funcao&& funcao) {
+    for (; banda; banda = banda->filha())
+        funcao(*banda);
+}
+
+template <typename Funcao> void visitaNivel(NivelDetalhe& nivel, Funcao&& funcao) {
+    visitaCadeia(nivel.bandaCabecalho(), funcao);
+    visitaCadeia(nivel.bandaDetalhe(), funcao);
+    visitaCadeia(nivel.bandaRodape(), funcao);
+    for (const auto& grupo : nivel.grupos()) {
+        visitaCadeia(&grupo->cabecalho(), funcao);
+        visitaCadeia(grupo->rodapeCriado(), funcao);
+    }
+    for (const auto& sub : nivel.subDetalhes())
+        visitaNivel(*sub, funcao);
+}
+
+double deslocamentoAlinhado(Alinhamento alinhamento, double larguraCelula, double larguraTexto) {
+    switch (alinhamento) {
+    case Alinhamento::Esquerda:
+        return 0;
+    case Alinhamento::Centro:
+        return (larguraCelula - larguraTexto) / 2;
+    case Alinhamento::Direita:
+        return larguraCelula - larguraTexto;
+    }
+    return 0;
+}
+
+double alturaProjetada(Banda* banda) {
+    double altura = 0;
+    visitaCadeia(banda, [&](Banda& b) {
+        if (b.habilitada())
+            altura += b.altura();
+    });
+    return altura;
+}
+
+} // namespace
+
+Paginador::Paginador(Relatorio& relatorio) : relatorio_(relatorio) {}
+
+DocumentoRelatorio Paginador::executa() {
+    documento_.tamanho = relatorio_.tamanho();
+    documento_.orientacao = relatorio_.orientacao();
+    alturaPagina_ = relatorio_.tamanhoPaginaMm().height();
+    esquerda_ = relatorio_.margens().left();
+    larguraUtil_ = relatorio_.larguraUtil();
+    alturaRodape_ = alturaProjetada(relatorio_.bandaRodapePagina());
+
+    // Font indexes belong to this layout's font table.
+    const auto esqueceFontes = [](Banda& banda) {
+        for (const auto& elemento : banda.elementos())
+            elemento->indiceFonte = -1;
+    };
+    visitaCadeia(relatorio_.bandaCabecalhoPagina(), esqueceFontes);
+    visitaCadeia(relatorio_.bandaRodapePagina(), esqueceFontes);
+    visitaCadeia(relatorio_.bandaSumario(), esqueceFontes);
+    if (NivelDetalhe* principal = relatorio_.nivelPrincipal())
+        visitaNivel(*principal, esqueceFontes);
+
+    NivelDetalhe* principal = relatorio_.nivelPrincipal();
+    bool haLinha = false;
+    if (principal) {
+        principal->origem().reinicia();
+        haLinha = principal->origem().proximo();
+    }
+    if (haLinha || relatorio_.imprimeSeVazio()) {
+        iniciaPagina();
+        if (principal)
+            percorreLinhas(*principal, haLinha);
+        imprimeSumario();
+        fechaPagina(true);
+    }
+    documento_.fontes = medidor_.fontes();
+    return std::move(documento_);
+}
+
+void Paginador::mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, double& crescimento) {
+    const QRectF& r = elemento.retangulo();
+    OperacaoDesenho operacao;
+    operacao.x = esquerda_ + r.x();
+    operacao.y = r.y();
+    operacao.espessura = elemento.espessuraPontos();
+    switch (elemento.tipo()) {
+    case Elemento::Tipo::LinhaHorizontal:
+        operacao.tipo = OperacaoDesenho::Tipo::Linha;
+        operacao.largura = r.width();
+        saida.push_back(std::move(operacao));
+        return;
+    case Elemento::Tipo::LinhaVertical:
+        operacao.tipo = OperacaoDesenho::Tipo::Linha;
+        operacao.altura = r.height();
+        if (elemento.crescente())
+            linhasVerticais_.push_back(saida.size());
+        saida.push_back(std::move(operacao));
+        return;
+    case Elemento::Tipo::NumeroPagina:
+    case Elemento::Tipo::TotalPaginas:
+        operacao.tipo = elemento.tipo() == Elemento::Tipo::NumeroPagina ? OperacaoDesenho::Tipo::NumeroPagina
+                                                                        : OperacaoDesenho::Tipo::TotalPaginas;
+        operacao.fonte = medidor_.indiceFonte(elemento.fonte());
+        operacao.alinhamento = elemento.alinhamento();
+        operacao.largura = r.width();
+        operacao.altura = r.height();
+        operacao.texto = elemento.texto();
+        saida.push_back(std::move(operacao));
+        return;
+    case Elemento::Tipo::Texto:
+        break;
+    }
+
+    if (elemento.indiceFonte < 0)
+        elemento.indiceFonte = medidor_.indiceFonte(elemento.fonte());
+    const int fonte = elemento.indiceFonte;
+    medidor_.quebra(elemento.texto(), fonte, r.width(), elemento.quebraLinhas(), linhas_);
+    if (linhas_.empty())
+        return;
+    const double alturaLinha = medidor_.alturaLinha(fonte);
+    size_t quantas = linhas_.size();
+    if (elemento.crescente()) {
+        crescimento = std::max(crescimento, static_cast<double>(quantas) * alturaLinha - r.height());
+    } else {
+        const auto cabem = static_cast<size_t>(std::floor((r.height() + kFolga) / alturaLinha));
+        quantas = std::min(quantas, std::max<size_t>(cabem, 1));
+    }
+    const double ascendente = medidor_.ascendente(fonte);
+    operacao.tipo = OperacaoDesenho::Tipo::Texto;
+    operacao.fonte = fonte;
+    for (size_t i = 0; i < quantas; ++i) {
+        OperacaoDesenho linha = operacao;
+        linha.x += deslocamentoAlinhado(elemento.alinhamento(), r.width(), linhas_[i].largura);
+        linha.y = r.y() + ascendente + static_cast<double>(i) * alturaLinha;
+        linha.largura = linhas_[i].largura;
+        linha.texto = std::move(linhas_[i].texto);
+        saida.push_back(std::move(linha));
+    }
+}
+
+bool Paginador::mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura) {
+    saida.clear();
+    if (!banda.habilitada() || !banda.executaAntesImprimir())
+        return false;
+    linhasVerticais_.clear();
+    double crescimento = 0;
+    for (const auto& elemento : banda.elementos()) {
+        if (elemento->visivel())
+            mede(*elemento, saida, crescimento);
+    }
+    altura = banda.altura() + crescimento;
+    for (size_t indice : linhasVerticais_)
+        saida[indice].altura += crescimento;
+    OperacaoDesenho borda;
+    borda.tipo = OperacaoDesenho::Tipo::Linha;
+    borda.x = esquerda_;
+    borda.largura = larguraUtil_;
+    if (banda.bordaSuperiorPontos() > 0) {
+        borda.espessura = banda.bordaSuperiorPontos();
+        saida.push_back(borda);
+    }
+    if (banda.bordaInferiorPontos() > 0) {
+        borda.y = altura;
+        borda.espessura = banda.bordaInferiorPontos();
+        saida.push_back(borda);
+    }
+    return true;
+}
+
+double Paginador::medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida) {
+    saida.clear();
+    double total = 0;
+    for (; banda; banda = banda->filha()) {
+        double altura = 0;
+        if (!mede(*banda, medidaBanda_, altura))
+            continue;
+        for (OperacaoDesenho& operacao : medidaBanda_) {
+            operacao.y += total;
+            saida.push_back(std::move(operacao));
+        }
+        total += altura;
+    }
+    return total;
+}
+
+void Paginador::coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento) {
+    std::vector<OperacaoDesenho>& pagina = operacoesPagina();
+    for (OperacaoDesenho& operacao : operacoes) {
+        pagina.push_back(std::move(operacao));
+        pagina.back().y += deslocamento;
+    }
+}
+
+void Paginador::iniciaPagina() {
+    documento_.paginas.emplace_back();
+    y_ = relatorio_.margens().top();
+    limite_ = alturaPagina_ - relatorio_.margens().bottom() - alturaRodape_;
+    if (documento_.paginas.size() > 1 || relatorio_.cabecalhoNaPrimeiraPagina()) {
+        const double altura = medeCadeia(relatorio_.bandaCabecalhoPagina(), medidaPagina_);
+        coloca(medidaPagina_, y_);
+        y_ += altura;
+    }
+    inicioCorpo_ = operacoesPagina().size();
+    temCorpo_ = false;
+    haUltimoDetalhe_ = false;
+}
+
+void Paginador::fechaPagina(bool ultima) {
+    if (ultima && !relatorio_.rodapeNaUltimaPagina())
+        return;
+    const double altura = medeCadeia(relatorio_.bandaRodapePagina(), medidaPagina_);
+    coloca(medidaPagina_, alturaPagina_ - relatorio_.margens().bottom() - altura);
+}
+
+void Paginador::quebraPagina() {
+    fechaPagina(false);
+    iniciaPagina();
+}
+
+void Paginador::imprimeCadeia(Banda* banda, bool detalhe) {
+    for (Banda* atual = banda; atual; atual = atual->filha()) {
+        double altura = 0;
+        if (!mede(*atual, medidaCorpo_, altura))
+            continue;
+        if (temCorpo_ && (atual->novaPagina() || y_ + altura > limite_ + kFolga))
+            quebraPagina();
+        if (detalhe && atual == banda) {
+            inicioUltimoDetalhe_ = operacoesPagina().size();
+            yUltimoDetalhe_ = y_;
+            haUltimoDetalhe_ = true;
+        }
+        coloca(medidaCorpo_, y_);
+        y_ += altura;
+        temCorpo_ = true;
+    }
+}
+
+void Paginador::percorre(NivelDetalhe& nivel) {
+    nivel.origem().reinicia();
+    const bool haLinha = nivel.origem().proximo();
+    if (haLinha || nivel.imprimeSeVazio())
+        percorreLinhas(nivel, haLinha);
+}
+
+void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
+    imprimeCadeia(nivel.bandaCabecalho());
+    if (haLinha) {
+        const auto& grupos = nivel.grupos();
+        const size_t quantosGrupos = grupos.size();
+        std::vector<QString> chaves(quantosGrupos);
+        for (size_t i = 0; i < quantosGrupos; ++i) {
+            chaves[i] = grupos[i]->chave();
+            imprimeCadeia(&grupos[i]->cabecalho());
+        }
+        while (true) {
+            imprimeCadeia(nivel.bandaDetalhe(), true);
+            for (const auto& sub : nivel.subDetalhes())
+                percorre(*sub);
+            if (!nivel.origem().proximo()) {
+                for (size_t i = quantosGrupos; i-- > 0;)
+                    imprimeCadeia(grupos[i]->rodapeCriado());
+                break;
+            }
+            size_t mudou = 0;
+            while (mudou < quantosGrupos && grupos[mudou]->chave() == chaves[mudou])
+                ++mudou;
+            if (mudou == quantosGrupos)
+                continue;
+            for (size_t i = quantosGrupos; i-- > mudou;)
+                imprimeCadeia(grupos[i]->rodapeCriado());
+            for (size_t i = mudou; i < quantosGrupos; ++i) {
+                chaves[i] = grupos[i]->chave();
+                imprimeCadeia(&grupos[i]->cabecalho());
+            }
+        }
+    }
+    imprimeCadeia(nivel.bandaRodape());
+}
+
+void Paginador::imprimeSumario() {
+    std::vector<OperacaoDesenho> sumario;
+    const double altura = medeCadeia(relatorio_.bandaSumario(), sumario);
+    if (sumario.empty() && altura <= 0)
+        return;
+    if (temCorpo_ && y_ + altura > limite_ + kFolga) {
+        // The summary never starts a page alone: the last detail line and what followed it go too.
+        if (haUltimoDetalhe_ && inicioUltimoDetalhe_ > inicioCorpo_) {
+            std::vector<OperacaoDesenho>& pagina = operacoesPagina();
+            std::vector<OperacaoDesenho> movidas(
+                std::make_move_iterator(pagina.begin() + inicioUltimoDetalhe_),
+                std::make_move_iterator(pagina.end()));
+            pagina.erase(pagina.begin() + inicioUltimoDetalhe_, pagina.end());
+            const double alturaMovida = y_ - yUltimoDetalhe_;
+            const double origem = yUltimoDetalhe_;
+            quebraPagina();
+            coloca(movidas, y_ - origem);
+            y_ += alturaMovida;
+            temCorpo_ = true;
+        } else {
+            quebraPagina();
+        }
+    }
+    coloca(sumario, y_);
+    y_ += altura;
+    temCorpo_ = true;
+}

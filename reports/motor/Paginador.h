@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/motor/DocumentoRelatorio.h"
+#include "reports/motor/MedidorTexto.h"
+
+#include <vector>
+
+class Banda;
+class NivelDetalhe;
+class Relatorio;
+
+// Lays a report out into its pages, once (see Relatorio for the rules it follows). Used through
+// Relatorio::gera.
+class Paginador {
+public:
+    explicit Paginador(Relatorio& relatorio);
+    DocumentoRelatorio executa();
+
+private:
+    // Runs the band's callback and lays its elements out into `saida` (cleared first), positions
+    // relative to the band's top; returns false when the band does not print this time.
+    bool mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura);
+    void mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, double& crescimento);
+    // Lays out a band and its children one under another into `saida`; returns their height.
+    double medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida);
+    // Moves the steps onto the current page, `deslocamento` millimetres down.
+    void coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento);
+    // Prints a body band and its children, breaking the page where they do not fit.
+    void imprimeCadeia(Banda* banda, bool detalhe = false);
+    void percorre(NivelDetalhe& nivel);
+    void percorreLinhas(NivelDetalhe& nivel, bool haLinha);
+    void imprimeSumario();
+    void iniciaPagina();
+    void fechaPagina(bool ultima);
+    void quebraPagina();
+    std::vector<OperacaoDesenho>& operacoesPagina() { return documento_.paginas.back().operacoes; }
+
+    Relatorio& relatorio_;
+    MedidorTexto medidor_;
+    DocumentoRelatorio documento_;
+    std::vector<OperacaoDesenho> medidaCorpo_;
+    std::vector<OperacaoDesenho> medidaPagina_;
+    std::vector<OperacaoDesenho> medidaBanda_;
+    std::vector<LinhaMedida> linhas_;
+    std::vector<size_t> linhasVerticais_;
+    double alturaPagina_ = 0;
+    double esquerda_ = 0;
+    double larguraUtil_ = 0;
+    double alturaRodape_ = 0;
+    double y_ = 0;
+    double limite_ = 0;
+    bool temCorpo_ = false;
+    size_t inicioCorpo_ = 0;
+    // Where the last detail band placed on this page begins, for keeping the summary with it.
+    size_t inicioUltimoDetalhe_ = 0;
+    double yUltimoDetalhe_ = 0;
+    bool haUltimoDetalhe_ = false;
+};

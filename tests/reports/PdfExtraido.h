@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reports/motor/DocumentoRelatorio.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A laid-out report written as a real PDF into a temporary folder and read back with poppler's
+// tools: the text of each page (pdftotext -layout), the page count and the metadata (pdfinfo), and
+// the position of words (pdftotext -bbox).
+class PdfExtraido {
+public:
+    explicit PdfExtraido(const DocumentoRelatorio& documento, const QString& titulo = {},
+                         const QString& autor = {});
+
+    const QString& caminho() const { return caminho_; }
+    int paginas() const;
+    // The text of page `numero` (from 1) as pdftotext -layout prints it.
+    QString pagina(int numero) const;
+    const QStringList& textoPaginas() const { return paginas_; }
+    // pdfinfo's output (with -meta: the XMP metadata too).
+    QString info(bool comXmp = false) const;
+    // Top edge in millimetres of the first occurrence of `palavra` on page `numero`; -1 when absent.
+    double topoPalavraMm(int numero, const QString& palavra) const;
+    double esquerdaPalavraMm(int numero, const QString& palavra) const;
+    double direitaPalavraMm(int numero, const QString& palavra) const;
+
+private:
+    struct Caixa {
+        double esquerda = -1, topo = -1, direita = -1;
+    };
+    Caixa caixa(int numero, const QString& palavra) const;
+
+    QTemporaryDir pasta_;
+    QString caminho_;
+    QStringList paginas_;
+};
+
+// Runs `programa` and returns its standard output (fails the current test when it does not run).
+QString Executa(const QString& programa, const QStringList& argumentos);
