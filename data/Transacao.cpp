@@ -16,8 +16,7 @@ int proximoNumero() {
 
 void executa(const QSqlDatabase& db, const QString& comando) {
     QSqlQuery q(db);
-    if (!q.exec(comando))
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q, comando);
 }
 
 } // namespace
