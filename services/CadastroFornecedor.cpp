@@ -100,7 +100,8 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
 }
 
 bool CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askYesNo("As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+    if (!prompter.askYesNo(Pergunta::ExcluirFornecedor,
+                           "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
                            "excluir ?"))
         return false;
     Transacao transacao(db_);

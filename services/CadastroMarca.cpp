@@ -37,7 +37,7 @@ bool CadastroMarca::inclui(const QString& descricao, Prompter& prompter) {
 }
 
 bool CadastroMarca::exclui(const QString& descricao, Prompter& prompter) {
-    if (!prompter.askYesNo("Deseja realmente excluir?"))
+    if (!prompter.askYesNo(Pergunta::ExcluirMarca, "Deseja realmente excluir?"))
         return false;
     const QString marca = descricao.toUpper();
     if (executa(db_, "SELECT MARCA FROM PRODUTO_MARCA WHERE MARCA = :MARCA", marca).next()) {
