@@ -128,7 +128,8 @@ int executaCli(const QStringList& args, QTextStream& out, QTextStream& err) {
         return nullptr;
     };
     if (nome == kAjuda) {
-        if (resto.isEmpty()) {
+        if (resto.isEmpty() || resto == QStringList{QStringLiteral("--help")} ||
+            resto == QStringList{QStringLiteral("-h")}) {
             out << ajudaGeral(gerais);
             return kSucesso;
         }

@@ -37,8 +37,8 @@ void confereDescricoes(const QString& ajuda, const QString& titulo, const QStrin
 
 TEST(AjudaCli, GeneralHelpListsEveryCommandOnTheOutput) {
     const SaidaCli ajuda = RodaCli({"--help"});
-    for (const QStringList& args :
-         {QStringList{"-h"}, QStringList{"ajuda"}, QStringList{"--data-dir", "/x", "-h"}}) {
+    for (const QStringList& args : {QStringList{"-h"}, QStringList{"ajuda"}, QStringList{"ajuda", "--help"},
+                                    QStringList{"--data-dir", "/x", "-h"}}) {
         const SaidaCli s = RodaCli(args);
         EXPECT_EQ(s.codigo, 0) << args.join(' ').toStdString();
         EXPECT_EQ(s.out, ajuda.out) << args.join(' ').toStdString();
