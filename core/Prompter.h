@@ -13,6 +13,14 @@ public:
     virtual void error(const QString& texto) = 0;
     // Yes/No confirmation; true for Yes.
     virtual bool askYesNo(const QString& texto) = 0;
+    // A Yes/No question whose Yes deletes something: No is the default, so that Enter never
+    // deletes. Where there is no default key it is an ordinary Yes/No question.
+    virtual bool askDeleteYesNo(const QString& texto) { return askYesNo(texto); }
+    // Yes/No/Cancel, for leaving an edit not yet saved.
+    enum class Resposta { Sim, Nao, Cancelar };
+    virtual Resposta askYesNoCancel(const QString& texto) {
+        return askYesNo(texto) ? Resposta::Sim : Resposta::Nao;
+    }
     // OK/Cancel confirmation; true for OK.
     virtual bool askOkCancel(const QString& texto) = 0;
     // Empty text when the user cancels.

@@ -7,12 +7,14 @@
 #include <QPushButton>
 
 QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& texto,
-                                                const Botoes& botoes) {
+                                                const Botoes& botoes, QMessageBox::StandardButton padrao) {
     QMessageBox caixa(icone, kTituloPrograma, texto, QMessageBox::NoButton, QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);
     for (const auto& [botao, legenda] : botoes)
         caixa.addButton(botao)->setText(legenda);
-    caixa.setDefaultButton(botoes.front().first);
+    caixa.setDefaultButton(padrao == QMessageBox::NoButton ? botoes.front().first : padrao);
+    // Escape answers the question with its last button (No, Cancel).
+    caixa.setEscapeButton(botoes.back().first);
     caixa.exec();
     return caixa.standardButton(caixa.clickedButton());
 }
@@ -33,6 +35,26 @@ bool PrompterGui::askYesNo(const QString& texto) {
     return mostra(QMessageBox::Question, texto,
                   {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}}) ==
            QMessageBox::Yes;
+}
+
+bool PrompterGui::askDeleteYesNo(const QString& texto) {
+    return mostra(QMessageBox::Question, texto,
+                  {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}},
+                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+Prompter::Resposta PrompterGui::askYesNoCancel(const QString& texto) {
+    switch (mostra(QMessageBox::Question, texto,
+                   {{QMessageBox::Yes, QStringLiteral("&Sim")},
+                    {QMessageBox::No, QStringLiteral("&Não")},
+                    {QMessageBox::Cancel, QStringLiteral("Cancelar")}})) {
+    case QMessageBox::Yes:
+        return Resposta::Sim;
+    case QMessageBox::No:
+        return Resposta::Nao;
+    default:
+        return Resposta::Cancelar;
+    }
 }
 
 bool PrompterGui::askOkCancel(const QString& texto) {

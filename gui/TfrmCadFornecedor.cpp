@@ -74,7 +74,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     : TfrmModelo(parent), cadastro_(BancoOfertix()),
       tblFornecedor_(new ListaRegistros<Fornecedor>(
           {[this] { return cadastro_.lista(); }, [this] { return leEdicao(); },
-           [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); }},
+           [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); },
+           [](const Fornecedor& f) {
+               return QStringList{f.nome, f.nomeFantasia, f.cpfCnpj};
+           }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Fornecedor"));
     defineContextoAjuda(kAjudaCadastroFornecedor);
@@ -324,6 +327,15 @@ void TfrmCadFornecedor::mostraRecusa(const RecusaFornecedor& recusa) {
         break;
     case CampoFornecedor::Nome:
         foco = edtNome;
+        break;
+    case CampoFornecedor::Cep:
+        foco = edtCEP;
+        break;
+    case CampoFornecedor::Fone:
+        foco = edtFone;
+        break;
+    case CampoFornecedor::Email:
+        foco = edtEmail;
         break;
     }
     if (foco)

@@ -30,6 +30,25 @@ void ScriptedPrompter::error(const QString& texto) {
 bool ScriptedPrompter::askYesNo(const QString& texto) {
     return nextAnswer(Kind::YesNo, texto);
 }
+bool ScriptedPrompter::askDeleteYesNo(const QString& texto) {
+    return nextAnswer(Kind::DeleteYesNo, texto);
+}
+
+void ScriptedPrompter::answerYesNoCancel(std::initializer_list<Resposta> answers) {
+    respostas_.insert(respostas_.end(), answers.begin(), answers.end());
+}
+
+Prompter::Resposta ScriptedPrompter::askYesNoCancel(const QString& texto) {
+    boxes_.push_back({Kind::YesNoCancel, texto});
+    if (respostas_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << texto.toStdString();
+        return Resposta::Cancelar;
+    }
+    const Resposta r = respostas_.front();
+    respostas_.pop_front();
+    return r;
+}
+
 bool ScriptedPrompter::askOkCancel(const QString& texto) {
     return nextAnswer(Kind::OkCancel, texto);
 }
