@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPushButton>
 
 QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& texto,
                                                 const Botoes& botoes, QMessageBox::StandardButton padrao) {
     QMessageBox caixa(icone, kTituloPrograma, texto, QMessageBox::NoButton, QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);
+    // Wide enough for the whole caption, which the window frame would otherwise cut.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+        grade->addItem(new QSpacerItem(caixa.fontMetrics().horizontalAdvance(kTituloPrograma) + 120, 0,
+                                       QSizePolicy::Minimum, QSizePolicy::Fixed),
+                       grade->rowCount(), 0, 1, grade->columnCount());
     for (const auto& [botao, legenda] : botoes)
         caixa.addButton(botao)->setText(legenda);
     caixa.setDefaultButton(padrao == QMessageBox::NoButton ? botoes.front().first : padrao);

@@ -7,6 +7,7 @@
 #include "data/Esquema.h"
 #include "gui/Aplicacao.h"
 #include "gui/CampoRotulado.h"
+#include "gui/MascaraNoInicio.h"
 #include "gui/ValidadorCaixa.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ QLineEdit* caixa(Caixa caixa, const char* coluna) {
 QLineEdit* mascarada(const QString& mascara) {
     auto* edit = new QLineEdit;
     edit->setInputMask(mascara);
+    MascaraNoInicio(edit);
     return edit;
 }
 
@@ -124,6 +126,7 @@ void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
     edtNomeFantasia = caixa(Caixa::Alta, "NOMEFANSTASIA");
     edtRGIE = caixa(Caixa::Alta, "RG_IE");
     edtCPFCNPJ = new QLineEdit;
+    MascaraNoInicio(edtCPFCNPJ);
     // Wide enough for a whole CNPJ with its punctuation.
     edtCPFCNPJ->setMinimumWidth(
         edtCPFCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);

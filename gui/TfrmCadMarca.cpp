@@ -66,7 +66,7 @@ void TfrmCadMarca::dtsMainDataChange() {
     // Typing never puts a stored brand into edit: the box takes input only for a new brand.
     edtDescricao->setReadOnly(!inserindo);
     // With no brand on display there is nothing to show until "Inserir".
-    edtDescricao->setEnabled(inserindo || qryMarca_->posicao() >= 0);
+    pnfForm()->setEnabled(inserindo || qryMarca_->posicao() >= 0);
     if (inserindo) {
         edtDescricao->clear();
         edtDescricao->setFocus();

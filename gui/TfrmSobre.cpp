@@ -99,11 +99,11 @@ TfrmSobre::TfrmSobre(QWidget* parent)
                              2 * int(mmoComentarios->document()->documentMargin());
     const QRect texto = mmoComentarios->fontMetrics().boundingRect(
         QRect(0, 0, larguraTexto, 2000), Qt::TextWordWrap, mmoComentarios->toPlainText());
-    mmoComentarios->setMinimumHeight(
+    mmoComentarios->setFixedHeight(
         texto.height() +
         2 * (mmoComentarios->frameWidth() + int(mmoComentarios->document()->documentMargin())) +
-        mmoComentarios->fontMetrics().lineSpacing());
-    resize(QSize(380, 270).expandedTo(sizeHint()));
+        mmoComentarios->fontMetrics().lineSpacing() / 2);
+    resize(380, std::max(270, sizeHint().height()));
 }
 
 void TfrmSobre::btnFecharClick() {

@@ -529,3 +529,15 @@ TEST_F(TfrmCadFornecedorTeste, NomesAcessiveis) {
     }
     EXPECT_EQ(janela->btnClose()->accessibleName(), "Fechar");
 }
+
+// A click among the blanks of an empty masked box starts the typing at the mask's first place.
+TEST_F(TfrmCadFornecedorTeste, CliqueNaMascaraVaziaComecaDoInicio) {
+    abre();
+    clica(TfrmModelo::Insert);
+    QTest::mouseClick(janela->edtCPFCNPJ, Qt::LeftButton, {}, QPoint(janela->edtCPFCNPJ->width() - 8, 8));
+    QTest::keyClicks(janela->edtCPFCNPJ, "11222333000181");
+    EXPECT_EQ(janela->edtCPFCNPJ->text(), "11.222.333/0001-81");
+    QTest::mouseClick(janela->edtCEP, Qt::LeftButton, {}, QPoint(janela->edtCEP->width() - 8, 8));
+    QTest::keyClicks(janela->edtCEP, "88000123");
+    EXPECT_EQ(janela->edtCEP->text(), "88000-123");
+}
