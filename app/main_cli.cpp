@@ -1,10 +1,13 @@
 #include "app/cli/Cli.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Users, files and the tendering entities are Brazilian, whatever the system says.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

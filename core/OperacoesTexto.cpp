@@ -14,3 +14,32 @@ QString SubstituiTexto(const QString& texto, const QString& procurado, const QSt
         return texto;
     return QString(texto).replace(procurado, substituto);
 }
+
+namespace {
+
+QString semAcentos(const QString& texto) {
+    QString saida;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            saida += c;
+    return saida.toCaseFolded();
+}
+
+QString letrasEDigitos(const QString& texto) {
+    QString saida;
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
+            saida += c;
+    return saida;
+}
+
+} // namespace
+
+bool ContemTexto(const QString& texto, const QString& termo) {
+    const QString t = semAcentos(texto);
+    const QString p = semAcentos(termo);
+    if (t.contains(p))
+        return true;
+    const QString nucleo = letrasEDigitos(p);
+    return !nucleo.isEmpty() && letrasEDigitos(t).contains(nucleo);
+}

@@ -9,3 +9,8 @@ QString SomenteDigitos(const QString& texto);
 // inserted text is not searched again, so a replacement that contains the searched text ends.
 // An empty searched text changes nothing.
 QString SubstituiTexto(const QString& texto, const QString& procurado, const QString& substituto);
+
+// True when `termo` is part of `texto`, ignoring case, accents and, when the term has letters or
+// digits, the punctuation of both ("davila" finds "D'ÁVILA", "11.222" finds "11222333000181").
+// An empty term is part of every text.
+bool ContemTexto(const QString& texto, const QString& termo);

@@ -11,4 +11,5 @@ enum class Pergunta {
     ExcluirMarca,        // brand register: delete the brand?
     ExcluirRegistro,     // any register window: delete the current record?
     SairDoSistema,       // main window: leave the program?
+    GravarAlteracoes,    // a window closing with an edit not yet saved: save it?
 };

@@ -15,6 +15,14 @@ public:
     virtual void error(const QString& texto) = 0;
     // Yes/No confirmation of the question `pergunta`, worded `texto`; true for Yes.
     virtual bool askYesNo(Pergunta pergunta, const QString& texto) = 0;
+    // A Yes/No question whose Yes deletes something: No is the default, so that Enter never
+    // deletes. Where there is no default key it is an ordinary Yes/No question.
+    virtual bool askDeleteYesNo(Pergunta pergunta, const QString& texto) { return askYesNo(pergunta, texto); }
+    // Yes/No/Cancel, for leaving an edit not yet saved.
+    enum class Resposta { Sim, Nao, Cancelar };
+    virtual Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) {
+        return askYesNo(pergunta, texto) ? Resposta::Sim : Resposta::Nao;
+    }
     // OK/Cancel confirmation of the question `pergunta`, worded `texto`; true for OK.
     virtual bool askOkCancel(Pergunta pergunta, const QString& texto) = 0;
     // Empty text when the user cancels.

@@ -34,6 +34,19 @@ public:
     virtual QVariant marcador() const = 0;
     virtual void vaiParaMarcador(const QVariant& marcador) = 0;
 
+    // Finding records by their text, ignoring case and accents. A set that cannot do it keeps the
+    // navigator's search and filter buttons for the screen's own dialogs.
+    virtual bool pesquisavel() const { return false; }
+    // Moves to the next record after the current one (wrapping round) whose text holds `termo`;
+    // false, staying put, when none does.
+    virtual bool procura(const QString& termo) {
+        Q_UNUSED(termo);
+        return false;
+    }
+    // Shows only the records whose text holds `termo`; an empty term shows them all again.
+    virtual void filtra(const QString& termo) { Q_UNUSED(termo); }
+    virtual bool filtrado() const { return false; }
+
 signals:
     void alterado();
 };

@@ -3,7 +3,10 @@
 #include "core/Versao.h"
 #include "data/Ajuda.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -24,6 +27,9 @@ JanelaAjuda::JanelaAjuda() : QWidget(nullptr, Qt::Window), navegador_(new QTextB
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navegador_);
     resize(720, 560);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
 void JanelaAjuda::mostraConteudo() {
@@ -49,8 +55,19 @@ QString JanelaAjuda::texto() const {
 }
 
 void JanelaAjuda::mostra(const QUrl& endereco) {
-    if (!janelaAberta)
+    if (!janelaAberta) {
         janelaAberta = new JanelaAjuda;
+        // Over the middle of the program's main window, not over whatever had the focus.
+        QWidget* principal = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+                principal = w;
+        if (principal) {
+            QRect area = janelaAberta->frameGeometry();
+            area.moveCenter(principal->frameGeometry().center());
+            janelaAberta->move(area.topLeft());
+        }
+    }
     QTextBrowser* navegador = janelaAberta->navegador_;
     navegador->setSource(endereco);
     janelaAberta->show();

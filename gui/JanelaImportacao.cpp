@@ -1,7 +1,9 @@
 #include "gui/JanelaImportacao.h"
 
 #include "gui/Aplicacao.h"
+#include "gui/CaixaCaminho.h"
 #include "services/ProgressoImportacao.h"
+#include "services/TextosImportacao.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,7 +20,9 @@ JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, con
     setWindowTitle(titulo);
     defineContextoAjuda(contextoAjuda);
 
-    edtArquivoXml = new QLineEdit(this);
+    edtArquivoXml = new CaixaCaminho(this);
+    // Room for a usual path; a longer one is elided in the middle.
+    edtArquivoXml->setMinimumWidth(edtArquivoXml->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     edtArquivoXml->setObjectName("edtArquivoXml");
     edtArquivoXml->setToolTip(QStringLiteral("Indica o caminho do arquivo XML a ser importado."));
     btnProcurarXml = new QToolButton(this);
@@ -33,6 +37,14 @@ JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, con
     QFont negrito = lblAcao->font();
     negrito.setBold(true);
     lblAcao->setFont(negrito);
+    // Every step shows whole.
+    const QFontMetrics medidas(negrito);
+    int largura = 0;
+    for (const QString& passo :
+         {TextosImportacao::kAnalisando, TextosImportacao::kApagando, TextosImportacao::kPasso1,
+          TextosImportacao::kPasso2, TextosImportacao::kPasso3, TextosImportacao::kPasso4})
+        largura = std::max(largura, medidas.horizontalAdvance(passo));
+    lblAcao->setMinimumWidth(largura + 8);
 
     pbImportacaoXML = new QProgressBar(this);
     pbImportacaoXML->setObjectName("pbImportacaoXML");
@@ -48,6 +60,8 @@ JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, con
 
     formulario_ = new QFormLayout;
     formulario_->addRow(rotuloArquivo, linhaArquivo);
+    QString nomeArquivo = rotuloArquivo;
+    edtArquivoXml->setAccessibleName(nomeArquivo.remove(QLatin1Char(':')).trimmed());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario_);
     linhaAcao_ = new QHBoxLayout;
@@ -56,8 +70,22 @@ JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, con
     layout->addWidget(pbImportacaoXML);
     layout->addWidget(btnImportarXML, 0, Qt::AlignRight);
 
+    btnProcurarXml->setFocusPolicy(Qt::StrongFocus);
+    btnProcurarXml->setAccessibleName(QStringLiteral("Procurar arquivo XML"));
+    ordemTabulacao({});
+
     connect(btnProcurarXml, &QToolButton::clicked, this, Protegido([this] { btnProcurarXmlClick(); }));
     connect(btnImportarXML, &QPushButton::clicked, this, [this] { btnImportarXMLClick(); });
+}
+
+void JanelaImportacao::ordemTabulacao(const QList<QWidget*>& controles) {
+    QWidget* anterior = btnProcurarXml;
+    setTabOrder(edtArquivoXml, btnProcurarXml);
+    for (QWidget* controle : controles) {
+        setTabOrder(anterior, controle);
+        anterior = controle;
+    }
+    setTabOrder(anterior, btnImportarXML);
 }
 
 void JanelaImportacao::btnProcurarXmlClick() {

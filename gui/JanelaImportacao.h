@@ -6,7 +6,7 @@ class ProgressoImportacao;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
+class CaixaCaminho;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
@@ -16,7 +16,7 @@ class QToolButton;
 class JanelaImportacao : public TKivFormulario {
     Q_OBJECT
 public:
-    QLineEdit* edtArquivoXml;
+    CaixaCaminho* edtArquivoXml;
     QToolButton* btnProcurarXml;
     QLabel* lblAcao;
     QProgressBar* pbImportacaoXML;
@@ -30,6 +30,9 @@ protected:
     QFormLayout* formulario() const { return formulario_; }
     // The line of the step label.
     QHBoxLayout* linhaAcao() const { return linhaAcao_; }
+    // Tab order from the file box to the button, with `controles` (the screen's own) between the
+    // browse button and the button.
+    void ordemTabulacao(const QList<QWidget*>& controles);
     // Runs the import of the file in edtArquivoXml, its steps shown on `progresso`.
     virtual void importa(ProgressoImportacao& progresso) = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Erro.h"
+#include "core/OperacoesTexto.h"
 #include "gui/ConjuntoRegistros.h"
 
 #include <QList>
@@ -19,6 +20,8 @@ public:
         // Checks and writes `registro`; `antigo` is the stored row being edited, nullptr while
         // inserting. False when refused, after the user was told why.
         std::function<bool(const T& registro, const T* antigo)> grava;
+        // The texts a search looks in (none: the set cannot be searched).
+        std::function<QStringList(const T&)> textos = {};
     };
 
     explicit ListaRegistros(Operacoes operacoes, QObject* parent = nullptr)
@@ -42,9 +45,42 @@ public:
 
     void abre() override {
         registros_ = op_.carrega();
+        if (!filtro_.isEmpty())
+            registros_.removeIf([this](const T& r) { return !corresponde(r, filtro_); });
         atual_ = registros_.isEmpty() ? -1 : 0;
         muda(Estado::Navegando);
     }
+
+    bool pesquisavel() const override { return bool(op_.textos); }
+
+    bool procura(const QString& termo) override {
+        posta();
+        const int total = quantidade();
+        for (int passo = 1; passo <= total; ++passo) {
+            const int i = (std::max(atual_, 0) + passo) % total;
+            if (corresponde(registros_[i], termo)) {
+                vaiPara(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Every posted row is already in the database, so the set is read again and narrowed; the
+    // record on display stays on display when it is among those shown.
+    void filtra(const QString& termo) override {
+        posta();
+        const QStringList atual = atual_ >= 0 ? op_.textos(registros_[atual_]) : QStringList();
+        filtro_ = termo;
+        abre();
+        for (int i = 0; i < quantidade() && !atual.isEmpty(); ++i)
+            if (op_.textos(registros_[i]) == atual) {
+                vaiPara(i);
+                break;
+            }
+    }
+
+    bool filtrado() const override { return !filtro_.isEmpty(); }
 
     void fecha() override {
         registros_.clear();
@@ -112,6 +148,12 @@ public:
 
 private:
     bool editando() const { return estado_ == Estado::Editando || estado_ == Estado::Inserindo; }
+    bool corresponde(const T& registro, const QString& termo) const {
+        for (const QString& texto : op_.textos(registro))
+            if (ContemTexto(texto, termo))
+                return true;
+        return false;
+    }
     void muda(Estado estado) {
         estado_ = estado;
         emit alterado();
@@ -121,4 +163,5 @@ private:
     QList<T> registros_;
     Estado estado_ = Estado::Fechado;
     int atual_ = -1;
+    QString filtro_;
 };

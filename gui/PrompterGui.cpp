@@ -4,15 +4,23 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPushButton>
 
 QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& texto,
-                                                const Botoes& botoes) {
+                                                const Botoes& botoes, QMessageBox::StandardButton padrao) {
     QMessageBox caixa(icone, kTituloPrograma, texto, QMessageBox::NoButton, QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);
+    // Wide enough for the whole caption, which the window frame would otherwise cut.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+        grade->addItem(new QSpacerItem(caixa.fontMetrics().horizontalAdvance(kTituloPrograma) + 120, 0,
+                                       QSizePolicy::Minimum, QSizePolicy::Fixed),
+                       grade->rowCount(), 0, 1, grade->columnCount());
     for (const auto& [botao, legenda] : botoes)
         caixa.addButton(botao)->setText(legenda);
-    caixa.setDefaultButton(botoes.front().first);
+    caixa.setDefaultButton(padrao == QMessageBox::NoButton ? botoes.front().first : padrao);
+    // Escape answers the question with its last button (No, Cancel).
+    caixa.setEscapeButton(botoes.back().first);
     caixa.exec();
     return caixa.standardButton(caixa.clickedButton());
 }
@@ -33,6 +41,26 @@ bool PrompterGui::askYesNo(Pergunta, const QString& texto) {
     return mostra(QMessageBox::Question, texto,
                   {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}}) ==
            QMessageBox::Yes;
+}
+
+bool PrompterGui::askDeleteYesNo(Pergunta, const QString& texto) {
+    return mostra(QMessageBox::Question, texto,
+                  {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}},
+                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+Prompter::Resposta PrompterGui::askYesNoCancel(Pergunta, const QString& texto) {
+    switch (mostra(QMessageBox::Question, texto,
+                   {{QMessageBox::Yes, QStringLiteral("&Sim")},
+                    {QMessageBox::No, QStringLiteral("&Não")},
+                    {QMessageBox::Cancel, QStringLiteral("Cancelar")}})) {
+    case QMessageBox::Yes:
+        return Resposta::Sim;
+    case QMessageBox::No:
+        return Resposta::Nao;
+    default:
+        return Resposta::Cancelar;
+    }
 }
 
 bool PrompterGui::askOkCancel(Pergunta, const QString& texto) {

@@ -12,13 +12,16 @@ public:
     void warning(const QString& texto) override;
     void error(const QString& texto) override;
     bool askYesNo(Pergunta pergunta, const QString& texto) override;
+    bool askDeleteYesNo(Pergunta pergunta, const QString& texto) override;
+    Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) override;
     bool askOkCancel(Pergunta pergunta, const QString& texto) override;
     QString chooseOpenFile(const QString& titulo, const QString& filtro) override;
     QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) override;
 
 private:
     using Botoes = QList<std::pair<QMessageBox::StandardButton, QString>>;
-    // Shows the box and tells the button chosen.
+    // Shows the box and tells the button chosen; the default button is the first unless `padrao`.
     static QMessageBox::StandardButton mostra(QMessageBox::Icon icone, const QString& texto,
-                                              const Botoes& botoes);
+                                              const Botoes& botoes,
+                                              QMessageBox::StandardButton padrao = QMessageBox::NoButton);
 };

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
 
@@ -49,6 +50,24 @@ TKivFormulario::TKivFormulario(QWidget* parent) : QWidget(parent) {
 }
 
 TKivFormulario::~TKivFormulario() = default;
+
+void TKivFormulario::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (nomesAcessiveis_)
+        return;
+    nomesAcessiveis_ = true;
+    // A screen reader names an input by its label: "&Nome:" names it "Nome".
+    for (QLabel* rotulo : findChildren<QLabel*>()) {
+        QWidget* campo = rotulo->buddy();
+        if (!campo || !campo->accessibleName().isEmpty())
+            continue;
+        QString nome = rotulo->text();
+        nome.remove(QLatin1Char('&'));
+        while (nome.endsWith(QLatin1Char(':')))
+            nome.chop(1);
+        campo->setAccessibleName(nome.trimmed());
+    }
+}
 
 void TKivFormulario::fecha() {
     if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -100,7 +119,7 @@ bool TKivFormulario::FormKeyDown(QWidget* foco, QKeyEvent* tecla) {
 bool TKivFormulario::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
     if (AjustaSeparadorDecimal(foco, tecla))
         return true;
-    if (ehEnter(tecla) && modificadores(tecla) == Qt::NoModifier && !GradeDe(foco)) {
+    if (ehEnter(tecla) && modificadores(tecla) == Qt::NoModifier && !GradeDe(foco) && !aceitaEnter(foco)) {
         focaProximo(foco);
         return true;
     }

@@ -27,6 +27,13 @@ public:
 
 protected:
     void defineBordaFilha(Qt::WindowFlags borda) { bordaFilha_ = borda; }
+    // Controls that take Enter themselves instead of moving to the next control.
+    virtual bool aceitaEnter(QWidget* foco) const {
+        Q_UNUSED(foco);
+        return false;
+    }
+    // At the first show every input takes its label's text as its accessible name.
+    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -38,6 +45,7 @@ private:
     bool assumeAtalho(QWidget* foco, QKeyEvent* tecla) const;
 
     int contextoAjuda_ = 0;
+    bool nomesAcessiveis_ = false;
     Qt::WindowFlags bordaFilha_ = Qt::SubWindow;
 };
 

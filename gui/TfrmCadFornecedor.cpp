@@ -7,6 +7,7 @@
 #include "data/Esquema.h"
 #include "gui/Aplicacao.h"
 #include "gui/CampoRotulado.h"
+#include "gui/MascaraNoInicio.h"
 #include "gui/ValidadorCaixa.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ QLineEdit* caixa(Caixa caixa, const char* coluna) {
 QLineEdit* mascarada(const QString& mascara) {
     auto* edit = new QLineEdit;
     edit->setInputMask(mascara);
+    MascaraNoInicio(edit);
     return edit;
 }
 
@@ -74,7 +76,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     : TfrmModelo(parent), cadastro_(BancoOfertix()),
       tblFornecedor_(new ListaRegistros<Fornecedor>(
           {[this] { return cadastro_.lista(); }, [this] { return leEdicao(); },
-           [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); }},
+           [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); },
+           [](const Fornecedor& f) {
+               return QStringList{f.nome, f.nomeFantasia, f.cpfCnpj};
+           }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Fornecedor"));
     defineContextoAjuda(kAjudaCadastroFornecedor);
@@ -121,6 +126,7 @@ void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
     edtNomeFantasia = caixa(Caixa::Alta, "NOMEFANSTASIA");
     edtRGIE = caixa(Caixa::Alta, "RG_IE");
     edtCPFCNPJ = new QLineEdit;
+    MascaraNoInicio(edtCPFCNPJ);
     // Wide enough for a whole CNPJ with its punctuation.
     edtCPFCNPJ->setMinimumWidth(
         edtCPFCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);
@@ -324,6 +330,15 @@ void TfrmCadFornecedor::mostraRecusa(const RecusaFornecedor& recusa) {
         break;
     case CampoFornecedor::Nome:
         foco = edtNome;
+        break;
+    case CampoFornecedor::Cep:
+        foco = edtCEP;
+        break;
+    case CampoFornecedor::Fone:
+        foco = edtFone;
+        break;
+    case CampoFornecedor::Email:
+        foco = edtEmail;
         break;
     }
     if (foco)

@@ -20,7 +20,8 @@ TfrmCadMarca::TfrmCadMarca(QWidget* parent)
     : TfrmModelo(parent), cadastro_(BancoOfertix()),
       qryMarca_(new ListaRegistros<QString>(
           {[this] { return QList<QString>(cadastro_.lista()); }, [this] { return edtDescricao->text(); },
-           [this](const QString& marca, const QString*) { return qryMarcaBeforePost(marca); }},
+           [this](const QString& marca, const QString*) { return qryMarcaBeforePost(marca); },
+           [](const QString& marca) { return QStringList{marca}; }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Marcas"));
     defineContextoAjuda(kAjudaCadastroMarcas);
@@ -64,6 +65,8 @@ void TfrmCadMarca::dtsMainDataChange() {
     const bool inserindo = qryMarca_->estado() == Estado::Inserindo;
     // Typing never puts a stored brand into edit: the box takes input only for a new brand.
     edtDescricao->setReadOnly(!inserindo);
+    // With no brand on display there is nothing to show until "Inserir".
+    pnfForm()->setEnabled(inserindo || qryMarca_->posicao() >= 0);
     if (inserindo) {
         edtDescricao->clear();
         edtDescricao->setFocus();

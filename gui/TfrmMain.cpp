@@ -16,10 +16,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -28,12 +31,6 @@ QAction* entrada(QMenu* menu, const QString& legenda, const QString& dica = {}) 
     acao->setStatusTip(dica);
     return acao;
 }
-
-// Keeps the wait cursor while the window is busy and cannot answer.
-struct CursorOcupado {
-    CursorOcupado() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorOcupado() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -130,8 +127,24 @@ void TfrmMain::showEvent(QShowEvent* evento) {
 
 void TfrmMain::FormShow() {
     ControlBarGeral->hide();
-    const CursorOcupado ocupado;
-    const QString versao = VerificaAtualizacao(atualizacao_).verifica();
+    auto versao = std::make_shared<QString>();
+    verificacao_ = QThread::create(
+        [configuracao = atualizacao_, versao] { *versao = VerificaAtualizacao(configuracao).verifica(); });
+    connect(verificacao_, &QThread::finished, this, [this, versao] {
+        mostraAviso(*versao);
+        emit atualizacaoVerificada();
+    });
+    verificacao_->start();
+}
+
+TfrmMain::~TfrmMain() {
+    if (verificacao_) {
+        verificacao_->wait();
+        delete verificacao_;
+    }
+}
+
+void TfrmMain::mostraAviso(const QString& versao) {
     if (versao.isEmpty())
         return;
     ControlBarGeral->show();
@@ -168,9 +181,17 @@ void TfrmMain::RestaurarProposta1Click() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
-    if (Aplicacao::prompter().askYesNo(Pergunta::SairDoSistema,
-                                       QStringLiteral("Deseja realmente sair do Sistema?")))
-        evento->accept();
-    else
+    if (!Aplicacao::prompter().askYesNo(Pergunta::SairDoSistema,
+                                        QStringLiteral("Deseja realmente sair do Sistema?"))) {
         evento->ignore();
+        return;
+    }
+    // A register with an edit not yet saved asks about it; answering Cancelar keeps the program.
+    mdiArea_->closeAllSubWindows();
+    for (QMdiSubWindow* filha : mdiArea_->subWindowList())
+        if (filha->isVisible()) {
+            evento->ignore();
+            return;
+        }
+    evento->accept();
 }

@@ -9,6 +9,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QThread;
 class RotuloLink;
 class TfrmCadFornecedor;
 class TfrmCadMarca;
@@ -22,6 +23,8 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(ConfiguracaoAtualizacao atualizacao, QWidget* parent = nullptr);
+    // Waits for an update check still running (its own time limit bounds it).
+    ~TfrmMain() override;
 
     QMdiArea* area() const { return mdiArea_; }
 
@@ -44,6 +47,10 @@ public:
     // The application's hint changed: the status bar shows it beside the version.
     void ShowHint(const QString& dica);
 
+signals:
+    // The update check ended; the notice bar shows when it found another version.
+    void atualizacaoVerificada();
+
 protected:
     bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -53,8 +60,10 @@ private:
     void criaMenu();
     void criaBarraStatus();
     void criaAviso();
-    // The update check, once, when the window first shows.
+    // The update check, once, when the window first shows. It runs beside the window, which the
+    // user can work in at once; the notice bar appears when (and if) a version is found.
     void FormShow();
+    void mostraAviso(const QString& versao);
     void lnkOfertixClick();
     void Fornecedores1Click();
     void Marcas1Click();
@@ -66,6 +75,7 @@ private:
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;
     bool mostrada_ = false;
+    QThread* verificacao_ = nullptr;
     QPointer<TfrmCadFornecedor> frmCadFornecedor_;
     QPointer<TfrmCadMarca> frmCadMarca_;
     QPointer<TfrmSobre> frmSobre_;

@@ -3,8 +3,13 @@
 #include "gui/Aplicacao.h"
 #include "gui/ImagensNavegador.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,6 +18,11 @@ namespace {
 using Estado = ConjuntoRegistros::Estado;
 
 constexpr int kAlturaBarra = 28;
+
+// A filtered set with no match still has records to search among.
+bool quantidadeTotal(const ConjuntoRegistros* conjunto) {
+    return conjunto->quantidade() > 0 || conjunto->filtrado();
+}
 
 bool editando(Estado estado) {
     return estado == Estado::Editando || estado == Estado::Inserindo;
@@ -42,6 +52,8 @@ TfrmModelo::TfrmModelo(QWidget* parent)
     btnClose_->setIcon(ImagemFechar());
     btnClose_->setToolTip(QStringLiteral("Fechar"));
     btnClose_->setStatusTip(QStringLiteral("Fechar"));
+    btnClose_->setAccessibleName(QStringLiteral("Fechar"));
+    criaProcura();
     connect(btnClose_, &QToolButton::clicked, this, Protegido([this] { btnCloseClick(); }));
 
     auto* barra = new QHBoxLayout(pnlBarra_);
@@ -49,6 +61,9 @@ TfrmModelo::TfrmModelo(QWidget* parent)
     barra->addWidget(navMainBarra_);
     barra->addSpacing(8);
     barra->addWidget(navBookBarra_);
+    barra->addSpacing(8);
+    barra->addWidget(edtProcura_);
+    barra->addWidget(lblProcura_);
     barra->addStretch();
     barra->addWidget(btnClose_);
 
@@ -64,6 +79,8 @@ QToolButton* TfrmModelo::novoBotao(const QString& dica, QWidget* barra) {
     auto* botao = new QToolButton(barra);
     botao->setToolTip(dica);
     botao->setStatusTip(dica);
+    // The button shows only a picture: a screen reader names it by its hint.
+    botao->setAccessibleName(dica);
     botao->setAutoRaise(true);
     botao->setEnabled(false);
     barra->layout()->addWidget(botao);
@@ -94,12 +111,100 @@ void TfrmModelo::criaNavMain() {
             vai([](ConjuntoRegistros* c) { return c->posicao() + 1; }));
     connect(navMain_[Last], &QToolButton::clicked, this,
             vai([](ConjuntoRegistros* c) { return c->quantidade() - 1; }));
-    connect(navMain_[Insert], &QToolButton::clicked, this, Protegido([this] { dtsMain_->insere(); }));
+    connect(navMain_[Insert], &QToolButton::clicked, this, Protegido([this] { navMainInsertClick(); }));
     connect(navMain_[Delete], &QToolButton::clicked, this, Protegido([this] { navMainDeleteClick(); }));
     connect(navMain_[Post], &QToolButton::clicked, this, Protegido([this] { navMainPostClick(); }));
     connect(navMain_[Cancel], &QToolButton::clicked, this, Protegido([this] { dtsMain_->cancela(); }));
-    connect(navMain_[SearchDialog], &QToolButton::clicked, this, Protegido([this] { procura_(); }));
-    connect(navMain_[FilterDialog], &QToolButton::clicked, this, Protegido([this] { filtro_(); }));
+    connect(navMain_[SearchDialog], &QToolButton::clicked, this, Protegido([this] { navMainSearchClick(); }));
+    connect(navMain_[FilterDialog], &QToolButton::clicked, this, Protegido([this] { navMainFilterClick(); }));
+    auto* atalho = new QShortcut(QKeySequence::Find, this);
+    atalho->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(atalho, &QShortcut::activated, this, [this] {
+        if (navMain_[SearchDialog]->isEnabled())
+            navMain_[SearchDialog]->click();
+    });
+}
+
+void TfrmModelo::criaProcura() {
+    edtProcura_ = new QLineEdit(pnlBarra_);
+    edtProcura_->setPlaceholderText(QStringLiteral("Procurar"));
+    edtProcura_->setAccessibleName(QStringLiteral("Procurar"));
+    edtProcura_->setToolTip(
+        QStringLiteral("Parte do texto a procurar: Enter vai ao próximo, Filtrar mostra só os encontrados."));
+    edtProcura_->setClearButtonEnabled(true);
+    edtProcura_->setMinimumWidth(edtProcura_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+    edtProcura_->hide();
+    lblProcura_ = new QLabel(QStringLiteral("Nada encontrado."), pnlBarra_);
+    lblProcura_->hide();
+    connect(edtProcura_, &QLineEdit::returnPressed, this, Protegido([this] { procuraTermo(); }));
+    connect(edtProcura_, &QLineEdit::textEdited, lblProcura_, &QLabel::hide);
+    // Clearing the box shows every record again.
+    connect(edtProcura_, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (texto.isEmpty() && dtsMain_ && dtsMain_->filtrado())
+            Aplicacao::executaProtegido([this] { dtsMain_->filtra(QString()); });
+    });
+    auto* esconde = new QShortcut(QKeySequence(Qt::Key_Escape), edtProcura_);
+    esconde->setContext(Qt::WidgetShortcut);
+    connect(esconde, &QShortcut::activated, this, [this] {
+        lblProcura_->hide();
+        if (!dtsMain_ || !dtsMain_->filtrado())
+            edtProcura_->hide();
+        focaPrimeiroCampo();
+    });
+}
+
+bool TfrmModelo::aceitaEnter(QWidget* foco) const {
+    return foco == edtProcura_;
+}
+
+void TfrmModelo::navMainInsertClick() {
+    dtsMain_->insere();
+    focaPrimeiroCampo();
+}
+
+void TfrmModelo::focaPrimeiroCampo() {
+    for (QWidget* w = pnfForm_->nextInFocusChain(); w != pnfForm_; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w))
+            break;
+        if (pnfForm_->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TfrmModelo::navMainSearchClick() {
+    if (procura_)
+        return procura_();
+    edtProcura_->show();
+    edtProcura_->setFocus(Qt::ShortcutFocusReason);
+    edtProcura_->selectAll();
+}
+
+void TfrmModelo::procuraTermo() {
+    const QString termo = edtProcura_->text().trimmed();
+    if (termo.isEmpty())
+        return;
+    const bool achou = dtsMain_->procura(termo);
+    lblProcura_->setVisible(!achou);
+}
+
+void TfrmModelo::navMainFilterClick() {
+    if (filtro_)
+        return filtro_();
+    if (dtsMain_->filtrado()) {
+        edtProcura_->clear(); // shows every record again
+        lblProcura_->hide();
+        return;
+    }
+    const QString termo = edtProcura_->text().trimmed();
+    if (termo.isEmpty()) {
+        navMainSearchClick();
+        return;
+    }
+    dtsMain_->filtra(termo);
+    lblProcura_->setVisible(dtsMain_->quantidade() == 0);
 }
 
 void TfrmModelo::criaNavBook() {
@@ -147,20 +252,42 @@ void TfrmModelo::navMainPostClick() {
 void TfrmModelo::navMainDeleteClick() {
     if (dtsMain_->quantidade() == 0)
         return;
-    if (!Aplicacao::prompter().askYesNo(Pergunta::ExcluirRegistro,
-                                        QStringLiteral("Deseja realmente excluir?")))
+    if (!Aplicacao::prompter().askDeleteYesNo(Pergunta::ExcluirRegistro,
+                                              QStringLiteral("Deseja realmente excluir?")))
         return;
     dtsMain_->apagaAtual();
     dtsMain_->gravaAlteracoes();
 }
 
 void TfrmModelo::btnCloseClick() {
+    fecha();
+}
+
+void TfrmModelo::closeEvent(QCloseEvent* evento) {
+    if (dtsMain_ && editando(dtsMain_->estado())) {
+        switch (Aplicacao::prompter().askYesNoCancel(Pergunta::GravarAlteracoes,
+                                                     QStringLiteral("Deseja gravar as alterações?"))) {
+        case Prompter::Resposta::Sim:
+            // A refused save was told and keeps the window open with what was typed.
+            if (!Aplicacao::executaProtegido([this] { navMainPostClick(); })) {
+                evento->ignore();
+                return;
+            }
+            break;
+        case Prompter::Resposta::Nao:
+            dtsMain_->cancela();
+            break;
+        case Prompter::Resposta::Cancelar:
+            evento->ignore();
+            return;
+        }
+    }
     for (ConjuntoRegistros* outro : findChildren<ConjuntoRegistros*>())
         if (outro != dtsMain_)
             outro->fecha();
     if (dtsMain_)
         dtsMain_->fecha();
-    fecha();
+    TKivFormulario::closeEvent(evento);
 }
 
 void TfrmModelo::dtsMainDataChange() {
@@ -175,11 +302,16 @@ void TfrmModelo::dtsMainDataChange() {
     navMain_[Next]->setEnabled(aberto && posicao >= 0 && posicao < ultimo);
     navMain_[Last]->setEnabled(aberto && posicao >= 0 && posicao < ultimo);
     navMain_[Insert]->setEnabled(navegando);
-    navMain_[Delete]->setEnabled(navegando);
+    navMain_[Delete]->setEnabled(navegando && posicao >= 0);
     navMain_[Post]->setEnabled(editando(estado));
     navMain_[Cancel]->setEnabled(editando(estado));
-    navMain_[SearchDialog]->setEnabled(navegando && procura_);
-    navMain_[FilterDialog]->setEnabled(navegando && filtro_);
+    const bool pesquisavel = dtsMain_->pesquisavel();
+    navMain_[SearchDialog]->setEnabled(navegando && (procura_ || (pesquisavel && quantidadeTotal(dtsMain_))));
+    navMain_[FilterDialog]->setEnabled(navegando && (filtro_ || (pesquisavel && quantidadeTotal(dtsMain_))));
+    navMain_[FilterDialog]->setCheckable(pesquisavel);
+    navMain_[FilterDialog]->setChecked(dtsMain_->filtrado());
+    if (dtsMain_->filtrado())
+        edtProcura_->show();
     navBook_[SaveBookmark]->setEnabled(aberto && posicao >= 0);
     navBook_[GotoBookmark]->setEnabled(aberto && marcador_.isValid());
 

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -38,6 +40,10 @@ public:
     QToolButton* botaoNavBook(BotaoMarcador botao) const { return navBook_[botao]; }
     QWidget* navMain() const { return navMainBarra_; }
     QToolButton* btnClose() const { return btnClose_; }
+    // The search box of "Procurar" and "Filtrar" (Ctrl+F), shown when asked for, and the note
+    // beside it when nothing matched.
+    QLineEdit* edtProcura() const { return edtProcura_; }
+    QLabel* lblProcura() const { return lblProcura_; }
 
 protected:
     // dtsMain: the main record set this window shows (owned by the screen).
@@ -56,12 +62,22 @@ protected:
     virtual void dtsMainDataChange();
 
     void showEvent(QShowEvent* evento) override;
+    // Closing with an edit not yet saved asks whether to save it first.
+    void closeEvent(QCloseEvent* evento) override;
+    bool aceitaEnter(QWidget* foco) const override;
 
 private:
     QToolButton* novoBotao(const QString& dica, QWidget* barra);
     void criaNavMain();
     void criaNavBook();
     static void mostraImagens(const QList<QToolButton*>& botoes, const QList<QPixmap>& imagens);
+    void criaProcura();
+    void navMainInsertClick();
+    // The first control of pnfForm that takes the focus.
+    void focaPrimeiroCampo();
+    void navMainSearchClick();
+    void navMainFilterClick();
+    void procuraTermo();
 
     QFrame* pnlBarra_;
     QWidget* navMainBarra_;
@@ -70,6 +86,8 @@ private:
     QList<QToolButton*> navBook_;
     QToolButton* btnClose_;
     QWidget* pnfForm_;
+    QLineEdit* edtProcura_;
+    QLabel* lblProcura_;
     QList<QPixmap> FuncoesIcons_;
     QList<QPixmap> imgBook_;
 

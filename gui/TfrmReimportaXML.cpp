@@ -4,11 +4,11 @@
 #include "data/ConexaoBanco.h"
 #include "data/PastaDados.h"
 #include "gui/Aplicacao.h"
+#include "gui/CaixaCaminho.h"
 #include "services/RestauraProposta.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 TfrmReimportaXML::TfrmReimportaXML(QWidget* parent)
     : JanelaImportacao(QStringLiteral("Restauração de Proposta"), kAjudaRestauracao,

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +52,10 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     mmoComentarios->setReadOnly(true);
+    // Lines longer than the box wrap at word boundaries.
+    mmoComentarios->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmoComentarios->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mmoComentarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mmoComentarios->setPlainText(QStringList{
         QStringLiteral("Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o "),
         QStringLiteral("Fornecedor preencha os valores da proposta e que essas informações "),
@@ -75,6 +81,9 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     btnFechar->setToolTip(QStringLiteral("Fechar formulário."));
     btnFechar->setStatusTip(QStringLiteral("Fechar formulário."));
     connect(btnFechar, &QPushButton::clicked, this, &TfrmSobre::btnFecharClick);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &TfrmSobre::btnFecharClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -85,7 +94,16 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     corpo->addLayout(campos);
     corpo->addWidget(btnFechar, 0, Qt::AlignHCenter);
     layout->addLayout(corpo);
-    resize(380, 270);
+    // Tall enough for every line of the comments at the box's width.
+    const int larguraTexto = 380 - 16 - 2 * (mmoComentarios->frameWidth() + 4) -
+                             2 * int(mmoComentarios->document()->documentMargin());
+    const QRect texto = mmoComentarios->fontMetrics().boundingRect(
+        QRect(0, 0, larguraTexto, 2000), Qt::TextWordWrap, mmoComentarios->toPlainText());
+    mmoComentarios->setFixedHeight(
+        texto.height() +
+        2 * (mmoComentarios->frameWidth() + int(mmoComentarios->document()->documentMargin())) +
+        mmoComentarios->fontMetrics().lineSpacing() / 2);
+    resize(380, std::max(270, sizeHint().height()));
 }
 
 void TfrmSobre::btnFecharClick() {

@@ -71,6 +71,16 @@ CadastroFornecedor::verificaGravacao(const Fornecedor& f,
         return RecusaFornecedor{false, "Selecione a Natureza!", CampoFornecedor::Natureza};
     if (f.nome.trimmed().isEmpty())
         return RecusaFornecedor{false, "Preencha o nome.", CampoFornecedor::Nome};
+    static const QRegularExpression cep(QStringLiteral("^\\d{5}-\\d{0,3}$"));
+    static const QRegularExpression fone(QStringLiteral("^\\(\\d{0,2}\\)\\d{4}-\\d{4}$"));
+    static const QRegularExpression email(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    if (!f.cep.isEmpty() && !cep.match(f.cep).hasMatch())
+        return RecusaFornecedor{false, "CEP inválido: use o formato 88000-000.", CampoFornecedor::Cep};
+    if (!f.fone.isEmpty() && !fone.match(f.fone).hasMatch())
+        return RecusaFornecedor{false, "Telefone inválido: use o formato (48)3333-4444.",
+                                CampoFornecedor::Fone};
+    if (!f.email.trimmed().isEmpty() && !email.match(f.email.trimmed()).hasMatch())
+        return RecusaFornecedor{false, "E-mail inválido.", CampoFornecedor::Email};
     return std::nullopt;
 }
 
@@ -95,9 +105,10 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
 }
 
 std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askYesNo(Pergunta::ExcluirFornecedor,
-                           "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
-                           "excluir ?"))
+    if (!prompter.askDeleteYesNo(
+            Pergunta::ExcluirFornecedor,
+            "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+            "excluir ?"))
         throw OperacaoAbortada();
     Transacao transacao(db_);
     // Every table of the supplier's proposals goes with it: rows left behind would collide with a

@@ -11,7 +11,7 @@
 class Prompter;
 
 // Where the screen puts the focus after a refused save.
-enum class CampoFornecedor { Nenhum, Documento, TimbreSuperior, Natureza, Nome };
+enum class CampoFornecedor { Nenhum, Documento, TimbreSuperior, Natureza, Nome, Cep, Fone, Email };
 
 // A refused save; the record stays in edit.
 using RecusaFornecedor = Recusa<CampoFornecedor>;
@@ -28,7 +28,9 @@ public:
     // natural person). An empty document is not judged here.
     static bool documentoValido(const Fornecedor& f);
 
-    // The save checks in their order; nullopt when the supplier may be saved.
+    // The save checks in their order; nullopt when the supplier may be saved. Besides the rules of
+    // the register, a CEP or telephone must have the whole shape of its mask and an e-mail must
+    // look like one: the screen's masks let a half-typed value through.
     // `documentoAntigo` is the stored document of the supplier being edited, nullopt when inserting.
     std::optional<RecusaFornecedor> verificaGravacao(const Fornecedor& f,
                                                      const std::optional<QString>& documentoAntigo) const;

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(JanelaAguarde, MostraAtualizaEFecha) {
@@ -69,4 +72,17 @@ TEST(Sobre, TextosDaJanela) {
         if (!rotulo->text().isEmpty())
             rotulos << rotulo->text();
     EXPECT_EQ(rotulos, QStringList({"Nome do Produto:", "Versão do Produto:", "Empresa:", "Comentários:"}));
+}
+
+// The comments show whole, wrapped at word boundaries; Escape closes the box.
+TEST(Sobre, ComentariosInteirosEEscFecha) {
+    auto* sobre = new TfrmSobre;
+    QPointer<TfrmSobre> referencia(sobre);
+    sobre->show();
+    sobre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sobre));
+    EXPECT_EQ(sobre->mmoComentarios->verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(sobre->btnFechar, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(referencia.isNull());
 }

@@ -1,8 +1,10 @@
 #include "gui/Aplicacao.h"
+#include "gui/CaixaCaminho.h"
 #include "gui/TfrmImportaXML.h"
 #include "gui/TfrmReimportaXML.h"
 #include "support/BancoTemporario.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,4 +81,44 @@ TEST_F(JanelasImportacao, RestoreWindowControls) {
     janela.btnImportarXML->click();
     EXPECT_EQ(prompter.boxes().back().text,
               QString::fromUtf8("Arquivo \"/nao/existe.xml\" não encontrado..."));
+}
+
+// Tab goes from the file to "…", the supplier and the button; a 40-character name, the longest
+// step and a long path show whole in the window as it opens.
+TEST_F(JanelasImportacao, ImportWindowFitsItsTextsAndTabsInOrder) {
+    const QString longo = QString::fromUtf8("DISTRIBUIDORA DE MATERIAIS DO JOÃO LTDA");
+    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('11222333000181', '" + longo + "', 2)");
+    TfrmImportaXML janela;
+    janela.show();
+    EXPECT_EQ(janela.edtArquivoXml->nextInFocusChain(), janela.btnProcurarXml);
+    QWidget* depoisDoBotao = janela.btnProcurarXml->nextInFocusChain();
+    EXPECT_TRUE(depoisDoBotao == janela.cbFornecedor || janela.cbFornecedor->isAncestorOf(depoisDoBotao));
+    QWidget* w = depoisDoBotao;
+    while (w == janela.cbFornecedor || janela.cbFornecedor->isAncestorOf(w))
+        w = w->nextInFocusChain();
+    EXPECT_EQ(w, janela.btnImportarXML);
+
+    const QFontMetrics medidas(janela.cbFornecedor->font());
+    EXPECT_GE(janela.cbFornecedor->width(), medidas.horizontalAdvance(longo) + 20);
+    EXPECT_GE(janela.cbFornecedor->view()->minimumWidth(), medidas.horizontalAdvance(longo));
+    EXPECT_GE(janela.lblAcao->width(),
+              QFontMetrics(janela.lblAcao->font())
+                  .horizontalAdvance(QString::fromUtf8("Ação: Transferindo Informações: Passo 3/4 - "
+                                                       "Dados dos Itens...")));
+
+    // A path that fits shows whole; a longer one keeps its start and its file name, elided in
+    // the middle, with the whole path as tooltip.
+    const QString curto = QStringLiteral("/home/fornecedor/processo_item.xml");
+    janela.edtArquivoXml->setText(curto);
+    EXPECT_EQ(janela.edtArquivoXml->textoVisivel(), curto);
+    const QString comprido = "/home/fornecedor/" + QString(200, 'p') + "/processo_item.xml";
+    janela.edtArquivoXml->setText(comprido);
+    const QString visivel = janela.edtArquivoXml->textoVisivel();
+    EXPECT_TRUE(visivel.startsWith("/home/")) << visivel.toStdString();
+    EXPECT_TRUE(visivel.endsWith("processo_item.xml")) << visivel.toStdString();
+    EXPECT_TRUE(visivel.contains(QChar(0x2026)));
+    EXPECT_EQ(janela.edtArquivoXml->toolTip(), comprido);
+    EXPECT_EQ(janela.edtArquivoXml->text(), comprido);
+    EXPECT_EQ(janela.edtArquivoXml->accessibleName(), "Arquivo XML");
+    EXPECT_EQ(janela.cbFornecedor->accessibleName(), "Fornecedor");
 }

@@ -4,10 +4,12 @@
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -366,7 +368,7 @@ TEST_F(TfrmCadFornecedorTeste, ApagarPerguntaEApagaAsPropostas) {
     prompter.answer({true});
     clica(TfrmModelo::Delete);
     EXPECT_EQ(prompter.texts(), QStringList({pergunta, pergunta}));
-    EXPECT_EQ(prompter.boxes()[1].kind, Kind::YesNo);
+    EXPECT_EQ(prompter.boxes()[1].kind, Kind::DeleteYesNo);
     EXPECT_EQ(conta("FORNECEDOR"), 1);
     for (const char* tabela : {"LICITACAO", "LOTE", "LIC_PRODUTO"})
         EXPECT_EQ(conta(tabela), 1) << tabela;
@@ -403,4 +405,139 @@ TEST_F(TfrmCadFornecedorTeste, SairDeUmFornecedorAlteradoGravaOuFica) {
     clica(TfrmModelo::Cancel);
     EXPECT_EQ(janela->edtNome->text(), "JOSE");
     EXPECT_EQ(cadastro.busca("12345678909")->nome, "JOSE");
+}
+
+TEST_F(TfrmCadFornecedorTeste, InserirPoeOFocoNoPrimeiroCampo) {
+    abre();
+    clica(TfrmModelo::Insert);
+    EXPECT_EQ(QApplication::focusWidget(), janela->edtNome);
+    QTest::keyClicks(QApplication::focusWidget(), "acme");
+    EXPECT_EQ(janela->edtNome->text(), "ACME");
+}
+
+// A masked field left half-filled, or an e-mail that is not one, is refused with a message that
+// names it; the focus goes to it and what was typed stays.
+TEST_F(TfrmCadFornecedorTeste, CamposIncompletosSaoRecusados) {
+    const struct {
+        QLineEdit* TfrmCadFornecedor::*campo;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {&TfrmCadFornecedor::edtCEP, "880", "CEP inválido: use o formato 88000-000."},
+        {&TfrmCadFornecedor::edtFone, "483333", "Telefone inválido: use o formato (48)3333-4444."},
+        {&TfrmCadFornecedor::edtEmail, "contato@acme", "E-mail inválido."},
+        {&TfrmCadFornecedor::edtEmail, "contato acme.com.br", "E-mail inválido."},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        digitaJuridica("11222333000181", "ACME");
+        digita(janela.get()->*caso.campo, QString::fromUtf8(caso.digitado));
+        clica(TfrmModelo::Post);
+        EXPECT_EQ(prompter.texts().back(), QString::fromUtf8(caso.mensagem)) << caso.digitado;
+        EXPECT_EQ(prompter.boxes().back().kind, Kind::Error);
+        EXPECT_EQ(estado(), Estado::Inserindo);
+        EXPECT_EQ(QApplication::focusWidget(), janela.get()->*caso.campo);
+        EXPECT_EQ(conta("FORNECEDOR"), 0);
+        clica(TfrmModelo::Cancel);
+    }
+    // Whole values are saved as shown.
+    digitaJuridica("11222333000181", "ACME");
+    digita(janela->edtCEP, "88000123");
+    digita(janela->edtFone, "4833334444");
+    digita(janela->edtEmail, "contato@acme.com.br");
+    clica(TfrmModelo::Post);
+    EXPECT_EQ(estado(), Estado::Navegando);
+    const auto gravado = cadastro.busca("11222333000181");
+    ASSERT_TRUE(gravado);
+    EXPECT_EQ(gravado->cep, "88000-123");
+    EXPECT_EQ(gravado->fone, "(48)3333-4444");
+    EXPECT_EQ(gravado->email, "contato@acme.com.br");
+}
+
+TEST_F(TfrmCadFornecedorTeste, FecharComEdicaoPerguntaEGravaOuFica) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    abre();
+    digita(janela->edtNome, "");
+    // Sim runs the save checks: refused, the window stays with what was typed.
+    prompter.answerYesNoCancel({Prompter::Resposta::Sim});
+    QPointer<TfrmCadFornecedor> referencia(janela.get());
+    janela->btnClose()->click();
+    EXPECT_EQ(prompter.texts(), QStringList({"Deseja gravar as alterações?", "Preencha o nome."}));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(estado(), Estado::Editando);
+
+    digita(janela->edtNome, "acme sa");
+    prompter.answerYesNoCancel({Prompter::Resposta::Sim});
+    janela->btnClose()->click();
+    EXPECT_EQ(cadastro.busca("11222333000181")->nome, "ACME SA");
+    // The window frees itself.
+    janela.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(referencia.isNull());
+}
+
+// "Procurar" moves to the next supplier whose name or document holds the text, ignoring case,
+// accents and punctuation; "Filtrar" shows only those until the box is cleared.
+TEST_F(TfrmCadFornecedorTeste, ProcurarEFiltrar) {
+    fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
+    fornecedorNoBanco("12345678909", kPessoaFisica, "JOSÉ D''ÁVILA");
+    fornecedorNoBanco("98765432000198", kPessoaJuridica, "CONSTRUTORA AVILA");
+    abre();
+    ASSERT_TRUE(janela->botaoNavMain(TfrmModelo::SearchDialog)->isEnabled());
+    QTest::keyClick(janela->edtNome, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(janela->edtProcura()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), janela->edtProcura());
+
+    const struct {
+        const char* termo;
+        const char* nome; // where the search lands, from where the previous one left
+    } casos[] = {
+        {"davila", "JOSÉ D'ÁVILA"}, {"ávila", "CONSTRUTORA AVILA"},
+        {"avila", "JOSÉ D'ÁVILA"},  {"11.222.333", "ACME"},
+        {"acme", "ACME"},
+    };
+    for (const auto& caso : casos) {
+        digita(janela->edtProcura(), QString::fromUtf8(caso.termo));
+        QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
+        EXPECT_EQ(janela->edtNome->text(), QString::fromUtf8(caso.nome)) << caso.termo;
+        EXPECT_FALSE(janela->lblProcura()->isVisible()) << caso.termo;
+    }
+    digita(janela->edtProcura(), "inexistente");
+    QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
+    EXPECT_TRUE(janela->lblProcura()->isVisible());
+    EXPECT_EQ(janela->edtNome->text(), "ACME");
+
+    digita(janela->edtProcura(), "AVILA");
+    clica(TfrmModelo::FilterDialog);
+    EXPECT_EQ(janela->tblFornecedor()->quantidade(), 2);
+    EXPECT_TRUE(janela->botaoNavMain(TfrmModelo::FilterDialog)->isChecked());
+    clica(TfrmModelo::FilterDialog);
+    EXPECT_EQ(janela->tblFornecedor()->quantidade(), 3);
+    EXPECT_FALSE(janela->botaoNavMain(TfrmModelo::FilterDialog)->isChecked());
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+// Every input is named by its label, every picture button by its hint.
+TEST_F(TfrmCadFornecedorTeste, NomesAcessiveis) {
+    abre();
+    EXPECT_EQ(janela->edtNome->accessibleName(), "Nome/Razão Social");
+    EXPECT_EQ(janela->edtCEP->accessibleName(), "CEP");
+    EXPECT_EQ(janela->edtTimbreSuperior->accessibleName(), "Timbre Superior(mm)");
+    for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i) {
+        QToolButton* botao = janela->botaoNavMain(TfrmModelo::Botao(i));
+        EXPECT_EQ(botao->accessibleName(), botao->toolTip()) << i;
+    }
+    EXPECT_EQ(janela->btnClose()->accessibleName(), "Fechar");
+}
+
+// A click among the blanks of an empty masked box starts the typing at the mask's first place.
+TEST_F(TfrmCadFornecedorTeste, CliqueNaMascaraVaziaComecaDoInicio) {
+    abre();
+    clica(TfrmModelo::Insert);
+    QTest::mouseClick(janela->edtCPFCNPJ, Qt::LeftButton, {}, QPoint(janela->edtCPFCNPJ->width() - 8, 8));
+    QTest::keyClicks(janela->edtCPFCNPJ, "11222333000181");
+    EXPECT_EQ(janela->edtCPFCNPJ->text(), "11.222.333/0001-81");
+    QTest::mouseClick(janela->edtCEP, Qt::LeftButton, {}, QPoint(janela->edtCEP->width() - 8, 8));
+    QTest::keyClicks(janela->edtCEP, "88000123");
+    EXPECT_EQ(janela->edtCEP->text(), "88000-123");
 }

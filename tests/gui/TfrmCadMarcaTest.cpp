@@ -4,6 +4,7 @@
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
@@ -111,4 +112,42 @@ TEST_F(TfrmCadMarcaTeste, MarcaUsadaEmPropostaNaoEApagada) {
     EXPECT_EQ(cadastro.lista(), QStringList({"ACME", "BOSCH"}));
     EXPECT_EQ(janela->qryMarca()->quantidade(), 2);
     EXPECT_EQ(estado(), Estado::Navegando);
+}
+
+TEST(TfrmCadMarcaVazio, SemMarcasOCampoFicaCinzaAteInserir) {
+    BancoTemporario banco;
+    ScriptedPrompter prompter;
+    Aplicacao::definePrompter(&prompter);
+    {
+        TfrmCadMarca janela;
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        EXPECT_FALSE(janela.edtDescricao->isEnabled());
+        EXPECT_FALSE(janela.botaoNavMain(TfrmModelo::Delete)->isEnabled());
+        EXPECT_FALSE(janela.botaoNavMain(TfrmModelo::SearchDialog)->isEnabled());
+        janela.botaoNavMain(TfrmModelo::Insert)->click();
+        EXPECT_TRUE(janela.edtDescricao->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), janela.edtDescricao);
+        janela.botaoNavMain(TfrmModelo::Cancel)->click();
+        EXPECT_FALSE(janela.edtDescricao->isEnabled());
+    }
+    Aplicacao::definePrompter(nullptr);
+    EXPECT_TRUE(prompter.boxes().empty());
+}
+
+TEST_F(TfrmCadMarcaTeste, ProcurarEFiltrarMarcas) {
+    insere("bosch eletrica");
+    ASSERT_EQ(cadastro.lista(), QStringList({"ACME", "BOSCH", "BOSCH ELETRICA"}));
+    clica(TfrmModelo::First);
+    clica(TfrmModelo::SearchDialog);
+    janela->edtProcura()->setText(QString::fromUtf8("elétrica"));
+    QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
+    EXPECT_EQ(janela->edtDescricao->text(), "BOSCH ELETRICA");
+    janela->edtProcura()->setText("bosch");
+    clica(TfrmModelo::FilterDialog);
+    EXPECT_EQ(janela->qryMarca()->quantidade(), 2);
+    EXPECT_EQ(janela->edtDescricao->text(), "BOSCH ELETRICA");
+    janela->edtProcura()->clear();
+    EXPECT_EQ(janela->qryMarca()->quantidade(), 3);
 }

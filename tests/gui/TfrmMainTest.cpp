@@ -12,16 +12,22 @@
 #include "support/ScriptedPrompter.h"
 #include "support/ServidorFtp.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,14 +177,48 @@ TEST(TfrmMainAtualizacao, AvisoDeOutraVersaoNoServidor) {
 
     servidor.publica({"OFTX1.00.34.EXE"});
     TfrmMain comAviso(configuracao);
+    QSignalSpy verificada(&comAviso, &TfrmMain::atualizacaoVerificada);
     comAviso.show();
+    ASSERT_TRUE(verificada.wait(10000));
     EXPECT_TRUE(comAviso.ControlBarGeral->isVisible());
     EXPECT_EQ(comAviso.lnkOfertix->text(), " Download da Versão Atual OFTX1.00.34 do Ofertix...");
 
     servidor.publica({"OFTX1.00.33.ZIP"});
     TfrmMain semAviso(configuracao);
+    QSignalSpy semVersao(&semAviso, &TfrmMain::atualizacaoVerificada);
     semAviso.show();
+    ASSERT_TRUE(semVersao.wait(10000));
     EXPECT_FALSE(semAviso.ControlBarGeral->isVisible());
+}
+
+// A server that takes the connection and never answers does not hold the window: it is shown
+// and answers at once, and the check ends by its own time limit.
+TEST(TfrmMainAtualizacao, ServidorMudoNaoPrendeAJanela) {
+    const int mudo = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(mudo, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(listen(mudo, 4), 0);
+    socklen_t tamanho = sizeof endereco;
+    getsockname(mudo, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+
+    ConfiguracaoAtualizacao configuracao;
+    configuracao.servidor = "127.0.0.1";
+    configuracao.porta = ntohs(endereco.sin_port);
+    configuracao.limiteSegundos = 2;
+    TfrmMain janela(configuracao);
+    QSignalSpy verificada(&janela, &TfrmMain::atualizacaoVerificada);
+    QElapsedTimer relogio;
+    relogio.start();
+    janela.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_TRUE(verificada.isEmpty());
+    ASSERT_TRUE(verificada.wait(10000));
+    EXPECT_FALSE(janela.ControlBarGeral->isVisible());
+    close(mudo);
 }
 
 // Every screen the menu opens has a help topic among the ones the help page is checked for.

@@ -87,7 +87,8 @@ TEST_F(TfrmModeloTeste, RegrasDeHabilitacaoDoNavegador) {
         {"primeiro registro", {"a", "b", "c"}, [](RegistrosMemoria&) {}, "0011110000"},
         {"registro do meio", {"a", "b", "c"}, [](RegistrosMemoria& d) { d.vaiPara(1); }, "1111110000"},
         {"último registro", {"a", "b", "c"}, [](RegistrosMemoria& d) { d.vaiPara(2); }, "1100110000"},
-        {"conjunto vazio", {}, [](RegistrosMemoria&) {}, "0000110000"},
+        // Nothing to delete: "Apagar" stays disabled.
+        {"conjunto vazio", {}, [](RegistrosMemoria&) {}, "0000100000"},
         {"editando",
          {"a", "b", "c"},
          [](RegistrosMemoria& d) {
@@ -211,7 +212,8 @@ TEST_F(TfrmModeloTeste, ApagarPerguntaEGrava) {
     clica(TfrmModelo::Delete);
     EXPECT_EQ(dados.banco, QStringList({"b"}));
     EXPECT_EQ(prompter.texts(), QStringList({"Deseja realmente excluir?", "Deseja realmente excluir?"}));
-    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::YesNo);
+    // "Não" is the default button: Enter never deletes.
+    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::DeleteYesNo);
 }
 
 TEST_F(TfrmModeloTeste, ApagarNoConjuntoVazioNaoFazNada) {
@@ -224,7 +226,7 @@ TEST_F(TfrmModeloTeste, ApagarNoConjuntoVazioNaoFazNada) {
     EXPECT_EQ(diario, QStringList({"abre"}));
 }
 
-TEST_F(TfrmModeloTeste, FecharFechaOsConjuntosEDescartaEdicoes) {
+TEST_F(TfrmModeloTeste, FecharSemEdicaoFechaOsConjuntosSemPerguntar) {
     QStringList diario;
     RegistrosMemoria dados({"a"});
     dados.diario = &diario;
@@ -234,15 +236,56 @@ TEST_F(TfrmModeloTeste, FecharFechaOsConjuntosEDescartaEdicoes) {
     QStringList diarioOutro;
     outro->diario = &diarioOutro;
     janelaFechada->show();
-    dados.edita("b");
 
     janelaFechada->btnClose()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(diarioOutro, QStringList({"fecha"}));
     EXPECT_EQ(diario, QStringList({"abre", "fecha"}));
-    EXPECT_EQ(dados.banco, QStringList({"a"}));
     EXPECT_TRUE(referencia.isNull());
     EXPECT_TRUE(prompter.boxes().empty());
+}
+
+// Closing with an edit not yet saved asks; typed data is never dropped without a word.
+TEST_F(TfrmModeloTeste, FecharComEdicaoPerguntaSeGrava) {
+    using Resposta = Prompter::Resposta;
+    const struct {
+        const char* descricao;
+        Resposta resposta;
+        bool pelaMoldura; // the window's own close instead of the bar's button
+        QStringList banco;
+        bool fechada;
+    } casos[] = {
+        {"Não descarta", Resposta::Nao, false, {"a"}, true},
+        {"Sim grava", Resposta::Sim, false, {"b"}, true},
+        {"Cancelar fica", Resposta::Cancelar, false, {"a"}, false},
+        {"Sim pela moldura", Resposta::Sim, true, {"b"}, true},
+        {"Cancelar pela moldura", Resposta::Cancelar, true, {"a"}, false},
+    };
+    for (const auto& caso : casos) {
+        ScriptedPrompter caixas;
+        Aplicacao::definePrompter(&caixas);
+        RegistrosMemoria dados({"a"});
+        auto* janelaFechada = new TfrmTeste(&dados);
+        QPointer<TfrmTeste> referencia(janelaFechada);
+        janelaFechada->show();
+        dados.edita("b");
+        caixas.answerYesNoCancel({caso.resposta});
+        if (caso.pelaMoldura)
+            janelaFechada->close();
+        else
+            janelaFechada->btnClose()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(caixas.texts(), QStringList{"Deseja gravar as alterações?"}) << caso.descricao;
+        EXPECT_EQ(caixas.boxes()[0].kind, ScriptedPrompter::Kind::YesNoCancel) << caso.descricao;
+        EXPECT_EQ(dados.banco, caso.banco) << caso.descricao;
+        EXPECT_EQ(referencia.isNull(), caso.fechada) << caso.descricao;
+        if (!caso.fechada) {
+            EXPECT_EQ(dados.estado(), ConjuntoRegistros::Estado::Editando) << caso.descricao;
+            dados.cancela();
+            delete referencia.data();
+        }
+        Aplicacao::definePrompter(&prompter);
+    }
 }
 
 TEST_F(TfrmModeloTeste, FalhaAoAbrirMostraOErroEAJanelaFica) {

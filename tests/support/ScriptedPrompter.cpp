@@ -35,6 +35,25 @@ void ScriptedPrompter::error(const QString& texto) {
 bool ScriptedPrompter::askYesNo(Pergunta pergunta, const QString& texto) {
     return nextAnswer(Kind::YesNo, pergunta, texto);
 }
+bool ScriptedPrompter::askDeleteYesNo(Pergunta pergunta, const QString& texto) {
+    return nextAnswer(Kind::DeleteYesNo, pergunta, texto);
+}
+
+void ScriptedPrompter::answerYesNoCancel(std::initializer_list<Resposta> answers) {
+    respostas_.insert(respostas_.end(), answers.begin(), answers.end());
+}
+
+Prompter::Resposta ScriptedPrompter::askYesNoCancel(Pergunta pergunta, const QString& texto) {
+    boxes_.push_back({Kind::YesNoCancel, texto, pergunta});
+    if (respostas_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << texto.toStdString();
+        return Resposta::Cancelar;
+    }
+    const Resposta r = respostas_.front();
+    respostas_.pop_front();
+    return r;
+}
+
 bool ScriptedPrompter::askOkCancel(Pergunta pergunta, const QString& texto) {
     return nextAnswer(Kind::OkCancel, pergunta, texto);
 }

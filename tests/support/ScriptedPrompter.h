@@ -12,7 +12,7 @@
 // than the one an answer was queued for.
 class ScriptedPrompter : public Prompter {
 public:
-    enum class Kind { Info, Warning, Error, YesNo, OkCancel, OpenFile, SaveFile };
+    enum class Kind { Info, Warning, Error, YesNo, DeleteYesNo, YesNoCancel, OkCancel, OpenFile, SaveFile };
     struct Box {
         Kind kind;
         QString text;
@@ -24,16 +24,20 @@ public:
     // Queue the answer of the next question, which must be `pergunta`.
     void answer(Pergunta pergunta, bool answer);
     void answerFile(const QString& path);
+    // Queue the answers of the next Yes/No/Cancel questions.
+    void answerYesNoCancel(std::initializer_list<Resposta> answers);
 
     const std::vector<Box>& boxes() const { return boxes_; }
     // The texts of every box shown, in order.
     QStringList texts() const;
-    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
+    bool allAnswersUsed() const { return answers_.empty() && files_.empty() && respostas_.empty(); }
 
     void info(const QString& texto) override;
     void warning(const QString& texto) override;
     void error(const QString& texto) override;
     bool askYesNo(Pergunta pergunta, const QString& texto) override;
+    bool askDeleteYesNo(Pergunta pergunta, const QString& texto) override;
+    Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) override;
     bool askOkCancel(Pergunta pergunta, const QString& texto) override;
     QString chooseOpenFile(const QString& titulo, const QString& filtro) override;
     QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) override;
@@ -49,4 +53,5 @@ private:
     std::vector<Box> boxes_;
     std::deque<Answer> answers_;
     std::deque<QString> files_;
+    std::deque<Resposta> respostas_;
 };
