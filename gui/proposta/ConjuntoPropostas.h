@@ -1,7 +1,10 @@
 #pragma once
 
+// moc cannot read the standard <compare> these bring in; it does not need them either.
+#ifndef Q_MOC_RUN
 #include "data/Fornecedor.h"
 #include "data/PropostaArmazenada.h"
+#endif
 #include "gui/ConjuntoRegistros.h"
 
 #include <QHash>

@@ -38,6 +38,8 @@ public:
     void defineLarguras(const QList<int>& caracteres);
     // Hands an open cell editor's text to the model, leaving the editor open.
     void confirmaEditor();
+    // A cell editor is open.
+    bool editando() const { return state() == QAbstractItemView::EditingState; }
     // Closes an open cell editor, dropping its text.
     void descartaEditor();
     // Moves to a cell through the guard; false when the move was refused.

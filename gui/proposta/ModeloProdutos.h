@@ -1,6 +1,9 @@
 #pragma once
 
+// moc cannot read the standard <compare> these bring in; it does not need them either.
+#ifndef Q_MOC_RUN
 #include "services/ModeloProposta.h"
+#endif
 
 #include <QAbstractTableModel>
 #include <QColor>

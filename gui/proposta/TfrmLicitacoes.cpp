@@ -270,7 +270,7 @@ void TfrmLicitacoes::postaProduto() {
 }
 
 bool TfrmLicitacoes::gravaProduto() {
-    if (!produtos_->itemPendente() && grdProdutos->state() != QAbstractItemView::EditingState)
+    if (!produtos_->itemPendente() && !grdProdutos->editando())
         return true;
     return Aplicacao::executaProtegido([this] { postaProduto(); });
 }
@@ -305,12 +305,13 @@ void TfrmLicitacoes::dtsMainDataChange() {
     std::optional<ChaveProposta> chave;
     if (posicao >= 0)
         chave = qryLicitacao_->atual().chave;
-    if (chave != aberta_ || (chave && !proposta_.aberta()))
+    if (!mostrada_ || chave != aberta_ || (chave && !proposta_.aberta()))
         qryLicitacaoAfterScroll();
 }
 
 void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     const int posicao = qryLicitacao_->posicao();
+    mostrada_ = true;
     aberta_.reset();
     if (posicao >= 0) {
         aberta_ = qryLicitacao_->atual().chave;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "gui/TfrmModelo.h"
+// moc cannot read the standard <compare> these bring in; it does not need them either.
+#ifndef Q_MOC_RUN
 #include "services/CadastroMarca.h"
 #include "services/ModeloProposta.h"
+#endif
+#include "gui/TfrmModelo.h"
 
 #include <optional>
 
@@ -113,4 +116,5 @@ private:
     std::optional<ChaveProposta> aberta_;
     QString filtroProdutos_;
     bool dimensionada_ = false;
+    bool mostrada_ = false; // the screen shows the current proposal (or that there is none)
 };

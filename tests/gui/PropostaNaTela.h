@@ -18,6 +18,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Messages readable in failures.
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}
 
 // Real process files imported into a fresh database for one supplier, and the proposal screen
 // opened over them, as the user finds it.
@@ -90,7 +96,12 @@ protected:
     void digita(int linha, ModeloProdutos::Coluna coluna, const QString& digitado) {
         grade()->setFocus();
         grade()->setCurrentIndex(celula(linha, coluna));
-        QTest::keyClicks(QApplication::focusWidget(), digitado);
+        teclas(digitado);
+    }
+    // Each key goes where the focus is at that moment: the first one opens the cell's editor.
+    static void teclas(const QString& digitado) {
+        for (const QChar c : digitado)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
     void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
