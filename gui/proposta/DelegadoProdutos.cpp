@@ -20,8 +20,11 @@ DelegadoProdutos::DelegadoProdutos(std::function<QStringList()> marcas, QObject*
 QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem&,
                                         const QModelIndex& indice) const {
     switch (indice.column()) {
-    case ModeloProdutos::ProdutoMarca:
-        return new EditorMarca(marcas_(), pai);
+    case ModeloProdutos::ProdutoMarca: {
+        auto* marca = new EditorMarca(marcas_(), pai);
+        connect(marca, &EditorMarca::confirmada, this, [this, marca] { confirma(marca); });
+        return marca;
+    }
     case ModeloProdutos::VlrUnt:
     case ModeloProdutos::PercDesc: {
         auto* numero = new QLineEdit(pai);
@@ -62,11 +65,17 @@ bool DelegadoProdutos::eventFilter(QObject* objeto, QEvent* evento) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool ehEnter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
         if (ehEnter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            emit enter();
+            confirma(editor);
             return true;
         }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+void DelegadoProdutos::confirma(QWidget* editor) const {
+    // The signals are the delegate's own; emitting them changes nothing of it.
+    auto* delegado = const_cast<DelegadoProdutos*>(this);
+    emit delegado->commitData(editor);
+    emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit delegado->enter();
 }

@@ -26,5 +26,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Enter: the text to the model, the editor closed, the grid moves on.
+    void confirma(QWidget* editor) const;
+
     std::function<QStringList()> marcas_;
 };

@@ -2,7 +2,9 @@
 
 #include "gui/ValidadorCaixa.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 EditorMarca::EditorMarca(const QStringList& marcas, QWidget* parent) : QComboBox(parent), marcas_(marcas) {
@@ -18,6 +20,8 @@ EditorMarca::EditorMarca(const QStringList& marcas, QWidget* parent) : QComboBox
     completa->setCompletionMode(QCompleter::PopupCompletion);
     completa->setFilterMode(Qt::MatchStartsWith);
     setCompleter(completa);
+    // One Enter takes the brand and moves on, whether or not the matches are showing.
+    completa->popup()->installEventFilter(this);
     setStatusTip(QStringLiteral("Digite ou escolha a marca do produto; a marca deve estar cadastrada."));
 }
 
@@ -36,4 +40,19 @@ QString EditorMarca::marca() const {
         if (m.compare(texto, Qt::CaseInsensitive) == 0)
             return m;
     return {};
+}
+
+bool EditorMarca::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == completer()->popup() && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            const QModelIndex escolhida = completer()->popup()->currentIndex();
+            if (escolhida.isValid())
+                setEditText(escolhida.data().toString());
+            completer()->popup()->hide();
+            emit confirmada();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(objeto, evento);
 }

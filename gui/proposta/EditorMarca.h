@@ -16,6 +16,13 @@ public:
     // The registered brand typed or chosen, or empty (LKcmbMarcaNotInList).
     QString marca() const;
 
+signals:
+    // Enter chose the brand while the list of matches was showing.
+    void confirmada();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     QStringList marcas_;
 };

@@ -3,6 +3,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+namespace {
+
+// Columns up to this many characters hold numbers and codes.
+constexpr int kColunaCurta = 20;
+
+} // namespace
+
 void SelecaoGuardada::setCurrentIndex(const QModelIndex& indice,
                                       QItemSelectionModel::SelectionFlags comando) {
     const QModelIndex atual = currentIndex();
@@ -45,9 +52,20 @@ void GradeProposta::defineModelo(QAbstractItemModel* modelo) {
 }
 
 void GradeProposta::defineLarguras(const QList<int>& caracteres) {
-    const int caractere = fontMetrics().averageCharWidth();
-    for (int c = 0; c < caracteres.size(); ++c)
-        horizontalHeader()->resizeSection(c, caracteres[c] * caractere + 8);
+    // The short columns hold numbers and codes in capitals, wider than the average letter, and
+    // must show whole; the long descriptions read well at the average width. A title never ends
+    // clipped.
+    const QString amostra = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+    const QFontMetrics metricas = fontMetrics();
+    const double largo = double(metricas.horizontalAdvance(amostra)) / double(amostra.size());
+    const double medio = metricas.averageCharWidth();
+    const QFontMetrics titulos = horizontalHeader()->fontMetrics();
+    for (int c = 0; c < caracteres.size(); ++c) {
+        const QString titulo = model()->headerData(c, Qt::Horizontal).toString();
+        const double caractere = caracteres[c] > kColunaCurta ? medio : largo;
+        const int largura = std::max(int(caracteres[c] * caractere), titulos.horizontalAdvance(titulo) + 6);
+        horizontalHeader()->resizeSection(c, largura + 10);
+    }
 }
 
 void GradeProposta::confirmaEditor() {

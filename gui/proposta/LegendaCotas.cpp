@@ -15,7 +15,7 @@ LegendaCotas::LegendaCotas(QWidget* janela) : QFrame(janela), animacao_(new QVar
     setObjectName(QStringLiteral("pnlLegenda"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setFixedSize(kLargura, kAltura);
+
     const QList<std::pair<QString, QString>> linhas = {
         {"Item Geral: ", "Cota de 0% - Para todos os tipos de empresa."},
         {"Item Exclusivo: ", "Cota de 100% - Exclusivo para ME ou EPP."},
@@ -34,6 +34,8 @@ LegendaCotas::LegendaCotas(QWidget* janela) : QFrame(janela), animacao_(new QVar
         grade->addWidget(new QLabel(linhas[l].second), l, 1);
     }
     grade->setColumnStretch(1, 1);
+    // Its own size, grown only when the fonts of this system need more room for the texts.
+    setFixedSize(sizeHint().expandedTo(QSize(kLargura, kAltura)));
     move(0, janela->height());
     connect(animacao_, &QVariantAnimation::valueChanged, this, [this](const QVariant& y) {
         move(x(), y.toInt());

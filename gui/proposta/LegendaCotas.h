@@ -4,7 +4,8 @@
 
 class QVariantAnimation;
 
-// The quota legend (pnlLegenda): what each quota class means. It waits below the window's lower
+// The quota legend (pnlLegenda): what each quota class means, 410 x 73 pixels or what its texts
+// need in the system's fonts. It waits below the window's lower
 // edge and slides up above the bottom bar when asked, and back down when asked again.
 class LegendaCotas : public QFrame {
     Q_OBJECT

@@ -259,6 +259,9 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
     case Qt::ToolTipRole:
         if (coluna == VlrUnt && CalculaItem(proposta_.cabecalho(), itemEfetivo(item(linha))).acimaReferencia)
             return kDicaAcimaReferencia;
+        // The long texts whole, when the column cuts them.
+        if (coluna == DescProduto || coluna == ProdutoMarca)
+            return texto(linha, coluna);
         return {};
     default:
         return {};

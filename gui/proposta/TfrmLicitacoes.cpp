@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -242,6 +243,7 @@ void TfrmLicitacoes::ligaNavegadorProdutos() {
 void TfrmLicitacoes::FormCreate() {
     TfrmModelo::FormCreate();
     pgcRodape->setCurrentIndex(kPaginaTotal);
+    grdProdutos->setFocus();
 }
 
 void TfrmLicitacoes::showEvent(QShowEvent* evento) {
@@ -256,6 +258,9 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
         moldura->resize(livre.expandedTo(moldura->minimumSizeHint()));
         moldura->move(0, 0);
     }
+    // The first cell was made current before the grid had its size: show the grid from its left.
+    grdProdutos->horizontalScrollBar()->setValue(0);
+    grdProdutos->scrollTo(grdProdutos->currentIndex());
 }
 
 int TfrmLicitacoes::loteAtual() const {
@@ -332,12 +337,16 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
         if (lotes_->rowCount() > 0)
             grdLotes->setCurrentIndex(lotes_->index(0, 0));
     }
+    // The columns first: the cursor goes to the value column that shows.
+    aplicaColunas();
     mostraItens();
     const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
     cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
-    aplicaColunas();
     atualizaTotal();
     atualizaBotoesRodape();
+    // Ready to type the first price.
+    if (isVisible())
+        grdProdutos->setFocus();
 }
 
 void TfrmLicitacoes::aplicaColunas() {
@@ -380,6 +389,7 @@ void TfrmLicitacoes::mostraItens() {
             return !proposta_.itens()[i].descProduto.contains(filtroProdutos_, Qt::CaseInsensitive);
         });
     produtos_->mostra(std::move(itens));
+    grdProdutos->horizontalScrollBar()->setValue(0);
     if (produtos_->rowCount() > 0)
         grdProdutos->setCurrentIndex(produtos_->index(0, colunaDeValor(0)));
     dtsProdutosDataChange();
@@ -513,7 +523,7 @@ void TfrmLicitacoes::btnInfoCotasClick() {
 
 int TfrmLicitacoes::topoLegenda() const {
     const QWidget* rodape = pgcRodape->parentWidget();
-    return height() - LegendaCotas::kAltura - rodape->height() - 32;
+    return height() - pnlLegenda->height() - rodape->height() - 32;
 }
 
 void TfrmLicitacoes::pedeProcuraProduto() {

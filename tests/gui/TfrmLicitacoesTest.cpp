@@ -467,7 +467,8 @@ TEST_F(TfrmLicitacoesTeste, LegendaDasCotasApareceESome) {
     EXPECT_TRUE(legenda->mostrada());
     EXPECT_LT(legenda->geometry().bottom(), janela->btnInfoCotas->mapTo(janela.get(), QPoint(0, 0)).y());
     EXPECT_EQ(legenda->x(), janela->btnInfoCotas->mapTo(janela.get(), QPoint(0, 0)).x());
-    EXPECT_EQ(legenda->size(), QSize(410, 73));
+    EXPECT_GE(legenda->width(), 410);
+    EXPECT_GE(legenda->height(), 73);
     janela->btnInfoCotas->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !legenda->deslizando(); }));
     EXPECT_FALSE(legenda->mostrada());
