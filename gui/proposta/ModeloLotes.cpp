@@ -1,18 +1,12 @@
 #include "gui/proposta/ModeloLotes.h"
 
-#include "core/FormataNumero.h"
+#include "gui/proposta/DefinicaoColuna.h"
 #include "gui/proposta/ModeloProdutos.h"
 #include "services/ModeloProposta.h"
 
 #include <array>
 
 namespace {
-
-struct DefinicaoColuna {
-    const char* titulo;
-    int largura;
-    const char* formato; // empty: text
-};
 
 const std::array<DefinicaoColuna, ModeloLotes::kColunas> kDefinicoes = {{
     {"Nº do Lote", 10, ""},
@@ -25,19 +19,13 @@ const std::array<DefinicaoColuna, ModeloLotes::kColunas> kDefinicoes = {{
     {"Vlr Readequar", 10, "###,###,##0.0000"},
 }};
 
-QString formata(std::optional<double> valor, ModeloLotes::Coluna coluna) {
-    if (!valor)
-        return {};
-    return FormataNumero(*valor, QString::fromLatin1(kDefinicoes[coluna].formato));
-}
-
 } // namespace
 
 ModeloLotes::ModeloLotes(const ModeloProposta& proposta, QObject* parent)
     : QAbstractTableModel(parent), proposta_(proposta) {}
 
 QString ModeloLotes::titulo(Coluna coluna) {
-    return QString::fromUtf8(kDefinicoes[coluna].titulo);
+    return kDefinicoes[coluna].textoTitulo();
 }
 
 int ModeloLotes::largura(Coluna coluna) {
@@ -78,17 +66,18 @@ QString ModeloLotes::texto(int l, Coluna coluna) const {
     case DescLote:
         return lote.descLote;
     case TotalLote:
-        return formata(valores.total ? std::optional(valores.total->paraDouble()) : std::nullopt, coluna);
+        return kDefinicoes[coluna].formata(valores.total ? std::optional(valores.total->paraDouble())
+                                                         : std::nullopt);
     case TipoProp:
         return valores.tipoProp;
     case VlrRef:
-        return formata(lote.vlrRef, coluna);
+        return kDefinicoes[coluna].formata(lote.vlrRef);
     case PercDesc:
-        return formata(valores.desconto, coluna);
+        return kDefinicoes[coluna].formata(valores.desconto);
     case TipoCota:
         return valores.tipoCota;
     case VlrReadequa:
-        return formata(lote.vlrReadequa, coluna);
+        return kDefinicoes[coluna].formata(lote.vlrReadequa);
     default:
         return {};
     }
@@ -105,7 +94,7 @@ QVariant ModeloLotes::data(const QModelIndex& indice, int papel) const {
     case Qt::TextAlignmentRole:
         if (coluna == NroLote)
             return int(Qt::AlignCenter);
-        return int((*kDefinicoes[coluna].formato ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((kDefinicoes[coluna].numerica() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         if (acima)
             return corAcima_;

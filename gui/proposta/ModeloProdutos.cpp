@@ -3,17 +3,12 @@
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
+#include "gui/proposta/DefinicaoColuna.h"
 #include "services/RegrasEdicao.h"
 
 #include <array>
 
 namespace {
-
-struct DefinicaoColuna {
-    const char* titulo;
-    int largura;
-    const char* formato; // empty: text
-};
 
 const std::array<DefinicaoColuna, ModeloProdutos::kColunas> kDefinicoes = {{
     {"Seq.", 7, ""},
@@ -32,16 +27,6 @@ const std::array<DefinicaoColuna, ModeloProdutos::kColunas> kDefinicoes = {{
     {"Marca", 33, ""},
 }};
 
-QString formata(std::optional<double> valor, ModeloProdutos::Coluna coluna) {
-    if (!valor)
-        return {};
-    return FormataNumero(*valor, QString::fromLatin1(kDefinicoes[coluna].formato));
-}
-
-bool ehNumero(ModeloProdutos::Coluna coluna) {
-    return *kDefinicoes[coluna].formato != '\0';
-}
-
 } // namespace
 
 const QString ModeloProdutos::kDicaAcimaReferencia = QStringLiteral("Valor acima do valor de referência");
@@ -50,7 +35,7 @@ ModeloProdutos::ModeloProdutos(ModeloProposta& proposta, QObject* parent)
     : QAbstractTableModel(parent), proposta_(proposta) {}
 
 QString ModeloProdutos::titulo(Coluna coluna) {
-    return QString::fromUtf8(kDefinicoes[coluna].titulo);
+    return kDefinicoes[coluna].textoTitulo();
 }
 
 int ModeloProdutos::largura(Coluna coluna) {
@@ -170,15 +155,16 @@ QString ModeloProdutos::texto(int linha, Coluna coluna) const {
     case UndDesc:
         return item.undDesc;
     case CotaProduto:
-        return formata(item.cotaProduto, coluna);
+        return kDefinicoes[coluna].formata(item.cotaProduto);
     case Qtde:
-        return formata(item.qtde, coluna);
+        return kDefinicoes[coluna].formata(item.qtde);
     case VlrUnt:
-        return formata(item.vlrUnt ? std::optional(item.vlrUnt->paraDouble()) : std::nullopt, coluna);
+        return kDefinicoes[coluna].formata(item.vlrUnt ? std::optional(item.vlrUnt->paraDouble())
+                                                       : std::nullopt);
     case PercDesc:
-        return formata(item.itePercDesc, coluna);
+        return kDefinicoes[coluna].formata(item.itePercDesc);
     case VlrRef:
-        return formata(item.ipVlrRef, coluna);
+        return kDefinicoes[coluna].formata(item.ipVlrRef);
     case CodGgrem:
         return item.codGgrem;
     case ProdutoMarca:
@@ -195,9 +181,10 @@ QString ModeloProdutos::texto(int linha, Coluna coluna) const {
     case TipoProp:
         return valores.tipoProp;
     case Total:
-        return formata(valores.total ? std::optional(valores.total->paraDouble()) : std::nullopt, coluna);
+        return kDefinicoes[coluna].formata(valores.total ? std::optional(valores.total->paraDouble())
+                                                         : std::nullopt);
     case RefTotal:
-        return formata(valores.referenciaTotal, coluna);
+        return kDefinicoes[coluna].formata(valores.referenciaTotal);
     default:
         return {};
     }
@@ -253,7 +240,7 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
     case Qt::TextAlignmentRole:
         if (coluna == SeqItem)
             return int(Qt::AlignCenter);
-        return int((ehNumero(coluna) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((kDefinicoes[coluna].numerica() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return fundo(linha, coluna);
     case Qt::ToolTipRole:

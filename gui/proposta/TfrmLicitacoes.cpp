@@ -526,40 +526,42 @@ int TfrmLicitacoes::topoLegenda() const {
     return height() - pnlLegenda->height() - rodape->height() - 32;
 }
 
-void TfrmLicitacoes::pedeProcuraProduto() {
+// The text of a search or a filter; nothing when the user gave up.
+std::optional<QString> TfrmLicitacoes::perguntaTexto(const QString& titulo, const QString& rotulo,
+                                                     const QString& inicial) {
     bool ok = false;
-    const QString texto = QInputDialog::getText(this, QStringLiteral("Procurar Item"),
-                                                QStringLiteral("Número do item ou texto do produto:"),
-                                                QLineEdit::Normal, QString(), &ok);
-    if (ok && !texto.trimmed().isEmpty() && !procuraProduto(texto))
+    const QString texto = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    return ok ? std::optional(texto) : std::nullopt;
+}
+
+void TfrmLicitacoes::pedeProcuraProduto() {
+    // The item being typed is saved before the cursor goes anywhere.
+    if (!gravaProduto())
+        return;
+    const std::optional<QString> texto =
+        perguntaTexto(QStringLiteral("Procurar Item"), QStringLiteral("Número do item ou texto do produto:"));
+    if (texto && !texto->trimmed().isEmpty() && !procuraProduto(*texto))
         Aplicacao::prompter().info(QStringLiteral("Nenhum item encontrado."));
 }
 
 void TfrmLicitacoes::pedeFiltroProdutos() {
-    bool ok = false;
-    const QString texto =
-        QInputDialog::getText(this, QStringLiteral("Filtrar Itens"),
-                              QStringLiteral("Mostrar os itens cujo produto contém (vazio: todos):"),
-                              QLineEdit::Normal, filtroProdutos_, &ok);
-    if (ok)
-        filtraProdutos(texto);
+    if (const std::optional<QString> texto = perguntaTexto(
+            QStringLiteral("Filtrar Itens"),
+            QStringLiteral("Mostrar os itens cujo produto contém (vazio: todos):"), filtroProdutos_))
+        filtraProdutos(*texto);
 }
 
 void TfrmLicitacoes::pedeProcuraProposta() {
-    bool ok = false;
-    const QString texto = QInputDialog::getText(this, QStringLiteral("Procurar Proposta"),
-                                                QStringLiteral("Número do processo, entidade ou fornecedor:"),
-                                                QLineEdit::Normal, QString(), &ok);
-    if (ok && !texto.trimmed().isEmpty() && !procuraProposta(texto))
+    const std::optional<QString> texto = perguntaTexto(
+        QStringLiteral("Procurar Proposta"), QStringLiteral("Número do processo, entidade ou fornecedor:"));
+    if (texto && !texto->trimmed().isEmpty() && !procuraProposta(*texto))
         Aplicacao::prompter().info(QStringLiteral("Nenhuma proposta encontrada."));
 }
 
 void TfrmLicitacoes::pedeFiltroProposta() {
-    bool ok = false;
-    const QString texto = QInputDialog::getText(
-        this, QStringLiteral("Filtrar Propostas"),
-        QStringLiteral("Mostrar as propostas do processo, entidade ou fornecedor (vazio: todas):"),
-        QLineEdit::Normal, qryLicitacao_->filtro(), &ok);
-    if (ok)
-        qryLicitacao_->filtra(texto);
+    if (const std::optional<QString> texto = perguntaTexto(
+            QStringLiteral("Filtrar Propostas"),
+            QStringLiteral("Mostrar as propostas do processo, entidade ou fornecedor (vazio: todas):"),
+            qryLicitacao_->filtro()))
+        qryLicitacao_->filtra(*texto);
 }

@@ -103,6 +103,8 @@ private:
     bool mostraItem(size_t item);
     void btnInfoCotasClick();
     int topoLegenda() const;
+    std::optional<QString> perguntaTexto(const QString& titulo, const QString& rotulo,
+                                         const QString& inicial = {});
     void pedeProcuraProduto();
     void pedeFiltroProdutos();
     void pedeProcuraProposta();

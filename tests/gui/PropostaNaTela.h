@@ -8,6 +8,7 @@
 #include "gui/proposta/TfrmLicitacoes.h"
 #include "services/ImportaProcesso.h"
 #include "services/ProgressoImportacao.h"
+#include "services/PropostaEmEdicao.h"
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
@@ -104,16 +105,6 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
     void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-
-    static void sql(const QString& comando) {
-        QSqlQuery q(BancoOfertix());
-        ASSERT_TRUE(q.exec(comando)) << q.lastError().text().toStdString() << "\n" << comando.toStdString();
-    }
-    static QVariant valor(const QString& consulta) {
-        QSqlQuery q(BancoOfertix());
-        EXPECT_TRUE(q.exec(consulta) && q.next()) << consulta.toStdString();
-        return q.value(0);
-    }
 
     BancoTemporario banco;
     QTemporaryDir pasta;
