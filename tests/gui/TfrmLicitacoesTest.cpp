@@ -8,6 +8,7 @@
 #include "gui/proposta/NavegadorProdutos.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -504,4 +505,23 @@ TEST_F(TfrmLicitacoesTeste, MenuPropostaAbreUmaTela) {
     ASSERT_NE(tela, nullptr);
     for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
         delete filha;
+}
+
+TEST_F(TfrmLicitacoesTeste, TodoControleTemDicaNaBarraDeStatus) {
+    importaProcessoLote();
+    abre();
+    QList<QWidget*> controles;
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        controles << b;
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>())
+        if (!qobject_cast<QHeaderView*>(v))
+            controles << v;
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        controles << e;
+    for (QPlainTextEdit* m : janela->findChildren<QPlainTextEdit*>())
+        controles << m;
+    for (QWidget* controle : controles)
+        if (controle->isVisible())
+            EXPECT_FALSE(controle->statusTip().isEmpty())
+                << controle->metaObject()->className() << " " << controle->objectName().toStdString();
 }
