@@ -10,6 +10,7 @@
 #include "gui/TfrmImportaXML.h"
 #include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
+#include "gui/proposta/TfrmLicitacoes.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -76,6 +77,7 @@ void TfrmMain::criaMenu() {
 
     connect(Fornecedores1, &QAction::triggered, this, Protegido([this] { Fornecedores1Click(); }));
     connect(Marcas1, &QAction::triggered, this, Protegido([this] { Marcas1Click(); }));
+    connect(Proposta1, &QAction::triggered, this, Protegido([this] { Proposta1Click(); }));
     connect(TpicosdeAjuda1, &QAction::triggered, this, Protegido([this] { TpicosdeAjuda1Click(); }));
     connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
     connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
@@ -162,6 +164,10 @@ void TfrmMain::Fornecedores1Click() {
 
 void TfrmMain::Marcas1Click() {
     AbreFormulario(mdiArea_, frmCadMarca_);
+}
+
+void TfrmMain::Proposta1Click() {
+    AbreFormulario(mdiArea_, frmLicitacoes_);
 }
 
 void TfrmMain::TpicosdeAjuda1Click() {

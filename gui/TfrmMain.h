@@ -14,6 +14,7 @@ class RotuloLink;
 class TfrmCadFornecedor;
 class TfrmCadMarca;
 class TfrmImportaXML;
+class TfrmLicitacoes;
 class TfrmReimportaXML;
 class TfrmSobre;
 
@@ -67,6 +68,7 @@ private:
     void lnkOfertixClick();
     void Fornecedores1Click();
     void Marcas1Click();
+    void Proposta1Click();
     void TpicosdeAjuda1Click();
     void Sobre1Click();
     void ImportarProcesso1Click();
@@ -80,5 +82,6 @@ private:
     QPointer<TfrmCadMarca> frmCadMarca_;
     QPointer<TfrmSobre> frmSobre_;
     QPointer<TfrmImportaXML> frmImportaXML_;
+    QPointer<TfrmLicitacoes> frmLicitacoes_;
     QPointer<TfrmReimportaXML> frmReimportaXML_;
 };

@@ -117,9 +117,9 @@ void TfrmModelo::criaNavMain() {
     connect(navMain_[Cancel], &QToolButton::clicked, this, Protegido([this] { dtsMain_->cancela(); }));
     connect(navMain_[SearchDialog], &QToolButton::clicked, this, Protegido([this] { navMainSearchClick(); }));
     connect(navMain_[FilterDialog], &QToolButton::clicked, this, Protegido([this] { navMainFilterClick(); }));
-    auto* atalho = new QShortcut(QKeySequence::Find, this);
-    atalho->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(atalho, &QShortcut::activated, this, [this] {
+    atalhoProcura_ = new QShortcut(QKeySequence::Find, this);
+    atalhoProcura_->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(atalhoProcura_, &QShortcut::activated, this, [this] {
         if (navMain_[SearchDialog]->isEnabled())
             navMain_[SearchDialog]->click();
     });

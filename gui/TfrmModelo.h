@@ -1,5 +1,7 @@
 #pragma once
 
+class QShortcut;
+
 #include "gui/ConjuntoRegistros.h"
 #include "gui/TKivFormulario.h"
 
@@ -46,6 +48,9 @@ public:
     QLabel* lblProcura() const { return lblProcura_; }
 
 protected:
+    // Ctrl+F, which searches the main records; a screen whose Ctrl+F searches something else
+    // switches it off.
+    QShortcut* atalhoProcura() const { return atalhoProcura_; }
     // dtsMain: the main record set this window shows (owned by the screen).
     void defineConjunto(ConjuntoRegistros* conjunto);
     ConjuntoRegistros* conjunto() const { return dtsMain_; }
@@ -96,4 +101,5 @@ private:
     std::function<void()> procura_;
     std::function<void()> filtro_;
     bool criado_ = false;
+    QShortcut* atalhoProcura_ = nullptr;
 };

@@ -1,0 +1,569 @@
+#include "gui/proposta/TfrmLicitacoes.h"
+
+#include "core/FormataNumero.h"
+#include "core/Prompter.h"
+#include "data/Ajuda.h"
+#include "data/ConexaoBanco.h"
+#include "gui/Aplicacao.h"
+#include "gui/proposta/BarraTitulo.h"
+#include "gui/proposta/CabecalhoLicitacao.h"
+#include "gui/proposta/ConjuntoPropostas.h"
+#include "gui/proposta/DelegadoProdutos.h"
+#include "gui/proposta/GradeProposta.h"
+#include "gui/proposta/LegendaCotas.h"
+#include "gui/proposta/ModeloLotes.h"
+#include "gui/proposta/ModeloProdutos.h"
+#include "gui/proposta/NavegadorProdutos.h"
+#include "services/RegrasEdicao.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Col = ModeloProdutos::Coluna;
+
+// The lots grid shows this many lots; the items take the rest of the height.
+constexpr int kLinhasLotes = 4;
+// The bottom page that shows the total, and the one of the readjustment import's progress.
+constexpr int kPaginaTotal = 0;
+constexpr int kPaginaImport = 1;
+const QColor kCorAcimaReferencia(255, 190, 170);
+
+QPushButton* botao(const QString& legenda, const QString& dica) {
+    auto* b = new QPushButton(legenda);
+    b->setStatusTip(dica);
+    b->setToolTip(dica);
+    return b;
+}
+
+QList<int> larguras(int colunas, int (*largura)(int)) {
+    QList<int> l;
+    for (int c = 0; c < colunas; ++c)
+        l << largura(c);
+    return l;
+}
+
+} // namespace
+
+TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
+    : TfrmModelo(parent), proposta_(BancoOfertix()), marcas_(BancoOfertix()),
+      qryLicitacao_(new ConjuntoPropostas(BancoOfertix(), this)),
+      produtos_(new ModeloProdutos(proposta_, this)), lotes_(new ModeloLotes(proposta_, this)) {
+    setWindowTitle(QStringLiteral("Digitação de Proposta"));
+    defineContextoAjuda(kAjudaProposta);
+    defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    // Proposals come only from the import and the restore, and nothing of them is typed here.
+    for (Botao b : {Insert, Delete, Post, Cancel})
+        botaoNavMain(b)->hide();
+    botaoNavMain(SearchDialog)
+        ->setStatusTip(QStringLiteral("Procura uma proposta pelo processo, entidade ou fornecedor."));
+    botaoNavMain(FilterDialog)
+        ->setStatusTip(QStringLiteral("Mostra só as propostas do processo, entidade ou fornecedor."));
+
+    cabecalho = new CabecalhoLicitacao;
+    auto* layout = new QVBoxLayout(pnfForm());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(cabecalho);
+    layout->addWidget(criaLotes());
+    layout->addWidget(criaProdutos(), 1);
+    layout->addWidget(criaRodape());
+
+    pnlLegenda = new LegendaCotas(this);
+
+    const QPalette cores = palette();
+    produtos_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window), kCorAcimaReferencia);
+    lotes_->defineCores(cores.color(QPalette::Window), kCorAcimaReferencia);
+
+    defineConjunto(qryLicitacao_);
+    defineProcura([this] { pedeProcuraProposta(); });
+    defineFiltro([this] { pedeFiltroProposta(); });
+    // Leaving a proposal saves the item being typed; a refusal stops the move.
+    qryLicitacao_->defineAntesDeMover([this] { postaProduto(); });
+
+    // Ctrl+F finds an item here; proposals are found with the navigator's search.
+    atalhoProcura()->setEnabled(false);
+    auto* procura = new QShortcut(QKeySequence::Find, this);
+    procura->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(procura, &QShortcut::activated, this, Protegido([this] { pedeProcuraProduto(); }));
+
+    setMinimumSize(760, 520);
+    resize(1000, 660);
+}
+
+TfrmLicitacoes::~TfrmLicitacoes() = default;
+
+QWidget* TfrmLicitacoes::criaLotes() {
+    pnlLote = new QWidget;
+    auto* layout = new QVBoxLayout(pnlLote);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    lblLote = new BarraTitulo(QStringLiteral("Lote"));
+    grdLotes = new GradeProposta;
+    grdLotes->defineModelo(lotes_);
+    grdLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLotes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdLotes->defineLarguras(
+        larguras(ModeloLotes::kColunas, [](int c) { return ModeloLotes::largura(ModeloLotes::Coluna(c)); }));
+    grdLotes->setStatusTip(
+        QStringLiteral("Lotes do processo: escolha o lote para digitar os preços dos seus itens."));
+    grdLotes->setFixedHeight(grdLotes->horizontalHeader()->sizeHint().height() +
+                             kLinhasLotes * grdLotes->verticalHeader()->defaultSectionSize() +
+                             2 * grdLotes->frameWidth() + 2);
+    grdLotes->selecao()->defineGuarda([this] { return gravaProduto(); });
+    connect(grdLotes->selecao(), &QItemSelectionModel::currentRowChanged, this,
+            Protegido([this] { dtsLoteDataChange(); }));
+    layout->addWidget(lblLote);
+    layout->addWidget(grdLotes);
+    return pnlLote;
+}
+
+QWidget* TfrmLicitacoes::criaProdutos() {
+    pgcProdutos = new QTabWidget;
+    tabProdutos = new QWidget;
+    tabReadequacao = new QWidget;
+    pgcProdutos->addTab(tabProdutos, QStringLiteral("  Produtos  "));
+    pgcProdutos->addTab(tabReadequacao, QStringLiteral("     Readequação Valor do Lote    "));
+    pgcProdutos->setTabVisible(1, false);
+
+    navProdutos = new NavegadorProdutos;
+    grdProdutos = new GradeProposta;
+    grdProdutos->defineModelo(produtos_);
+    auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos);
+    grdProdutos->setItemDelegate(delegado);
+    grdProdutos->defineLarguras(larguras(
+        ModeloProdutos::kColunas, [](int c) { return ModeloProdutos::largura(ModeloProdutos::Coluna(c)); }));
+    grdProdutos->setStatusTip(QStringLiteral("Digite o valor unitário (ou o desconto) e Enter grava e vai ao "
+                                             "próximo item; Ctrl+F procura um item."));
+    memDetalhe = new QPlainTextEdit;
+    memDetalhe->setReadOnly(true);
+    memDetalhe->setFocusPolicy(Qt::ClickFocus);
+    memDetalhe->setStatusTip(QStringLiteral("Descrição detalhada do produto do item atual."));
+    memDetalhe->setFixedHeight(memDetalhe->fontMetrics().lineSpacing() * 3 + 10);
+
+    auto* layout = new QVBoxLayout(tabProdutos);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(navProdutos);
+    layout->addWidget(grdProdutos, 1);
+    layout->addWidget(new BarraTitulo(QStringLiteral("Descrição Detalhada do Produto")));
+    layout->addWidget(memDetalhe);
+    ligaProdutos();
+    ligaNavegadorProdutos();
+    connect(delegado, &DelegadoProdutos::enter, this, Protegido([this] { grdProdutosEnter(); }));
+    return pgcProdutos;
+}
+
+QWidget* TfrmLicitacoes::criaRodape() {
+    btnExportarXML = botao(QStringLiteral("&Exportar Proposta"),
+                           QStringLiteral("Gera o arquivo da proposta para a entidade."));
+    btnImprimir = botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Imprime a proposta."));
+    btnInfoCotas = botao(QStringLiteral("Tipos de C&otas"),
+                         QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
+    btnImportarReadequacao = botao(QStringLiteral("&Importar Arquivo Readequação"),
+                                   QStringLiteral("Importa o arquivo de readequação do valor dos lotes."));
+    connect(btnInfoCotas, &QPushButton::clicked, this, Protegido([this] { btnInfoCotasClick(); }));
+    // The export (services/ExportaProposta), the print dialog and the readjustment import are
+    // connected here as they are built: btnExportarXMLClick, btnImprimirClick and the import.
+    // Until then atualizaBotoesRodape keeps them disabled.
+
+    edtTotal = new QLineEdit;
+    edtTotal->setReadOnly(true);
+    edtTotal->setFocusPolicy(Qt::NoFocus);
+    edtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtTotal->setStatusTip(QStringLiteral("Total da proposta."));
+    edtTotal->setMinimumWidth(
+        edtTotal->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")) + 16);
+    QFont negrito = edtTotal->font();
+    negrito.setBold(true);
+    edtTotal->setFont(negrito);
+    auto* paginaTotal = new QWidget;
+    auto* total = new QHBoxLayout(paginaTotal);
+    total->setContentsMargins(0, 0, 0, 0);
+    total->addWidget(new QLabel(QStringLiteral("Total:")));
+    total->addWidget(edtTotal);
+    barraImportacao = new QProgressBar;
+    barraImportacao->setStatusTip(QStringLiteral("Progresso da importação da readequação."));
+    pgcRodape = new QStackedWidget;
+    pgcRodape->insertWidget(kPaginaTotal, paginaTotal);
+    pgcRodape->insertWidget(kPaginaImport, barraImportacao);
+    pgcRodape->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* rodape = new QWidget;
+    rodape->setObjectName(QStringLiteral("pnlRodape"));
+    auto* layout = new QHBoxLayout(rodape);
+    layout->setContentsMargins(4, 3, 4, 3);
+    for (QPushButton* b : {btnExportarXML, btnImprimir, btnInfoCotas, btnImportarReadequacao})
+        layout->addWidget(b);
+    layout->addStretch();
+    layout->addWidget(pgcRodape);
+    return rodape;
+}
+
+void TfrmLicitacoes::ligaProdutos() {
+    grdProdutos->selecao()->defineGuarda([this] { return gravaProduto(); });
+    connect(produtos_, &ModeloProdutos::gravado, this, [this](size_t item) { tbProdutosAfterPost(item); });
+    connect(produtos_, &ModeloProdutos::pendenciaMudou, this, [this] { dtsProdutosDataChange(); });
+    connect(produtos_, &QAbstractItemModel::modelReset, this, [this] { dtsProdutosDataChange(); });
+    connect(grdProdutos->selecao(), &QItemSelectionModel::currentChanged, this,
+            [this] { dtsProdutosDataChange(); });
+    connect(grdProdutos, &GradeProposta::enter, this, Protegido([this] { grdProdutosEnter(); }));
+}
+
+void TfrmLicitacoes::ligaNavegadorProdutos() {
+    using B = NavegadorProdutos::Botao;
+    auto liga = [this](B b, auto acao) {
+        connect(navProdutos->botao(b), &QToolButton::clicked, this, Protegido(acao));
+    };
+    liga(B::First, [this] { vaiParaLinha(0); });
+    liga(B::Prior, [this] { vaiParaLinha(grdProdutos->currentIndex().row() - 1); });
+    liga(B::Next, [this] { vaiParaLinha(grdProdutos->currentIndex().row() + 1); });
+    liga(B::Last, [this] { vaiParaLinha(produtos_->rowCount() - 1); });
+    liga(B::Post, [this] { postaProduto(); });
+    liga(B::Cancel, [this] { cancelaProduto(); });
+    liga(B::SearchDialog, [this] { pedeProcuraProduto(); });
+    liga(B::FilterDialog, [this] { pedeFiltroProdutos(); });
+}
+
+void TfrmLicitacoes::FormCreate() {
+    TfrmModelo::FormCreate();
+    pgcRodape->setCurrentIndex(kPaginaTotal);
+    grdProdutos->setFocus();
+}
+
+void TfrmLicitacoes::showEvent(QShowEvent* evento) {
+    TfrmModelo::showEvent(evento);
+    if (dimensionada_)
+        return;
+    dimensionada_ = true;
+    // The screen takes the whole frame: the more items show, the less the supplier scrolls.
+    auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (QMdiArea* area = moldura ? moldura->mdiArea() : nullptr) {
+        const QSize livre = area->viewport()->size() - QSize(0, 1);
+        moldura->resize(livre.expandedTo(moldura->minimumSizeHint()));
+        moldura->move(0, 0);
+    }
+    // The first cell was made current before the grid had its size: show the grid from its left.
+    grdProdutos->horizontalScrollBar()->setValue(0);
+    grdProdutos->scrollTo(grdProdutos->currentIndex());
+}
+
+int TfrmLicitacoes::loteAtual() const {
+    if (!proposta_.aberta() || !proposta_.cabecalho().porLote() || lotes_->rowCount() == 0)
+        return -1;
+    return std::max(grdLotes->currentIndex().row(), 0);
+}
+
+void TfrmLicitacoes::postaProduto() {
+    grdProdutos->confirmaEditor();
+    produtos_->posta();
+}
+
+bool TfrmLicitacoes::gravaProduto() {
+    if (!produtos_->itemPendente() && !grdProdutos->editando())
+        return true;
+    return Aplicacao::executaProtegido([this] { postaProduto(); });
+}
+
+void TfrmLicitacoes::cancelaProduto() {
+    grdProdutos->descartaEditor();
+    produtos_->cancela();
+}
+
+void TfrmLicitacoes::btnCloseClick() {
+    // A refused item keeps the window open with what was typed.
+    postaProduto();
+    TfrmModelo::btnCloseClick();
+}
+
+void TfrmLicitacoes::closeEvent(QCloseEvent* evento) {
+    if (!gravaProduto()) {
+        evento->ignore();
+        return;
+    }
+    TfrmModelo::closeEvent(evento);
+}
+
+void TfrmLicitacoes::resizeEvent(QResizeEvent* evento) {
+    TfrmModelo::resizeEvent(evento);
+    pnlLegenda->acompanha(topoLegenda());
+}
+
+void TfrmLicitacoes::dtsMainDataChange() {
+    TfrmModelo::dtsMainDataChange();
+    const int posicao = qryLicitacao_->posicao();
+    std::optional<ChaveProposta> chave;
+    if (posicao >= 0)
+        chave = qryLicitacao_->atual().chave;
+    if (!mostrada_ || chave != aberta_ || (chave && !proposta_.aberta()))
+        qryLicitacaoAfterScroll();
+}
+
+void TfrmLicitacoes::qryLicitacaoAfterScroll() {
+    const int posicao = qryLicitacao_->posicao();
+    mostrada_ = true;
+    aberta_.reset();
+    if (posicao >= 0) {
+        aberta_ = qryLicitacao_->atual().chave;
+        proposta_.abre(*aberta_);
+    } else {
+        proposta_.abre(ChaveProposta{}); // nothing to show
+    }
+    filtroProdutos_.clear();
+    pgcProdutos->setTabVisible(1, false);
+    btnImportarReadequacao->hide();
+
+    const bool porLote = proposta_.aberta() && proposta_.cabecalho().porLote();
+    lotes_->recarrega();
+    pnlLote->setVisible(porLote);
+    pnlLote->setEnabled(porLote);
+    if (porLote) {
+        btnImportarReadequacao->show();
+        if (lotes_->rowCount() > 0)
+            grdLotes->setCurrentIndex(lotes_->index(0, 0));
+    }
+    // The columns first: the cursor goes to the value column that shows.
+    aplicaColunas();
+    mostraItens();
+    const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
+    cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
+    atualizaTotal();
+    atualizaBotoesRodape();
+    // Ready to type the first price.
+    if (isVisible())
+        grdProdutos->setFocus();
+}
+
+void TfrmLicitacoes::aplicaColunas() {
+    ColunasVisiveis v;
+    if (proposta_.aberta())
+        v = VisibilidadeColunas(proposta_.cabecalho());
+    const QList<std::pair<int, bool>> produtos = {
+        {Col::CotaProduto, v.cota},      {Col::TipoCotaDescr, v.cota},    {Col::PercDesc, v.descontoItem},
+        {Col::TipoProp, v.descontoItem}, {Col::VlrRef, v.referenciaItem}, {Col::RefTotal, v.referenciaItem},
+        {Col::CodGgrem, v.ggrem},
+    };
+    for (const auto& [coluna, visivel] : produtos)
+        grdProdutos->setColumnHidden(coluna, !visivel);
+    const QList<std::pair<int, bool>> lotes = {
+        {ModeloLotes::TipoCota, v.cota},
+        {ModeloLotes::VlrRef, v.referenciaLote},
+        {ModeloLotes::PercDesc, v.descontoLote},
+        {ModeloLotes::TipoProp, v.descontoLote},
+    };
+    for (const auto& [coluna, visivel] : lotes)
+        grdLotes->setColumnHidden(coluna, !visivel);
+}
+
+// The items of the proposal (item process) or of the current lot, as the filter lets through.
+void TfrmLicitacoes::mostraItens() {
+    std::vector<size_t> itens;
+    if (proposta_.aberta()) {
+        const int lote = loteAtual();
+        if (proposta_.cabecalho().porLote()) {
+            if (lote >= 0)
+                itens = proposta_.itensDoLote(size_t(lote));
+        } else if (proposta_.cabecalho().porItem()) {
+            itens.resize(proposta_.itens().size());
+            for (size_t i = 0; i < itens.size(); ++i)
+                itens[i] = i;
+        }
+    }
+    if (!filtroProdutos_.isEmpty())
+        std::erase_if(itens, [this](size_t i) {
+            return !proposta_.itens()[i].descProduto.contains(filtroProdutos_, Qt::CaseInsensitive);
+        });
+    produtos_->mostra(std::move(itens));
+    grdProdutos->horizontalScrollBar()->setValue(0);
+    if (produtos_->rowCount() > 0)
+        grdProdutos->setCurrentIndex(produtos_->index(0, colunaDeValor(0)));
+    dtsProdutosDataChange();
+}
+
+void TfrmLicitacoes::dtsLoteDataChange() {
+    mostraItens();
+    atualizaTotal();
+}
+
+void TfrmLicitacoes::tbProdutosAfterPost(size_t item) {
+    qryLicitacao_->marcaNaoExportada();
+    if (const std::optional<size_t> lote = proposta_.loteDoItem(item))
+        lotes_->atualizaLote(int(*lote));
+    atualizaTotal();
+}
+
+void TfrmLicitacoes::atualizaTotal() {
+    const double total = proposta_.aberta() ? proposta_.total().paraDouble() : 0;
+    edtTotal->setText(FormataNumero(total, QStringLiteral("###,##0.00")));
+}
+
+void TfrmLicitacoes::dtsProdutosDataChange() {
+    const int linha = grdProdutos->currentIndex().row();
+    navProdutos->atualiza(linha, produtos_->rowCount(), produtos_->itemPendente().has_value());
+    memDetalhe->setPlainText(linha >= 0 && linha < produtos_->rowCount()
+                                 ? proposta_.itens()[produtos_->item(linha)].detProduto
+                                 : QString());
+}
+
+void TfrmLicitacoes::atualizaBotoesRodape() {
+    // Enabled as their features are connected (see criaRodape).
+    btnExportarXML->setEnabled(false);
+    btnImprimir->setEnabled(false);
+    btnImportarReadequacao->setEnabled(false);
+}
+
+int TfrmLicitacoes::colunaDeValor(int linha) const {
+    const int coluna = produtos_->colunaDeValor(linha);
+    return grdProdutos->isColumnHidden(coluna) ? int(Col::VlrUnt) : coluna;
+}
+
+void TfrmLicitacoes::vaiParaLinha(int linha) {
+    if (produtos_->rowCount() == 0)
+        return;
+    linha = std::clamp(linha, 0, produtos_->rowCount() - 1);
+    const int coluna = std::max(grdProdutos->currentIndex().column(), 0);
+    grdProdutos->vaiPara(produtos_->index(linha, coluna));
+}
+
+// Enter: after a price or a discount, saves and goes to the next item's value; elsewhere goes
+// to the next cell, and from the last one to the next item's value.
+void TfrmLicitacoes::grdProdutosEnter() {
+    const QModelIndex atual = grdProdutos->currentIndex();
+    if (!atual.isValid())
+        return;
+    const int linha = atual.row();
+    int coluna = atual.column();
+    if (coluna != Col::VlrUnt && coluna != Col::PercDesc) {
+        for (int c = coluna + 1; c < ModeloProdutos::kColunas; ++c)
+            if (!grdProdutos->isColumnHidden(c)) {
+                grdProdutos->vaiPara(produtos_->index(linha, c));
+                return;
+            }
+    }
+    if (linha + 1 < produtos_->rowCount()) {
+        grdProdutos->vaiPara(produtos_->index(linha + 1, colunaDeValor(linha + 1)));
+        return;
+    }
+    // The last item: saved where it is, since no row is ever added.
+    postaProduto();
+}
+
+bool TfrmLicitacoes::mostraItem(size_t item) {
+    if (const std::optional<size_t> lote = proposta_.loteDoItem(item);
+        lote && proposta_.cabecalho().porLote() && int(*lote) != loteAtual()) {
+        if (!grdLotes->vaiPara(lotes_->index(int(*lote), 0)))
+            return false;
+    }
+    if (produtos_->linhaDoItem(item) < 0 && !filtroProdutos_.isEmpty()) {
+        if (!gravaProduto())
+            return false;
+        filtroProdutos_.clear();
+        mostraItens();
+    }
+    const int linha = produtos_->linhaDoItem(item);
+    if (linha < 0)
+        return false;
+    const bool foi = grdProdutos->vaiPara(produtos_->index(linha, colunaDeValor(linha)));
+    grdProdutos->scrollTo(grdProdutos->currentIndex());
+    grdProdutos->setFocus();
+    return foi;
+}
+
+bool TfrmLicitacoes::procuraProduto(const QString& texto) {
+    const QString procurado = texto.trimmed();
+    if (procurado.isEmpty() || !proposta_.aberta())
+        return false;
+    std::optional<size_t> achado = proposta_.procuraItem(procurado);
+    if (!achado) {
+        const size_t n = proposta_.itens().size();
+        const int linha = grdProdutos->currentIndex().row();
+        const size_t inicio = linha >= 0 ? produtos_->item(linha) : n - 1;
+        for (size_t passo = 1; passo <= n && !achado; ++passo) {
+            const size_t i = (inicio + passo) % n;
+            if (proposta_.itens()[i].descProduto.contains(procurado, Qt::CaseInsensitive))
+                achado = i;
+        }
+    }
+    return achado && mostraItem(*achado);
+}
+
+bool TfrmLicitacoes::procuraProposta(const QString& texto) {
+    const int achada = qryLicitacao_->procura(texto);
+    if (achada < 0)
+        return false;
+    qryLicitacao_->vaiPara(achada);
+    return qryLicitacao_->posicao() == achada;
+}
+
+void TfrmLicitacoes::filtraProdutos(const QString& texto) {
+    if (!gravaProduto())
+        return;
+    filtroProdutos_ = texto.trimmed();
+    mostraItens();
+}
+
+void TfrmLicitacoes::btnInfoCotasClick() {
+    pnlLegenda->alterna(btnInfoCotas->mapTo(this, QPoint(0, 0)).x(), topoLegenda());
+}
+
+int TfrmLicitacoes::topoLegenda() const {
+    const QWidget* rodape = pgcRodape->parentWidget();
+    return height() - pnlLegenda->height() - rodape->height() - 32;
+}
+
+// The text of a search or a filter; nothing when the user gave up.
+std::optional<QString> TfrmLicitacoes::perguntaTexto(const QString& titulo, const QString& rotulo,
+                                                     const QString& inicial) {
+    bool ok = false;
+    const QString texto = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    return ok ? std::optional(texto) : std::nullopt;
+}
+
+void TfrmLicitacoes::pedeProcuraProduto() {
+    // The item being typed is saved before the cursor goes anywhere.
+    if (!gravaProduto())
+        return;
+    const std::optional<QString> texto =
+        perguntaTexto(QStringLiteral("Procurar Item"), QStringLiteral("Número do item ou texto do produto:"));
+    if (texto && !texto->trimmed().isEmpty() && !procuraProduto(*texto))
+        Aplicacao::prompter().info(QStringLiteral("Nenhum item encontrado."));
+}
+
+void TfrmLicitacoes::pedeFiltroProdutos() {
+    if (const std::optional<QString> texto = perguntaTexto(
+            QStringLiteral("Filtrar Itens"),
+            QStringLiteral("Mostrar os itens cujo produto contém (vazio: todos):"), filtroProdutos_))
+        filtraProdutos(*texto);
+}
+
+void TfrmLicitacoes::pedeProcuraProposta() {
+    const std::optional<QString> texto = perguntaTexto(
+        QStringLiteral("Procurar Proposta"), QStringLiteral("Número do processo, entidade ou fornecedor:"));
+    if (texto && !texto->trimmed().isEmpty() && !procuraProposta(*texto))
+        Aplicacao::prompter().info(QStringLiteral("Nenhuma proposta encontrada."));
+}
+
+void TfrmLicitacoes::pedeFiltroProposta() {
+    if (const std::optional<QString> texto = perguntaTexto(
+            QStringLiteral("Filtrar Propostas"),
+            QStringLiteral("Mostrar as propostas do processo, entidade ou fornecedor (vazio: todas):"),
+            qryLicitacao_->filtro()))
+        qryLicitacao_->filtra(*texto);
+}

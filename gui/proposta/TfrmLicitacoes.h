@@ -1,0 +1,122 @@
+#pragma once
+
+// moc cannot read the standard <compare> these bring in; it does not need them either.
+#ifndef Q_MOC_RUN
+#include "services/CadastroMarca.h"
+#include "services/ModeloProposta.h"
+#endif
+#include "gui/TfrmModelo.h"
+
+#include <optional>
+
+class BarraTitulo;
+class CabecalhoLicitacao;
+class ConjuntoPropostas;
+class GradeProposta;
+class LegendaCotas;
+class ModeloLotes;
+class ModeloProdutos;
+class NavegadorProdutos;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+// "Digitação de Proposta": where the supplier prices an imported process. One proposal at a
+// time (the window's navigator moves among them), its lots for a process judged per lot, and its
+// items, where a unit price or a discount, a brand and a GGREM code are typed. Every saved item
+// goes straight to the tables through the proposal model and marks the proposal as not exported.
+class TfrmLicitacoes : public TfrmModelo {
+    Q_OBJECT
+public:
+    explicit TfrmLicitacoes(QWidget* parent = nullptr);
+    ~TfrmLicitacoes() override;
+
+    CabecalhoLicitacao* cabecalho;
+    QWidget* pnlLote;
+    BarraTitulo* lblLote;
+    GradeProposta* grdLotes;
+    QTabWidget* pgcProdutos;
+    QWidget* tabProdutos;
+    QWidget* tabReadequacao;
+    NavegadorProdutos* navProdutos;
+    GradeProposta* grdProdutos;
+    QPlainTextEdit* memDetalhe;
+    QPushButton* btnExportarXML;
+    QPushButton* btnImprimir;
+    QPushButton* btnInfoCotas;
+    QPushButton* btnImportarReadequacao;
+    QStackedWidget* pgcRodape;
+    QLineEdit* edtTotal;
+    QProgressBar* barraImportacao;
+    LegendaCotas* pnlLegenda;
+
+    ConjuntoPropostas* qryLicitacao() const { return qryLicitacao_; }
+    const ModeloProposta& proposta() const { return proposta_; }
+    ModeloProdutos* produtos() const { return produtos_; }
+    ModeloLotes* lotes() const { return lotes_; }
+    // The lot on display (an index into the proposal's lots), -1 for an item process.
+    int loteAtual() const;
+
+    // Saves the item being typed; false when it was refused, after the message was shown.
+    bool gravaProduto();
+    // Puts the cursor on the next item (all lots) whose number is `texto` or whose product
+    // contains it; false when none does.
+    bool procuraProduto(const QString& texto);
+    // Moves to the next proposal whose process number, entity or supplier contains `texto`.
+    bool procuraProposta(const QString& texto);
+    // Shows only the items whose product contains `texto`; empty shows them all.
+    void filtraProdutos(const QString& texto);
+
+protected:
+    void FormCreate() override;
+    void btnCloseClick() override;
+    void dtsMainDataChange() override;
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QWidget* criaLotes();
+    QWidget* criaProdutos();
+    QWidget* criaRodape();
+    void ligaProdutos();
+    void ligaNavegadorProdutos();
+
+    // The item being typed through the save, throwing the refusal (for the actions that stop).
+    void postaProduto();
+    void cancelaProduto();
+    void qryLicitacaoAfterScroll();
+    void aplicaColunas();
+    void mostraItens();
+    void dtsLoteDataChange();
+    void tbProdutosAfterPost(size_t item);
+    void atualizaTotal();
+    void dtsProdutosDataChange();
+    void atualizaBotoesRodape();
+    void grdProdutosEnter();
+    void vaiParaLinha(int linha);
+    // Where the user types on a row: the price or the discount, whichever can be typed and shows.
+    int colunaDeValor(int linha) const;
+    bool mostraItem(size_t item);
+    void btnInfoCotasClick();
+    int topoLegenda() const;
+    std::optional<QString> perguntaTexto(const QString& titulo, const QString& rotulo,
+                                         const QString& inicial = {});
+    void pedeProcuraProduto();
+    void pedeFiltroProdutos();
+    void pedeProcuraProposta();
+    void pedeFiltroProposta();
+
+    ModeloProposta proposta_;
+    CadastroMarca marcas_;
+    ConjuntoPropostas* qryLicitacao_;
+    ModeloProdutos* produtos_;
+    ModeloLotes* lotes_;
+    std::optional<ChaveProposta> aberta_;
+    QString filtroProdutos_;
+    bool dimensionada_ = false;
+    bool mostrada_ = false; // the screen shows the current proposal (or that there is none)
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/Erro.h"
+#include "gui/Aplicacao.h"
+#include "gui/proposta/ConjuntoPropostas.h"
+#include "gui/proposta/GradeProposta.h"
+#include "gui/proposta/ModeloProdutos.h"
+#include "gui/proposta/TfrmLicitacoes.h"
+#include "services/ImportaProcesso.h"
+#include "services/ProgressoImportacao.h"
+#include "services/PropostaEmEdicao.h"
+#include "support/BancoTemporario.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Real process files imported into a fresh database for one supplier, and the proposal screen
+// opened over them, as the user finds it.
+class PropostaNaTela : public ::testing::Test {
+protected:
+    static inline const QString kDocumento = QStringLiteral("12345678000195");
+
+    void SetUp() override {
+        Aplicacao::definePrompter(&prompter);
+        sql("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR) VALUES ('" + kDocumento +
+            "', 'FORNECEDOR A', 2, 'ME')");
+        for (const char* marca : {"ACME", "BOSCH"})
+            sql(QStringLiteral("INSERT INTO COMMARCA (MAR_A_DES) VALUES ('%1')").arg(marca));
+    }
+    void TearDown() override {
+        janela.reset();
+        Aplicacao::definePrompter(nullptr);
+        EXPECT_TRUE(prompter.allAnswersUsed());
+    }
+
+    // Imports a fixture process file, with some of its texts replaced first.
+    void importa(const QString& nome, const QList<std::pair<QString, QString>>& trocas = {}) {
+        QFile original(QStringLiteral(OFERTIX_TEST_DATA "/processos/") + nome);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray texto = original.readAll();
+        for (const auto& [de, para] : trocas) {
+            ASSERT_TRUE(texto.contains(de.toLatin1())) << de.toStdString();
+            texto.replace(de.toLatin1(), para.toLatin1());
+        }
+        const QString copia = pasta.filePath(nome);
+        QFile arquivo(copia);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(texto);
+        arquivo.close();
+        ScriptedPrompter importacao;
+        importacao.answer({false});
+        ProgressoImportacao progresso;
+        ImportaProcesso(banco.db(), importacao, progresso).executa(copia, QStringLiteral("FORNECEDOR A"));
+    }
+    // The item process judged by the largest discount, with reference values and quotas
+    // (15/2024), and the lot process (16/2024) of another entity.
+    void importaProcessoItem() { importa("processo_item.xml", {{"<MaiorDesconto>0", "<MaiorDesconto>1"}}); }
+    void importaProcessoLote() {
+        importa("processo_lote.xml", {{"<NumProcesso>15/2024", "<NumProcesso>16/2024"},
+                                      {"<DesEntidade>PREFEITURA", "<DesEntidade>CAMARA"}});
+    }
+
+    void abre() {
+        janela = std::make_unique<TfrmLicitacoes>();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        grade()->setFocus();
+    }
+    void vaiParaProcesso(const QString& processo) {
+        ASSERT_TRUE(janela->procuraProposta(processo));
+        ASSERT_EQ(janela->proposta().cabecalho().chave.processo, processo);
+    }
+
+    GradeProposta* grade() const { return janela->grdProdutos; }
+    ModeloProdutos* produtos() const { return janela->produtos(); }
+    QModelIndex celula(int linha, ModeloProdutos::Coluna coluna) const {
+        return produtos()->index(linha, coluna);
+    }
+    QString texto(int linha, ModeloProdutos::Coluna coluna) const {
+        return celula(linha, coluna).data().toString();
+    }
+    int linhaAtual() const { return grade()->currentIndex().row(); }
+    // Puts the cursor on a cell and types there, as the user does.
+    void digita(int linha, ModeloProdutos::Coluna coluna, const QString& digitado) {
+        grade()->setFocus();
+        grade()->setCurrentIndex(celula(linha, coluna));
+        teclas(digitado);
+    }
+    // Each key goes where the focus is at that moment: the first one opens the cell's editor.
+    static void teclas(const QString& digitado) {
+        for (const QChar c : digitado)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+
+    BancoTemporario banco;
+    QTemporaryDir pasta;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TfrmLicitacoes> janela;
+};
