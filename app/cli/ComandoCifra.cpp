@@ -15,7 +15,7 @@ int ComandoCifra::executa(ContextoCli& ctx) {
     if (Cp1252::toUnicode(valor) != args[1])
         GeraErro(QStringLiteral("O valor contém caracteres que não existem no Windows-1252 dos arquivos de "
                                 "intercâmbio"));
-    const FieldCipher cifra(LeChaveCifra(ArquivoConfiguracao(PastaDados(ctx.dataDir))));
+    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
     const QByteArray resultado = cifra.aplica(args[0].toLatin1(), valor);
     ctx.out << Cp1252::toUnicode(resultado) << "\n";
     return kSucesso;

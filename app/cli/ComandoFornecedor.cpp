@@ -7,6 +7,7 @@
 #include "core/DocumentoFiscal.h"
 #include "core/Erro.h"
 #include "data/ConexaoBanco.h"
+#include "data/Esquema.h"
 #include "services/CadastroFornecedor.h"
 
 #include <QRegularExpression>
@@ -15,32 +16,33 @@ namespace {
 
 enum class Caixa { Maiuscula, Minuscula, Livre };
 
-// A text option and the field it fills, with the screen's width and letter-case rule and, for
+// A text option and the field it fills, with its FORNECEDOR column (whose width limits it; none
+// for the memo), the screen's letter-case rule and, for
 // the masked boxes, the shape the mask lets through (with an example for the message).
 struct CampoTexto {
     const char* opcao;
     const char* rotulo;
     QString Fornecedor::*campo;
-    int largura;
+    const char* coluna;
     Caixa caixa;
     const char* formato = nullptr;
     const char* exemplo = nullptr;
 };
 
 const CampoTexto kCampos[] = {
-    {"--nome", "Nome/Razão Social", &Fornecedor::nome, 40, Caixa::Maiuscula},
-    {"--fantasia", "Nome Fantasia", &Fornecedor::nomeFantasia, 40, Caixa::Maiuscula},
-    {"--endereco", "Endereço", &Fornecedor::endereco, 40, Caixa::Maiuscula},
-    {"--complemento", "Complemento", &Fornecedor::complemento, 20, Caixa::Maiuscula},
-    {"--bairro", "Bairro", &Fornecedor::bairro, 20, Caixa::Maiuscula},
-    {"--cep", "CEP", &Fornecedor::cep, 9, Caixa::Livre, "\\d{5}-\\d{0,3}", "88000-000"},
-    {"--cidade", "Cidade", &Fornecedor::cidade, 50, Caixa::Maiuscula},
-    {"--rg-ie", "RG/Inscrição Estadual", &Fornecedor::rgIe, 20, Caixa::Maiuscula},
-    {"--fone", "Telefone", &Fornecedor::fone, 20, Caixa::Livre, "\\(\\d{0,2}\\)\\d{4}-\\d{4}",
+    {"--nome", "Nome/Razão Social", &Fornecedor::nome, "NOME", Caixa::Maiuscula},
+    {"--fantasia", "Nome Fantasia", &Fornecedor::nomeFantasia, "NOMEFANSTASIA", Caixa::Maiuscula},
+    {"--endereco", "Endereço", &Fornecedor::endereco, "ENDERECO", Caixa::Maiuscula},
+    {"--complemento", "Complemento", &Fornecedor::complemento, "COMPLEMENTO", Caixa::Maiuscula},
+    {"--bairro", "Bairro", &Fornecedor::bairro, "BAIRRO", Caixa::Maiuscula},
+    {"--cep", "CEP", &Fornecedor::cep, "CEP", Caixa::Livre, "\\d{5}-\\d{0,3}", "88000-000"},
+    {"--cidade", "Cidade", &Fornecedor::cidade, "CIDADE", Caixa::Maiuscula},
+    {"--rg-ie", "RG/Inscrição Estadual", &Fornecedor::rgIe, "RG_IE", Caixa::Maiuscula},
+    {"--fone", "Telefone", &Fornecedor::fone, "FONE", Caixa::Livre, "\\(\\d{0,2}\\)\\d{4}-\\d{4}",
      "(48)3333-4444"},
-    {"--email", "E-mail", &Fornecedor::email, 80, Caixa::Minuscula},
-    {"--site", "Site", &Fornecedor::site, 80, Caixa::Maiuscula},
-    {"--obs", "Observação", &Fornecedor::obs, -1, Caixa::Livre},
+    {"--email", "E-mail", &Fornecedor::email, "EMAIL", Caixa::Minuscula},
+    {"--site", "Site", &Fornecedor::site, "SITE", Caixa::Maiuscula},
+    {"--obs", "Observação", &Fornecedor::obs, nullptr, Caixa::Livre},
 };
 
 QStringList opcoesComValor() {
@@ -73,10 +75,11 @@ void aplicaOpcoes(const OpcoesCli& op, Fornecedor& f) {
         QString texto = c.caixa == Caixa::Maiuscula   ? v->toUpper()
                         : c.caixa == Caixa::Minuscula ? v->toLower()
                                                       : *v;
-        if (c.largura > 0 && texto.size() > c.largura)
+        const int largura = c.coluna ? Esquema::largura(QStringLiteral("FORNECEDOR"), c.coluna) : 0;
+        if (largura > 0 && texto.size() > largura)
             GeraErro(QString::fromUtf8("O campo %1 aceita no máximo %2 caracteres.")
                          .arg(QString::fromUtf8(c.rotulo))
-                         .arg(c.largura));
+                         .arg(largura));
         if (c.formato && !texto.isEmpty() &&
             !QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(c.formato)))
                  .match(texto)
@@ -113,7 +116,7 @@ QString documentoExigido(const OpcoesCli& op) {
 int informaRecusa(const std::optional<RecusaFornecedor>& recusa, Prompter& prompter) {
     if (!recusa)
         return kSucesso;
-    recusa->aviso ? prompter.warning(recusa->texto) : prompter.error(recusa->texto);
+    recusa->mostra(prompter);
     return kFalha;
 }
 
@@ -147,7 +150,7 @@ int ComandoFornecedor::executa(ContextoCli& ctx) {
         const QString doc = documentoExigido(op);
         if (!cadastro.busca(doc))
             GeraErro(QStringLiteral("Fornecedor não encontrado: %1").arg(doc));
-        return cadastro.exclui(doc, prompter) ? kSucesso : kFalha;
+        return informaRecusa(cadastro.exclui(doc, prompter), prompter);
     }
     if (acao == "adicionar") {
         Fornecedor f = CadastroFornecedor::novo();

@@ -7,13 +7,6 @@
 #include "data/ConexaoBanco.h"
 #include "services/CadastroMarca.h"
 
-namespace {
-
-// The width of COMMARCA.MAR_A_DES.
-constexpr int kLarguraMarca = 40;
-
-} // namespace
-
 int ComandoMarca::executa(ContextoCli& ctx) {
     PrompterCli prompter(ctx.out, ctx.err, PrompterCli::tiraResposta(ctx.args));
     const OpcoesCli op(ctx.args, {}, {});
@@ -31,12 +24,14 @@ int ComandoMarca::executa(ContextoCli& ctx) {
         return kSucesso;
     }
     const QString marca = p[1].toUpper();
-    if (acao == "adicionar") {
-        if (marca.size() > kLarguraMarca)
-            GeraErro(QString::fromUtf8("A marca aceita no máximo %1 caracteres.").arg(kLarguraMarca));
-        return cadastro.inclui(marca, prompter) ? kSucesso : kFalha;
-    }
+    const auto resultado = [&prompter](const std::optional<RecusaMarca>& recusa) {
+        if (recusa)
+            recusa->mostra(prompter);
+        return recusa ? kFalha : kSucesso;
+    };
+    if (acao == "adicionar")
+        return resultado(cadastro.inclui(marca));
     if (!cadastro.lista().contains(marca))
         GeraErro(QString::fromUtf8("Marca não encontrada: %1").arg(marca));
-    return cadastro.exclui(marca, prompter) ? kSucesso : kFalha;
+    return resultado(cadastro.exclui(marca, prompter));
 }

@@ -17,7 +17,7 @@ int ComandoRestaurar::executa(ContextoCli& ctx) {
         throw UsoInvalido(QStringLiteral("Informe o arquivo XML da proposta."));
 
     AbreBancoCli(ctx, prompter);
-    const FieldCipher cifra(LeChaveCifra(ArquivoConfiguracao(PastaDados(ctx.dataDir))));
+    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
     RestauraProposta(BancoOfertix(), cifra, prompter, progresso).executa(op.posicionais().front());
     return kSucesso;
