@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -45,8 +46,9 @@ void ComboProcura::showPopup() {
 
 void ComboProcura::focusInEvent(QFocusEvent* evento) {
     QComboBox::focusInEvent(evento);
-    // A box shown from here gives the focus back when it closes: enter only once.
-    if (entrando_ || !aoEntrar)
+    // Only a real entry: not the focus coming back when its own list or a message box closes.
+    const Qt::FocusReason motivo = evento->reason();
+    if (entrando_ || !aoEntrar || motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
         return;
     entrando_ = true;
     try {

@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   fonts-liberation2 poppler-utils python3-pyftpdlib xvfb xauth
+  openbox xdotool imagemagick
 )
 
 missing=()
