@@ -176,7 +176,8 @@ void TfrmMain::Propostas1Click() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
-    if (Aplicacao::prompter().askYesNo(QStringLiteral("Deseja realmente sair do Sistema?")))
+    if (Aplicacao::prompter().askYesNo(Pergunta::SairDoSistema,
+                                       QStringLiteral("Deseja realmente sair do Sistema?")))
         evento->accept();
     else
         evento->ignore();

@@ -95,7 +95,8 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
 }
 
 std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askYesNo("As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+    if (!prompter.askYesNo(Pergunta::ExcluirFornecedor,
+                           "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
                            "excluir ?"))
         throw OperacaoAbortada();
     Transacao transacao(db_);
