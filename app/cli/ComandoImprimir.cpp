@@ -1,62 +1,45 @@
 #include "app/cli/ComandoImprimir.h"
 
 #include "app/cli/BancoCli.h"
-#include "app/cli/OpcoesCli.h"
+#include "app/cli/OpcoesComando.h"
+#include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
-#include "core/DocumentoFiscal.h"
+#include "app/cli/RespostasCli.h"
+#include "core/Erro.h"
 #include "data/ConexaoBanco.h"
 #include "reports/CriaRelatorioProposta.h"
 #include "reports/motor/DesenhaRelatorio.h"
 #include "services/ImprimeProposta.h"
 
-namespace {
-
-const QStringList kOpcoesProposta = {QStringLiteral("--ano"), QStringLiteral("--processo"),
-                                     QStringLiteral("--municipio"), QStringLiteral("--entidade"),
-                                     QStringLiteral("--documento")};
-
-QString obrigatoria(const OpcoesCli& op, const QString& opcao) {
-    const std::optional<QString> v = op.valor(opcao);
-    if (!v || v->trimmed().isEmpty())
-        throw UsoInvalido(QStringLiteral("Informe %1.").arg(opcao));
-    return v->trimmed();
+void ComandoImprimir::declara(OpcoesComando& o) {
+    DeclaraChaveProposta(o);
+    o.opcao(QStringLiteral("pdf"), QStringLiteral("arquivo PDF a gravar (substituído só quando completo)"),
+            QStringLiteral("ARQUIVO"));
+    o.opcao(QStringLiteral("sem-detalhe"),
+            QStringLiteral("não imprime o código GGREM nem o detalhamento de cada produto"));
+    o.opcao(QStringLiteral("sem-cota-principal"),
+            QStringLiteral("imprime os itens da cota principal entre os itens gerais (relatório por item)"));
 }
-
-int inteiro(const OpcoesCli& op, const QString& opcao) {
-    bool ok = false;
-    const int v = obrigatoria(op, opcao).toInt(&ok);
-    if (!ok)
-        throw UsoInvalido(QStringLiteral("%1 precisa de um número inteiro.").arg(opcao));
-    return v;
-}
-
-} // namespace
 
 int ComandoImprimir::executa(ContextoCli& ctx) {
-    PrompterCli prompter(ctx.out, ctx.err, PrompterCli::tiraResposta(ctx.args));
-    const OpcoesCli op(ctx.args, kOpcoesProposta + QStringList{QStringLiteral("--pdf")},
-                       {QStringLiteral("--sem-detalhe"), QStringLiteral("--sem-cota-principal")});
-    if (!op.posicionais().isEmpty())
-        throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(op.posicionais().front()));
-    ChaveProposta chave;
-    chave.ano = inteiro(op, QStringLiteral("--ano"));
-    chave.processo = obrigatoria(op, QStringLiteral("--processo"));
-    chave.municipio = obrigatoria(op, QStringLiteral("--municipio"));
-    chave.redGestora = inteiro(op, QStringLiteral("--entidade"));
-    // The document as typed, punctuation or not; it is stored without.
-    chave.cpfCnpj = RemovePontuacao(obrigatoria(op, QStringLiteral("--documento")));
-    const QString arquivo = obrigatoria(op, QStringLiteral("--pdf"));
+    const OpcoesComando& o = ctx.opcoes;
+    if (!o.posicionais().isEmpty())
+        throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
+    const ChaveProposta chave = LeChaveProposta(o);
+    const QString arquivo = o.valor(QStringLiteral("pdf")).value_or(QString()).trimmed();
+    if (arquivo.isEmpty())
+        throw UsoInvalido(QStringLiteral("Informe o arquivo PDF com --pdf."));
 
+    RespostasCli respostas;
+    PrompterCli prompter(ctx.out, ctx.err, respostas);
     AbreBancoCli(ctx, prompter);
     const PropostaImpressa proposta = VerificaImpressao(BancoOfertix(), chave);
     auto relatorio = CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem,
-                                           !op.tem(QStringLiteral("--sem-detalhe")),
-                                           !op.tem(QStringLiteral("--sem-cota-principal")));
+                                           !o.tem(QStringLiteral("sem-detalhe")),
+                                           !o.tem(QStringLiteral("sem-cota-principal")));
     const int paginas = PreparaComTotalPaginas(*relatorio);
-    if (paginas == 0) {
-        ctx.err << "A proposta não tem páginas a imprimir (processo sem lotes).\n";
-        return kFalha;
-    }
+    if (paginas == 0)
+        GeraErro(QStringLiteral("O relatório não possui páginas."));
     GravaPdf(relatorio->paginas(), arquivo, relatorio->metadados());
     ctx.out << arquivo << ": " << paginas << (paginas == 1 ? " página\n" : " páginas\n");
     return kSucesso;

@@ -2,16 +2,19 @@
 
 #include "app/cli/Comando.h"
 
-// ofertix-cli imprimir: writes the written proposal (the item or the lot report, as the process
-// is judged) as a PDF file, with the page total on every page. The proposal is named by
-// --ano --processo --municipio --entidade --documento; only an exported proposal is printed.
+// `imprimir PROPOSTA --pdf ARQUIVO`: writes the written proposal (the item or the lot report, as
+// the process is judged) as a PDF file with the page total on every page. Only an exported
+// proposal is printed.
 class ComandoImprimir : public Comando {
 public:
     QString nome() const override { return QStringLiteral("imprimir"); }
-    QString uso() const override {
-        return QStringLiteral("imprimir --ano ANO --processo PROCESSO --municipio CODIGO --entidade CODIGO "
-                              "--documento CPF_CNPJ --pdf ARQUIVO [--sem-detalhe] [--sem-cota-principal]\n"
-                              "                        grava a proposta impressa em PDF");
+    QString descricao() const override {
+        return QStringLiteral("grava a proposta impressa em um arquivo PDF");
     }
+    QStringList sintaxe() const override {
+        return {QStringLiteral("imprimir --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
+                               "--documento CPF/CNPJ --pdf ARQUIVO [--sem-detalhe] [--sem-cota-principal]")};
+    }
+    void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 };

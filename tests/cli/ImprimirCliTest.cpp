@@ -59,7 +59,7 @@ TEST_F(ImprimirCliTest, PropostaNaoExportadaRecusada) {
     const QString pdf = QDir(pasta.path()).filePath("proposta.pdf");
     const SaidaCli s = roda(QStringList{"imprimir"} + proposta() + QStringList{"--pdf", pdf});
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_EQ(s.err, "A proposta ainda não foi exportada. \n");
+    EXPECT_TRUE(s.err.contains("A proposta ainda não foi exportada. ")) << s.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
