@@ -1,6 +1,8 @@
 // Times the start-up upgrade of an old database holding many items against the same work done
 // with set statements (one INSERT ... SELECT / UPDATE per copy instead of one statement per row).
 //   bench_atualizacao [ITENS]   (default 200000)
+#include "PrompterBench.h"
+
 #include "core/Prompter.h"
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
@@ -18,17 +20,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-class PrompterMudo : public Prompter {
-public:
-    void info(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool askYesNo(Pergunta, const QString&) override { return false; }
-    bool askOkCancel(Pergunta, const QString&) override { return false; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 void roda(sqlite3* db, const char* sql) {
     char* erro = nullptr;
@@ -137,7 +128,7 @@ int main(int argc, char** argv) {
     criaBancoAntigo(ArquivoBanco(porLinha), itens);
     QFile::copy(ArquivoBanco(porLinha), ArquivoBanco(conjunto));
 
-    PrompterMudo mudo;
+    PrompterBench mudo(false, false);
     const double tPrograma = segundos([&] { DataModuleCreate(porLinha, mudo); });
     const double tConjunto = segundos([&] { rodaArquivo(ArquivoBanco(conjunto), atualizaComConjuntos); });
     QSqlQuery q(BancoOfertix());

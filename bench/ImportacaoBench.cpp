@@ -5,6 +5,8 @@
 //
 //   bench_importacao [ITENS] [SOLICITACOES]     (default 100000 items with 5 requests each)
 
+#include "PrompterBench.h"
+
 #include "GeraProcessoXml.h"
 
 #include "core/Prompter.h"
@@ -42,24 +44,12 @@ void relata(Relogio::time_point inicio) {
     std::printf("%.3f %ld\n", segundos, picoKb());
 }
 
-// Answers the brand question with No and shows nothing.
-class PrompterSilencioso : public Prompter {
-public:
-    void info(const QString&) override {}
-    void warning(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    void error(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool askYesNo(Pergunta, const QString&) override { return false; }
-    bool askOkCancel(Pergunta, const QString&) override { return true; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 int ofertix(int argc, char** argv, const char* arquivo, const char* pasta) {
     QCoreApplication app(argc, argv);
     AbreConexao(QString::fromLocal8Bit(pasta));
     QSqlQuery(BancoOfertix())
         .exec("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('12345678000195', 'F', 2)");
-    PrompterSilencioso prompter;
+    PrompterBench prompter(false, true);
     ProgressoImportacao progresso;
     const auto inicio = Relogio::now();
     ImportaProcesso(BancoOfertix(), prompter, progresso).executa(QString::fromLocal8Bit(arquivo), "F");

@@ -2,6 +2,12 @@
 // cells each, laid out into pages and written as a PDF file; the baseline draws the same cells with
 // QPainter::drawText straight into a QPdfWriter, breaking pages by hand. Both print a page footer
 // with the page number. Figures: pages, seconds and pages per second of each (see README.md).
+#include "PrompterBench.h"
+
+#include "core/Prompter.h"
+#include "data/ConexaoBanco.h"
+#include "data/DataModule.h"
+#include "reports/CriaRelatorioProposta.h"
 #include "reports/motor/DesenhaRelatorio.h"
 #include "reports/motor/FonteRelatorio.h"
 #include "reports/motor/Relatorio.h"
@@ -11,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -135,8 +142,76 @@ void BM_Base(benchmark::State& estado) {
     relataPaginas(estado, paginas);
 }
 
+const ChaveProposta kChave{2024, QStringLiteral("15/2024"), QStringLiteral("4205407"), 3,
+                           QStringLiteral("12345678000195")};
+
+// A proposal of `itens` priced items with one quantity row and one brand each, in a fresh database.
+void criaProposta(const QString& pasta, int itens) {
+    PrompterBench prompter(true, true);
+    DataModuleCreate(pasta, prompter);
+    QSqlDatabase db = BancoOfertix();
+    QSqlQuery q(db);
+    db.transaction();
+    q.exec("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR, IMP_ASSINATURA) VALUES "
+           "('12345678000195', 'PAPELARIA BOA VISTA LTDA', 2, 'ME', 1)");
+    q.exec(
+        "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, DES_GESTORA, TIPO_LIC, "
+        "EXPORTADO, VERSAO_GERACAO, LIC_S_DIFER) VALUES (2024, '15/2024', '4205407', 3, '12345678000195', "
+        "'PREFEITURA', 'ITEM', 'S', 1, 0)");
+    const QString chave = QStringLiteral("2024, '15/2024', '4205407', 3, '12345678000195'");
+    QSqlQuery item(db), qtde(db), marca(db);
+    item.prepare(
+        "INSERT INTO LIC_PRODUTO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, SEQ, COD_PRODUTO, "
+        "DESC_PRODUTO, UND_SIGLA, QTDE, VLR_UNT, NRO_LOTE, ITE_SUB_ITEM, TIPO_COTA, COTA_PRODUTO) VALUES (" +
+        chave + ", ?, ?, ?, 'PCT', ?, ?, 0, '', 4, 0)");
+    qtde.prepare(
+        "INSERT INTO LIC_PRODUTO_QTDE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, SEQ_ITEM, SEQ, "
+        "COD_PRODUTO, QTDE) VALUES (" +
+        chave + ", 1, ?, ?, ?)");
+    marca.prepare(
+        "INSERT INTO PRODUTO_MARCA (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, SEQ, "
+        "MARCA) VALUES (" +
+        chave + ", ?, ?, ?)");
+    for (int i = 1; i <= itens; ++i) {
+        const double quantidade = i % 500 + 1;
+        item.addBindValue(i);
+        item.addBindValue(100000 + i);
+        item.addBindValue(QStringLiteral("Papel sulfite A4 75 g, pacote %1").arg(i % 97));
+        item.addBindValue(quantidade);
+        item.addBindValue(1.25 + i % 7);
+        item.exec();
+        qtde.addBindValue(i);
+        qtde.addBindValue(100000 + i);
+        qtde.addBindValue(quantidade);
+        qtde.exec();
+        marca.addBindValue(100000 + i);
+        marca.addBindValue(i);
+        marca.addBindValue(QStringLiteral("Marca %1").arg(i % 13));
+        marca.exec();
+    }
+    db.commit();
+}
+
+// The item report itself: the proposal read from the database, the page-count pass (two
+// layouts, as the dialog prints) and the PDF.
+void BM_RelatorioItens(benchmark::State& estado) {
+    const int itens = static_cast<int>(estado.range(0));
+    QTemporaryDir pasta;
+    criaProposta(pasta.path(), itens);
+    const QString caminho = pasta.filePath(QStringLiteral("proposta.pdf"));
+    int paginas = 0;
+    for (auto _ : estado) {
+        auto relatorio = CriaRelatorioProposta(BancoOfertix(), kChave, true, true, true);
+        paginas = PreparaComTotalPaginas(*relatorio);
+        GravaPdf(relatorio->paginas(), caminho, relatorio->metadados());
+    }
+    relataPaginas(estado, paginas);
+    BancoOfertix().close();
+}
+
 BENCHMARK(BM_Motor)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Base)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RelatorioItens)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

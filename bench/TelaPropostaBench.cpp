@@ -4,6 +4,8 @@
 //
 //   bench_tela [ITENS]          (default 20000; QT_QPA_PLATFORM=offscreen or a display)
 
+#include "PrompterBench.h"
+
 #include "GeraProcessoXml.h"
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
@@ -25,18 +27,6 @@
 
 namespace {
 
-// Answers every question with No and keeps quiet.
-class PrompterMudo : public Prompter {
-public:
-    void info(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString& texto) override { std::fprintf(stderr, "erro: %s\n", qPrintable(texto)); }
-    bool askYesNo(Pergunta, const QString&) override { return false; }
-    bool askOkCancel(Pergunta, const QString&) override { return false; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacao app(argc, argv);
     const int itens = argc > 1 ? std::atoi(argv[1]) : 20000;
-    PrompterMudo prompter;
+    PrompterBench prompter(false, false);
     Aplicacao::definePrompter(&prompter);
 
     QTemporaryDir pasta;

@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 #include "data/ChaveProposta.h"
 #include "data/ErroSql.h"
+#include "data/PropostaArmazenada.h"
 
 #include <QVariant>
 
@@ -35,4 +36,14 @@ Dinheiro TotalItem(QSqlQuery& consulta, const ChaveProposta& chave, int seq, qin
         quantidades << Dinheiro::deDouble(consulta.value(0).toDouble());
     consulta.finish();
     return TotalItem(quantidades, precoUnitario);
+}
+
+Dinheiro TotalItem(const ItemArmazenado& item) {
+    if (!item.vlrUnt)
+        return {};
+    QList<Dinheiro> quantidades;
+    quantidades.reserve(qsizetype(item.quantidades.size()));
+    for (const QuantidadeArmazenada& q : item.quantidades)
+        quantidades << Dinheiro::deDouble(q.qtde.value_or(0));
+    return TotalItem(quantidades, *item.vlrUnt);
 }

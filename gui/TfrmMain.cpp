@@ -8,6 +8,7 @@
 #include "gui/TfrmCadFornecedor.h"
 #include "gui/TfrmCadMarca.h"
 #include "gui/TfrmImportaXML.h"
+#include "gui/TfrmProposta.h"
 #include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
 #include "gui/proposta/TfrmLicitacoes.h"
@@ -82,6 +83,7 @@ void TfrmMain::criaMenu() {
     connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
     connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
     connect(RestaurarProposta1, &QAction::triggered, this, Protegido([this] { RestaurarProposta1Click(); }));
+    connect(Propostas1, &QAction::triggered, this, Protegido([this] { Propostas1Click(); }));
 }
 
 void TfrmMain::criaBarraStatus() {
@@ -184,6 +186,12 @@ void TfrmMain::ImportarProcesso1Click() {
 
 void TfrmMain::RestaurarProposta1Click() {
     AbreFormulario(mdiArea_, frmReimportaXML_);
+}
+
+// The report dialog is modal and made anew every time; it frees itself when it closes.
+void TfrmMain::Propostas1Click() {
+    auto* dialogo = new TfrmProposta(this);
+    dialogo->show();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {

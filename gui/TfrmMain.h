@@ -73,6 +73,7 @@ private:
     void Sobre1Click();
     void ImportarProcesso1Click();
     void RestaurarProposta1Click();
+    void Propostas1Click();
 
     ConfiguracaoAtualizacao atualizacao_;
     QMdiArea* mdiArea_;

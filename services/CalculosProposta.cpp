@@ -25,13 +25,7 @@ QString SeqItem(const ItemArmazenado& item) {
 }
 
 Dinheiro TotalDoItem(const ItemArmazenado& item) {
-    if (!item.vlrUnt)
-        return {};
-    QList<Dinheiro> quantidades;
-    quantidades.reserve(qsizetype(item.quantidades.size()));
-    for (const QuantidadeArmazenada& q : item.quantidades)
-        quantidades << quantidade(q);
-    return TotalItem(quantidades, *item.vlrUnt);
+    return TotalItem(item);
 }
 
 ClasseCota ClassificaCota(std::optional<double> cotaProduto) {

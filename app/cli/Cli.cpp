@@ -3,6 +3,7 @@
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoFornecedor.h"
+#include "app/cli/ComandoImprimir.h"
 #include "app/cli/ComandoImportar.h"
 #include "app/cli/ComandoMarca.h"
 #include "app/cli/ComandoRestaurar.h"
@@ -26,6 +27,7 @@ Comandos todosComandos() {
     comandos.push_back(std::make_unique<ComandoCifra>());
     comandos.push_back(std::make_unique<ComandoFornecedor>());
     comandos.push_back(std::make_unique<ComandoImportar>());
+    comandos.push_back(std::make_unique<ComandoImprimir>());
     comandos.push_back(std::make_unique<ComandoMarca>());
     comandos.push_back(std::make_unique<ComandoRestaurar>());
     comandos.push_back(std::make_unique<ComandoVerificar>());

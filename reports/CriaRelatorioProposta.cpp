@@ -1,0 +1,26 @@
+#include "reports/CriaRelatorioProposta.h"
+
+#include "reports/TFrmRelProposta.h"
+#include "reports/TfrmRelPropostaLote.h"
+
+std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave,
+                                                         bool porItem, bool detalhe, bool cotaPrincipal) {
+    std::unique_ptr<RelatorioProposta> relatorio;
+    if (porItem)
+        relatorio = std::make_unique<TFrmRelProposta>(db, cotaPrincipal, chave);
+    else
+        relatorio = std::make_unique<TfrmRelPropostaLote>(db, chave);
+    relatorio->ImprimeDetalhe = detalhe;
+    return relatorio;
+}
+
+int ContaPaginas(RelatorioProposta& relatorio) {
+    const int paginas = relatorio.prepara();
+    relatorio.TotalPagina().defineTexto(QStringLiteral("/ ") + QString::number(paginas));
+    return paginas;
+}
+
+int PreparaComTotalPaginas(RelatorioProposta& relatorio) {
+    ContaPaginas(relatorio);
+    return relatorio.prepara();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/PropostaArmazenada.h"
+#include "reports/motor/DesenhaRelatorio.h"
+#include "reports/motor/DocumentoRelatorio.h"
+#include "reports/motor/Relatorio.h"
+
+#include <QSqlDatabase>
+
+// What the item report and the lot report share: the proposal they print (read whole when the
+// report is made), the banded report itself (`QuickRep1`), the page-total label of the footer
+// (`TotalPagina`), the detail option, and the pages of the last preparation.
+//
+// The loaders prepare a report, put "/ " and the page count into `TotalPagina`, and prepare it
+// again when the pages must carry the total.
+class RelatorioProposta {
+public:
+    virtual ~RelatorioProposta() = default;
+    RelatorioProposta(const RelatorioProposta&) = delete;
+    RelatorioProposta& operator=(const RelatorioProposta&) = delete;
+
+    Relatorio& QuickRep1() { return QuickRep1_; }
+    // The footer's "/ N": the loaders fill it in after counting the pages.
+    Elemento& TotalPagina() { return *TotalPagina_; }
+    // Print the GGREM line and the detailed description under every item.
+    bool ImprimeDetalhe = true;
+
+    // Lays every page out again and keeps them; returns the page count.
+    int prepara();
+    const DocumentoRelatorio& paginas() const { return paginas_; }
+
+    // Title (the proposal and the supplier) and author (the supplier) of the PDF.
+    MetadadosPdf metadados() const;
+    const PropostaArmazenada& proposta() const { return proposta_; }
+
+protected:
+    RelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave);
+
+    const Fornecedor& fornecedor() const { return fornecedor_; }
+    // The page margins: 12.7 mm, the top and the bottom grown by the supplier's letterhead.
+    void defineMargensTimbre();
+    void defineTotalPagina(Elemento& elemento) { TotalPagina_ = &elemento; }
+
+private:
+    PropostaArmazenada proposta_;
+    Fornecedor fornecedor_;
+    Relatorio QuickRep1_;
+    Elemento* TotalPagina_ = nullptr;
+    DocumentoRelatorio paginas_;
+};
+
+// The prepared-pages mark, one for the whole program: a loader sets it when it hands over a report
+// whose pages it has just prepared; printing then prints those pages as they are, instead of
+// preparing the report again, and clears it.
+bool PaginasPreparadas();
+void MarcaPaginasPreparadas(bool marcada);
