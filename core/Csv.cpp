@@ -69,7 +69,13 @@ std::vector<RegistroCsv> LeCsv(const QString& texto, QChar separador) {
             atual.campos << campo;
             campo.clear();
         } else {
-            campo += c;
+            // The plain run up to the next separator, quote or line end, in one piece.
+            qsizetype fim = i + 1;
+            while (fim < texto.size() && texto[fim] != separador && texto[fim] != u'"' &&
+                   texto[fim] != u'\r' && texto[fim] != u'\n')
+                ++fim;
+            campo += QStringView(texto).sliced(i, fim - i);
+            i = fim - 1;
         }
     }
     if (entreAspas)

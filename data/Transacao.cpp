@@ -2,9 +2,7 @@
 
 #include "core/Erro.h"
 #include "data/ComandoSqlite.h"
-#include "data/ErroSql.h"
 
-#include <QSqlQuery>
 #include <sqlite3.h>
 
 namespace {
@@ -14,16 +12,22 @@ int proximoNumero() {
     return ++numero;
 }
 
+// Straight on the SQLite handle: a unit of work is opened for every saved item, so it must cost
+// next to nothing.
+bool tenta(const QSqlDatabase& db, const QString& comando) {
+    return sqlite3_exec(HandleSqlite(db), comando.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
 void executa(const QSqlDatabase& db, const QString& comando) {
-    QSqlQuery q(db);
-    if (!q.exec(comando))
-        GeraErro(TextoErroSql(q.lastError()));
+    if (!tenta(db, comando))
+        GeraErro(QString::fromUtf8(sqlite3_errmsg(HandleSqlite(db))));
 }
 
 } // namespace
 
 Transacao::Transacao(const QSqlDatabase& db) : db_(db) {
-    if (sqlite3_get_autocommit(HandleSqlite(db_))) {
+    if (!EmTransacao(db_)) {
         executa(db_, "BEGIN");
     } else {
         nome_ = QStringLiteral("t%1").arg(proximoNumero());
@@ -35,16 +39,19 @@ Transacao::Transacao(const QSqlDatabase& db) : db_(db) {
 Transacao::~Transacao() {
     if (!aberta_)
         return;
-    QSqlQuery q(db_);
     if (nome_.isEmpty()) {
-        q.exec("ROLLBACK");
+        tenta(db_, QStringLiteral("ROLLBACK"));
     } else {
-        q.exec("ROLLBACK TO " + nome_);
-        q.exec("RELEASE " + nome_);
+        tenta(db_, "ROLLBACK TO " + nome_);
+        tenta(db_, "RELEASE " + nome_);
     }
 }
 
 void Transacao::confirma() {
     executa(db_, nome_.isEmpty() ? QStringLiteral("COMMIT") : "RELEASE " + nome_);
     aberta_ = false;
+}
+
+bool EmTransacao(const QSqlDatabase& db) {
+    return !sqlite3_get_autocommit(HandleSqlite(db));
 }

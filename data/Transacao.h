@@ -23,3 +23,6 @@ private:
     QString nome_; // empty for the outermost transaction
     bool aberta_ = false;
 };
+
+// True while a unit of work is open on the connection.
+bool EmTransacao(const QSqlDatabase& db);

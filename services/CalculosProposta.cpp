@@ -6,7 +6,6 @@
 #include "data/TotalItem.h"
 
 #include <QLocale>
-#include <map>
 
 namespace {
 
@@ -71,18 +70,16 @@ ValoresItem CalculaItem(const CabecalhoProposta& cabecalho, const ItemArmazenado
 
 ValoresLote CalculaLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
                         const std::vector<const ItemArmazenado*>& itensDoLote) {
+    SomaLote soma;
+    for (const ItemArmazenado* item : itensDoLote)
+        soma.adiciona(TotalDoItem(*item));
+    return ValoresDoLote(cabecalho, lote, soma.total());
+}
+
+ValoresLote ValoresDoLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
+                          std::optional<Dinheiro> total) {
     ValoresLote v;
-    Dinheiro soma;
-    for (const ItemArmazenado* item : itensDoLote) {
-        const Dinheiro total = TotalDoItem(*item);
-        if (total.ehZero()) {
-            soma = {};
-            break;
-        }
-        soma += total;
-    }
-    if (!soma.ehZero())
-        v.total = soma;
+    v.total = total;
     const double referencia = lote.vlrRef.value_or(0);
     if (cabecalho.maiorDesconto()) {
         if (referencia > 0 && v.total) {
@@ -102,29 +99,41 @@ ValoresLote CalculaLote(const CabecalhoProposta& cabecalho, const LoteArmazenado
     return v;
 }
 
-Dinheiro TotalProposta(const std::vector<ItemArmazenado>& itens) {
-    struct Grupo {
-        Dinheiro subtotal;
-        bool completo = true;
-    };
-    std::map<int, Grupo> grupos;
-    for (const ItemArmazenado& item : itens) {
-        const int lote = item.nroLote.value_or(0);
-        Grupo& grupo = grupos[lote];
-        const bool semPreco = !item.vlrUnt || item.vlrUnt->ehZero();
-        for (const QuantidadeArmazenada& q : item.quantidades) {
-            if (semPreco && lote > 0) {
-                grupo.completo = false;
-                grupo.subtotal = {};
-            }
-            if (grupo.completo && item.vlrUnt)
-                grupo.subtotal += ProdutoArredondado(quantidade(q), *item.vlrUnt);
-        }
-    }
+void SomaLote::adiciona(Dinheiro totalItem, int sinal) {
+    if (totalItem.ehZero())
+        zerados_ += sinal;
+    else
+        soma_ += Dinheiro::deDezMilesimos(sinal * totalItem.dezMilesimos());
+}
+
+std::optional<Dinheiro> SomaLote::total() const {
+    if (zerados_ > 0 || soma_.ehZero())
+        return std::nullopt;
+    return soma_;
+}
+
+void SomaProposta::adiciona(const ItemArmazenado& item, Dinheiro totalItem, int sinal) {
+    // Each quantity row adds its rounded product, which is how the item total is made too.
+    Grupo& grupo = grupos_[item.nroLote.value_or(0)];
+    grupo.soma += Dinheiro::deDezMilesimos(sinal * totalItem.dezMilesimos());
+    if ((!item.vlrUnt || item.vlrUnt->ehZero()) && !item.quantidades.empty())
+        grupo.semPreco += sinal;
+}
+
+Dinheiro SomaProposta::total() const {
     Dinheiro total;
-    for (const auto& [lote, grupo] : grupos)
-        total += grupo.subtotal;
+    for (const auto& [lote, grupo] : grupos_) {
+        if (lote <= 0 || grupo.semPreco == 0)
+            total += grupo.soma;
+    }
     return total;
+}
+
+Dinheiro TotalProposta(const std::vector<ItemArmazenado>& itens) {
+    SomaProposta soma;
+    for (const ItemArmazenado& item : itens)
+        soma.adiciona(item, TotalDoItem(item));
+    return soma.total();
 }
 
 double DescontoDoPreco(double preco, double referencia) {

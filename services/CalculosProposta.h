@@ -4,6 +4,7 @@
 #include "data/PropostaArmazenada.h"
 
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -51,10 +52,39 @@ struct ValoresLote {
 };
 ValoresLote CalculaLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
                         const std::vector<const ItemArmazenado*>& itensDoLote);
+// The same from the lot's total, for a caller that keeps the total itself (SomaLote).
+ValoresLote ValoresDoLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
+                          std::optional<Dinheiro> total);
 
-// The proposal total of the bottom bar. Quantity rows are grouped by lot (an empty lot counts as
-// 0); a lot in which any quantity row has no price adds nothing, while in an item process (lot 0)
-// the unpriced rows simply add nothing.
+// A lot total kept item by item: the sum of the item totals, empty as soon as one item totals
+// zero (or when the sum is zero).
+class SomaLote {
+public:
+    // `sinal` -1 takes back what an earlier call added.
+    void adiciona(Dinheiro totalItem, int sinal = 1);
+    std::optional<Dinheiro> total() const;
+
+private:
+    Dinheiro soma_;
+    int zerados_ = 0;
+};
+
+// The proposal total of the bottom bar, kept item by item. Quantity rows are grouped by lot (an
+// empty lot counts as 0); a lot in which any quantity row has no price adds nothing, while in an
+// item process (lot 0) the unpriced rows simply add nothing.
+class SomaProposta {
+public:
+    // `item` as it stands when its total is added or, with `sinal` -1, taken back.
+    void adiciona(const ItemArmazenado& item, Dinheiro totalItem, int sinal = 1);
+    Dinheiro total() const;
+
+private:
+    struct Grupo {
+        Dinheiro soma;
+        int semPreco = 0; // items with quantity rows and no price
+    };
+    std::map<int, Grupo> grupos_;
+};
 Dinheiro TotalProposta(const std::vector<ItemArmazenado>& itens);
 
 // The discount percentage that a unit price gives against the reference value, cut (not rounded)

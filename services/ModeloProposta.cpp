@@ -19,7 +19,9 @@ bool ModeloProposta::abre(const ChaveProposta& chave) {
     valoresLotes_.clear();
     loteDoItem_.clear();
     porSeqItem_.clear();
-    total_ = {};
+    somasLotes_.clear();
+    totaisItens_.clear();
+    soma_ = {};
     if (!proposta_)
         return false;
 
@@ -41,9 +43,14 @@ bool ModeloProposta::abre(const ChaveProposta& chave) {
         loteDoItem_[i] = int(*l);
     }
     valoresLotes_.resize(lotes.size());
+    somasLotes_.resize(lotes.size());
+    totaisItens_.resize(itens().size());
+    for (size_t i = 0; i < itens().size(); ++i) {
+        totaisItens_[i] = TotalDoItem(itens()[i]);
+        somaItem(i, 1);
+    }
     for (size_t l = 0; l < lotes.size(); ++l)
         recalculaLote(l);
-    total_ = TotalProposta(itens());
     return true;
 }
 
@@ -59,7 +66,10 @@ std::optional<size_t> ModeloProposta::loteDoItem(size_t item) const {
 
 std::optional<size_t> ModeloProposta::procuraItem(const QString& seqItem,
                                                   std::optional<qint64> codProduto) const {
-    for (size_t i : porSeqItem_.value(seqItem.trimmed())) {
+    const auto candidatos = porSeqItem_.constFind(seqItem.trimmed());
+    if (candidatos == porSeqItem_.constEnd())
+        return std::nullopt;
+    for (size_t i : *candidatos) {
         if (!codProduto || itens()[i].codProduto == *codProduto)
             return i;
     }
@@ -67,11 +77,13 @@ std::optional<size_t> ModeloProposta::procuraItem(const QString& seqItem,
 }
 
 void ModeloProposta::recalculaLote(size_t lote) {
-    std::vector<const ItemArmazenado*> itensDoLote;
-    itensDoLote.reserve(itensDoLote_[lote].size());
-    for (size_t i : itensDoLote_[lote])
-        itensDoLote.push_back(&itens()[i]);
-    valoresLotes_[lote] = CalculaLote(cabecalho(), proposta_->lotes[lote], itensDoLote);
+    valoresLotes_[lote] = ValoresDoLote(cabecalho(), proposta_->lotes[lote], somasLotes_[lote].total());
+}
+
+void ModeloProposta::somaItem(size_t item, int sinal) {
+    soma_.adiciona(itens()[item], totaisItens_[item], sinal);
+    if (const std::optional<size_t> lote = loteDoItem(item))
+        somasLotes_[*lote].adiciona(totaisItens_[item], sinal);
 }
 
 EdicaoItem ModeloProposta::edicao(size_t item) const {
@@ -149,30 +161,35 @@ QString ModeloProposta::marcaCadastrada(const QString& marca) const {
 }
 
 void ModeloProposta::escreve(const ItemArmazenado& item, const EdicaoItem& edicao) {
-    Transacao transacao(db_);
-    {
-        ComandoSqlite atualiza(db_,
-                               "UPDATE LIC_PRODUTO SET VLR_UNT = :VLR_UNT, ITE_PERC_DESC = :ITE_PERC_DESC, "
-                               "MARCA = :MARCA, COD_GGREM = :COD_GGREM WHERE " +
-                                   CondicaoChave("LIC_PRODUTO") +
-                                   " AND SEQ = :SEQ AND COD_PRODUTO = :COD_PRODUTO AND "
-                                   "COALESCE(ITE_SUB_ITEM, '') = :ITE_SUB_ITEM");
-        cabecalho().chave.liga(atualiza);
-        atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), edicao.preco);
-        atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), edicao.desconto);
-        atualiza.ligaCampo(atualiza.parametro(":MARCA"), edicao.marca);
-        atualiza.ligaCampo(atualiza.parametro(":COD_GGREM"), edicao.codGgrem);
-        atualiza.ligaInteiro(atualiza.parametro(":SEQ"), item.seq);
-        atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
-        atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
-        atualiza.executa();
-    }
+    // Inside a caller's unit of work (a price sheet) that one covers the write and is undone whole
+    // on a failure; a savepoint per item would only add a statement journal to every save.
+    std::optional<Transacao> transacao;
+    if (!EmTransacao(db_))
+        transacao.emplace(db_);
+    if (!atualizaItem_)
+        atualizaItem_.emplace(db_,
+                              "UPDATE LIC_PRODUTO SET VLR_UNT = :VLR_UNT, ITE_PERC_DESC = :ITE_PERC_DESC, "
+                              "MARCA = :MARCA, COD_GGREM = :COD_GGREM WHERE " +
+                                  CondicaoChave("LIC_PRODUTO") +
+                                  " AND SEQ = :SEQ AND COD_PRODUTO = :COD_PRODUTO AND "
+                                  "COALESCE(ITE_SUB_ITEM, '') = :ITE_SUB_ITEM");
+    ComandoSqlite& atualiza = *atualizaItem_;
+    cabecalho().chave.liga(atualiza);
+    atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), edicao.preco);
+    atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), edicao.desconto);
+    atualiza.ligaCampo(atualiza.parametro(":MARCA"), edicao.marca);
+    atualiza.ligaCampo(atualiza.parametro(":COD_GGREM"), edicao.codGgrem);
+    atualiza.ligaInteiro(atualiza.parametro(":SEQ"), item.seq);
+    atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
+    atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
+    atualiza.executa();
     if (cabecalho().exportado != QLatin1String("N")) {
         ComandoSqlite marca(db_, "UPDATE LICITACAO SET EXPORTADO = 'N' WHERE " + CondicaoChave("LICITACAO"));
         cabecalho().chave.liga(marca);
         marca.executa();
     }
-    transacao.confirma();
+    if (transacao)
+        transacao->confirma();
 }
 
 void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
@@ -186,12 +203,14 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
         edicao.marca = marcaCadastrada(edicao.marca);
     escreve(item, edicao);
 
+    somaItem(indice, -1);
     item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
     item.itePercDesc = edicao.desconto;
     item.marca = edicao.marca;
     item.codGgrem = edicao.codGgrem;
     proposta_->cabecalho.exportado = QStringLiteral("N");
+    totaisItens_[indice] = TotalDoItem(item);
+    somaItem(indice, 1);
     if (const std::optional<size_t> lote = loteDoItem(indice))
         recalculaLote(*lote);
-    total_ = TotalProposta(itens());
 }

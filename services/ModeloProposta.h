@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dinheiro.h"
+#include "data/ComandoSqlite.h"
 #include "data/PropostaArmazenada.h"
 #include "services/CalculosProposta.h"
 
@@ -43,7 +44,7 @@ public:
     const ValoresLote& valoresLote(size_t lote) const { return valoresLotes_[lote]; }
     // The lot index of an item, for a lot process.
     std::optional<size_t> loteDoItem(size_t item) const;
-    Dinheiro total() const { return total_; }
+    Dinheiro total() const { return soma_.total(); }
 
     // The item shown as `seqItem` (its sub-item label, or its SEQ), optionally with its product code.
     std::optional<size_t> procuraItem(const QString& seqItem, std::optional<qint64> codProduto = {}) const;
@@ -61,15 +62,21 @@ public:
 
 private:
     void recalculaLote(size_t lote);
+    // Adds an item's total to its lot and to the proposal total, or takes it back (-1).
+    void somaItem(size_t item, int sinal);
     void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao) const;
     QString marcaCadastrada(const QString& marca) const;
     void escreve(const ItemArmazenado& item, const EdicaoItem& edicao);
 
     QSqlDatabase db_;
+    // Prepared on the first save and kept: a sheet saves every item.
+    std::optional<ComandoSqlite> atualizaItem_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<std::vector<size_t>> itensDoLote_;
     std::vector<ValoresLote> valoresLotes_;
+    std::vector<SomaLote> somasLotes_;
+    std::vector<Dinheiro> totaisItens_;
+    SomaProposta soma_;
     std::vector<int> loteDoItem_; // -1: none
     QHash<QString, std::vector<size_t>> porSeqItem_;
-    Dinheiro total_;
 };

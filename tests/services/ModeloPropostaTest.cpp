@@ -288,3 +288,27 @@ TEST(RegrasEdicao, EditableCells) {
         EXPECT_EQ(e.desconto, c.desconto) << c.maiorDesconto.value_or(-1) << c.tipoProp.value_or(-1);
     }
 }
+
+TEST_F(PropostaEmEdicao, TotalsKeptAcrossSavesMatchAFreshComputation) {
+    QList<ItemTeste> itens;
+    for (int seq = 1; seq <= 12; ++seq)
+        itens.append(ItemTeste{.seq = seq, .quantidades = {double(seq), 2.5}, .lote = seq % 3 + 1});
+    itens.append(ItemTeste{.seq = 13, .quantidades = {}, .lote = 1});
+    cria(itens, "LOTE");
+    const double precos[] = {1.5, 0, 2.25, -1, 3.3333, 0, 7, 0.01, 9.99, 4};
+    int n = 0;
+    for (int volta = 0; volta < 3; ++volta) {
+        for (size_t i = 0; i < modelo.itens().size(); ++i) {
+            const double preco = precos[(i + volta + n++) % std::size(precos)];
+            gravaPreco(i, preco > 0 ? std::optional(preco) : std::nullopt);
+            EXPECT_EQ(modelo.total(), TotalProposta(modelo.itens()));
+            for (size_t l = 0; l < modelo.proposta().lotes.size(); ++l) {
+                std::vector<const ItemArmazenado*> doLote;
+                for (size_t j : modelo.itensDoLote(l))
+                    doLote.push_back(&modelo.itens()[j]);
+                EXPECT_EQ(modelo.valoresLote(l).total,
+                          CalculaLote(modelo.cabecalho(), modelo.proposta().lotes[l], doLote).total);
+            }
+        }
+    }
+}
