@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     opcoes.addOption(pastaDados);
     opcoes.process(app);
     const QString pasta = PastaDados(opcoes.value(pastaDados));
+    Aplicacao::definePastaDados(pasta);
 
     // Start-up order: the main window shows maximized and checks for a new version at once,
     // then the database opens, then the event loop runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Pergunta.h"
+
 #include <QString>
 
 // Every box and file chooser the program logic needs. The desktop program answers with real
@@ -11,10 +13,10 @@ public:
     virtual void info(const QString& texto) = 0;
     virtual void warning(const QString& texto) = 0;
     virtual void error(const QString& texto) = 0;
-    // Yes/No confirmation; true for Yes.
-    virtual bool askYesNo(const QString& texto) = 0;
-    // OK/Cancel confirmation; true for OK.
-    virtual bool askOkCancel(const QString& texto) = 0;
+    // Yes/No confirmation of the question `pergunta`, worded `texto`; true for Yes.
+    virtual bool askYesNo(Pergunta pergunta, const QString& texto) = 0;
+    // OK/Cancel confirmation of the question `pergunta`, worded `texto`; true for OK.
+    virtual bool askOkCancel(Pergunta pergunta, const QString& texto) = 0;
     // Empty text when the user cancels.
     virtual QString chooseOpenFile(const QString& titulo, const QString& filtro) = 0;
     virtual QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) = 0;

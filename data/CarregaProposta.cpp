@@ -38,8 +38,7 @@ std::optional<Fornecedor> carregaFornecedor(const QSqlDatabase& db, const QStrin
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :CPF_CNPJ"));
     q.bindValue(QStringLiteral(":CPF_CNPJ"), documento);
-    if (!q.exec())
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q);
     if (!q.next())
         return std::nullopt;
     return LeFornecedor(q);

@@ -40,8 +40,7 @@ void confereArquivo(const QString& arquivo) {
 
 QSqlQuery executa(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql))
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q, sql);
     return q;
 }
 
@@ -64,8 +63,7 @@ void criaEsquema(const QSqlDatabase& db) {
     q.prepare("INSERT INTO C_VERSAO (COM_S_SIS, COM_A_EXE, COM_A_BETA, CV000001) VALUES (:SIS, :EXE, 0, 0)");
     q.bindValue(":SIS", kCodigoSistema);
     q.bindValue(":EXE", kVersaoExecutavel);
-    if (!q.exec())
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q);
     transacao.confirma();
 }
 

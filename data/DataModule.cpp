@@ -21,8 +21,7 @@ bool VerificaVersao(Prompter& prompter) {
     QSqlQuery q(BancoOfertix());
     q.prepare("SELECT * FROM C_VERSAO WHERE COM_S_SIS = :SIS ");
     q.bindValue(":SIS", kCodigoSistema);
-    if (!q.exec())
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q);
     // Without a row for this program both values read as empty, and an empty flag accepts.
     const bool temLinha = q.next();
     const QString executavel = temLinha ? q.value("COM_A_EXE").toString() : QString();

@@ -12,8 +12,7 @@ QString DocumentoFornecedor(const QSqlDatabase& db, const QString& nome) {
     q.prepare("SELECT CPF_CNPJ FROM FORNECEDOR"
               " WHERE FORNECEDOR.NOME = :NOME COLLATE BINARY");
     q.bindValue(":NOME", nome);
-    if (!q.exec())
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q);
     const QString documento = q.next() ? q.value(0).toString() : QString();
     if (documento.isEmpty())
         GeraErro(QStringLiteral("Selecione Corretamente o Fornecedor!"));

@@ -1,74 +1,130 @@
 #include "data/Esquema.h"
 
 #include <QHash>
+#include <stdexcept>
 
 namespace {
 
 // Text columns are declared with their width (read back by TamanhoCampo); money is REAL; memo is
 // TEXT (so that its affinity never turns a number-looking text into a number); dates are ISO text.
-const QHash<QString, QString>& definicoes() {
-    static const QHash<QString, QString> defs{
+struct Tabela {
+    QString nome;
+    std::vector<Esquema::Coluna> colunas;
+    QString chave; // primary key columns, comma separated
+};
+
+using Esquema::Coluna;
+
+Coluna smallint(const char* nome, bool obrigatoria = false) {
+    return {nome, "SMALLINT", 0, obrigatoria};
+}
+Coluna varchar(const char* nome, int largura, bool obrigatoria = false) {
+    return {nome, "VARCHAR", largura, obrigatoria};
+}
+Coluna fixo(const char* nome, int largura) {
+    return {nome, "CHAR", largura, false};
+}
+Coluna tipo(const char* nome, const char* declarado) {
+    return {nome, declarado, 0, false};
+}
+
+const std::vector<Tabela>& definicoes() {
+    static const std::vector<Tabela> tabelas{
         {"LICITACAO",
-         "CREATE TABLE LICITACAO (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7), "
-         "RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), NUM_LIC VARCHAR(10), DES_GESTORA VARCHAR(60), "
-         "MODALIDADE VARCHAR(30), TIPO_JULGAMENTO VARCHAR(30), TIPO_LIC VARCHAR(6), OBJETO_LIC TEXT, "
-         "DATA_GERACAO DATE, VERSAO_GERACAO SMALLINT, EXPORTADO VARCHAR(1), LIC_S_DIFER SMALLINT, "
-         "LIC_MAIOR_DESCONTO SMALLINT, LIC_TP_OBJ SMALLINT, READEQUA_EXPORTADA SMALLINT, "
-         "ENVIAR_VLRREF SMALLINT, "
-         "PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ))"},
-        {"LOTE", "CREATE TABLE LOTE (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7), "
-                 "RED_GESTORA SMALLINT, NRO_LOTE SMALLINT, DESC_LOTE VARCHAR(60), CPF_CNPJ VARCHAR(18), "
-                 "LOT_VLR_REF NUMERIC(15,2), LOT_TIPO_PROP SMALLINT, LOT_TIPO_COTA SMALLINT, "
-                 "LOT_VLR_READEQUA NUMERIC(15,2), LOT_VLR_READEQ_NEW NUMERIC(15,2), "
-                 "PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, CPF_CNPJ))"},
+         {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
+          varchar("CPF_CNPJ", 18), varchar("NUM_LIC", 10), varchar("DES_GESTORA", 60),
+          varchar("MODALIDADE", 30), varchar("TIPO_JULGAMENTO", 30), varchar("TIPO_LIC", 6),
+          tipo("OBJETO_LIC", "TEXT"), tipo("DATA_GERACAO", "DATE"), smallint("VERSAO_GERACAO"),
+          varchar("EXPORTADO", 1), smallint("LIC_S_DIFER"), smallint("LIC_MAIOR_DESCONTO"),
+          smallint("LIC_TP_OBJ"), smallint("READEQUA_EXPORTADA"), smallint("ENVIAR_VLRREF")},
+         "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
+        {"LOTE",
+         {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
+          smallint("NRO_LOTE"), varchar("DESC_LOTE", 60), varchar("CPF_CNPJ", 18),
+          tipo("LOT_VLR_REF", "NUMERIC(15,2)"), smallint("LOT_TIPO_PROP"), smallint("LOT_TIPO_COTA"),
+          tipo("LOT_VLR_READEQUA", "NUMERIC(15,2)"), tipo("LOT_VLR_READEQ_NEW", "NUMERIC(15,2)")},
+         "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, CPF_CNPJ"},
         {"LIC_PRODUTO",
-         "CREATE TABLE LIC_PRODUTO (SEQ SMALLINT, COD_PRODUTO NUMERIC(15,4), ANO SMALLINT, PROCESSO "
-         "VARCHAR(30), "
-         "COD_MUNICIPIO VARCHAR(7), RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), DET_PRODUTO TEXT, "
-         "UND_SIGLA VARCHAR(7), UND_DESC VARCHAR(50), QTDE NUMERIC(15,4), VLR_UNT REAL, NRO_LOTE SMALLINT, "
-         "MARCA VARCHAR(40), DESC_PRODUTO VARCHAR(250), COTA_PRODUTO NUMERIC(15,2), ITE_SUB_ITEM "
-         "VARCHAR(10), "
-         "TIPO_COTA SMALLINT, IP_VLR_REF NUMERIC(15,2), ITE_PERC_DESC NUMERIC(15,2), IP_TIPO_PROP SMALLINT, "
-         "COD_GGREM VARCHAR(15), "
-         "PRIMARY KEY (SEQ, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, "
-         "ITE_SUB_ITEM))"},
+         {smallint("SEQ"),
+          tipo("COD_PRODUTO", "NUMERIC(15,4)"),
+          smallint("ANO"),
+          varchar("PROCESSO", 30),
+          varchar("COD_MUNICIPIO", 7),
+          smallint("RED_GESTORA"),
+          varchar("CPF_CNPJ", 18),
+          tipo("DET_PRODUTO", "TEXT"),
+          varchar("UND_SIGLA", 7),
+          varchar("UND_DESC", 50),
+          tipo("QTDE", "NUMERIC(15,4)"),
+          tipo("VLR_UNT", "REAL"),
+          smallint("NRO_LOTE"),
+          varchar("MARCA", 40),
+          varchar("DESC_PRODUTO", 250),
+          tipo("COTA_PRODUTO", "NUMERIC(15,2)"),
+          varchar("ITE_SUB_ITEM", 10),
+          smallint("TIPO_COTA"),
+          tipo("IP_VLR_REF", "NUMERIC(15,2)"),
+          tipo("ITE_PERC_DESC", "NUMERIC(15,2)"),
+          smallint("IP_TIPO_PROP"),
+          varchar("COD_GGREM", 15)},
+         "SEQ, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, ITE_SUB_ITEM"},
         {"LIC_PRODUTO_QTDE",
-         "CREATE TABLE LIC_PRODUTO_QTDE (SEQ_ITEM SMALLINT, SEQ SMALLINT, COD_PRODUTO NUMERIC(15,4), "
-         "ANO SMALLINT, PROCESSO CHAR(30), COD_MUNICIPIO CHAR(7), RED_GESTORA SMALLINT, CPF_CNPJ CHAR(18), "
-         "QTDE NUMERIC(15,4), "
-         "PRIMARY KEY (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ))"},
+         {smallint("SEQ_ITEM"), smallint("SEQ"), tipo("COD_PRODUTO", "NUMERIC(15,4)"), smallint("ANO"),
+          fixo("PROCESSO", 30), fixo("COD_MUNICIPIO", 7), smallint("RED_GESTORA"), fixo("CPF_CNPJ", 18),
+          tipo("QTDE", "NUMERIC(15,4)")},
+         "SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
         {"PRODUTO_MARCA",
-         "CREATE TABLE PRODUTO_MARCA (ANO SMALLINT, PROCESSO VARCHAR(30), COD_MUNICIPIO VARCHAR(7), "
-         "RED_GESTORA SMALLINT, CPF_CNPJ VARCHAR(18), COD_PRODUTO NUMERIC(15,4), SEQ SMALLINT, "
-         "MARCA VARCHAR(40), "
-         "PRIMARY KEY (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, SEQ))"},
-        {"COMMARCA", "CREATE TABLE COMMARCA (MAR_A_DES VARCHAR(40) NOT NULL, PRIMARY KEY (MAR_A_DES))"},
+         {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
+          varchar("CPF_CNPJ", 18), tipo("COD_PRODUTO", "NUMERIC(15,4)"), smallint("SEQ"),
+          varchar("MARCA", 40)},
+         "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, SEQ"},
+        {"COMMARCA", {varchar("MAR_A_DES", 40, true)}, "MAR_A_DES"},
         {"FORNECEDOR",
-         "CREATE TABLE FORNECEDOR (CPF_CNPJ VARCHAR(18) NOT NULL, NOME VARCHAR(40) NOT NULL, "
-         "NOMEFANSTASIA VARCHAR(40), ENDERECO VARCHAR(40), COMPLEMENTO VARCHAR(20), BAIRRO VARCHAR(20), "
-         "CEP VARCHAR(9), CIDADE VARCHAR(50), RG_IE VARCHAR(20), FONE VARCHAR(20), EMAIL VARCHAR(80), "
-         "TIPO SMALLINT NOT NULL, OBS TEXT, SITE VARCHAR(80), TIPO_FORNECEDOR VARCHAR(6), "
-         "TIMBRE_SUPERIOR SMALLINT, TIMBRE_INFERIOR SMALLINT, IMP_ASSINATURA BOOLEAN, PRIMARY KEY "
-         "(CPF_CNPJ))"},
+         {varchar("CPF_CNPJ", 18, true), varchar("NOME", 40, true), varchar("NOMEFANSTASIA", 40),
+          varchar("ENDERECO", 40), varchar("COMPLEMENTO", 20), varchar("BAIRRO", 20), varchar("CEP", 9),
+          varchar("CIDADE", 50), varchar("RG_IE", 20), varchar("FONE", 20), varchar("EMAIL", 80),
+          smallint("TIPO", true), tipo("OBS", "TEXT"), varchar("SITE", 80), varchar("TIPO_FORNECEDOR", 6),
+          smallint("TIMBRE_SUPERIOR"), smallint("TIMBRE_INFERIOR"), tipo("IMP_ASSINATURA", "BOOLEAN")},
+         "CPF_CNPJ"},
         {"READEQUA_PROD_LOTE",
-         "CREATE TABLE READEQUA_PROD_LOTE (SEQ SMALLINT, COD_PRODUTO NUMERIC(15,4), NRO_LOTE SMALLINT, "
-         "ANO SMALLINT, PROCESSO CHAR(30), COD_MUNICIPIO CHAR(7), RED_GESTORA SMALLINT, CPF_CNPJ CHAR(18), "
-         "QTDE NUMERIC(15,4), SEQ_ITEM SMALLINT, VLR_UNIT NUMERIC(15,4), "
-         "PRIMARY KEY (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ))"},
-        {"C_VERSAO", "CREATE TABLE C_VERSAO (COM_S_SIS SMALLINT, COM_A_EXE VARCHAR(20), COM_A_BETA SMALLINT, "
-                     "CV000001 SMALLINT)"},
+         {smallint("SEQ"), tipo("COD_PRODUTO", "NUMERIC(15,4)"), smallint("NRO_LOTE"), smallint("ANO"),
+          fixo("PROCESSO", 30), fixo("COD_MUNICIPIO", 7), smallint("RED_GESTORA"), fixo("CPF_CNPJ", 18),
+          tipo("QTDE", "NUMERIC(15,4)"), smallint("SEQ_ITEM"), tipo("VLR_UNIT", "NUMERIC(15,4)")},
+         "SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
+        {"C_VERSAO",
+         {smallint("COM_S_SIS"), varchar("COM_A_EXE", 20), smallint("COM_A_BETA"), smallint("CV000001")},
+         {}},
     };
-    return defs;
+    return tabelas;
+}
+
+const Tabela& tabela(const QString& nome) {
+    for (const Tabela& t : definicoes())
+        if (t.nome == nome)
+            return t;
+    throw std::invalid_argument("tabela desconhecida: " + nome.toStdString());
 }
 
 } // namespace
 
 namespace Esquema {
 
+QString Coluna::declaracao() const {
+    QString texto = QStringLiteral("%1 %2").arg(QLatin1String(nome), QLatin1String(tipo));
+    if (largura > 0)
+        texto += QStringLiteral("(%1)").arg(largura);
+    if (obrigatoria)
+        texto += QStringLiteral(" NOT NULL");
+    return texto;
+}
+
 const QStringList& tabelas() {
-    static const QStringList nomes{"LICITACAO",     "LOTE",     "LIC_PRODUTO", "LIC_PRODUTO_QTDE",
-                                   "PRODUTO_MARCA", "COMMARCA", "FORNECEDOR",  "READEQUA_PROD_LOTE",
-                                   "C_VERSAO"};
+    static const QStringList nomes = [] {
+        QStringList lista;
+        for (const Tabela& t : definicoes())
+            lista << t.nome;
+        return lista;
+    }();
     return nomes;
 }
 
@@ -78,8 +134,25 @@ const QStringList& tabelasInstaladas() {
     return nomes;
 }
 
-QString criaTabela(const QString& tabela) {
-    return definicoes().value(tabela);
+const std::vector<Coluna>& colunas(const QString& nomeTabela) {
+    return tabela(nomeTabela).colunas;
+}
+
+int largura(const QString& nomeTabela, const char* coluna) {
+    for (const Coluna& c : tabela(nomeTabela).colunas)
+        if (qstrcmp(c.nome, coluna) == 0)
+            return c.largura;
+    throw std::invalid_argument("coluna desconhecida: " + nomeTabela.toStdString() + "." + coluna);
+}
+
+QString criaTabela(const QString& nomeTabela) {
+    const Tabela& t = tabela(nomeTabela);
+    QStringList partes;
+    for (const Coluna& c : t.colunas)
+        partes << c.declaracao();
+    if (!t.chave.isEmpty())
+        partes << QStringLiteral("PRIMARY KEY (%1)").arg(t.chave);
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 
 const std::vector<DefinicaoIndice>& indices() {

@@ -18,14 +18,31 @@ struct DefinicaoIndice {
     QStringList colunas;
 };
 
-// The current structure of the database: the one place that spells out every table and index,
-// used both to create a fresh data folder and to bring an older one up to date.
+// The current structure of the database: the one place that spells out every table, column,
+// width and index, used to create a fresh data folder, to bring an older one up to date, and by
+// the readers, the screens and the command line to cut or limit a text to its column's width.
 namespace Esquema {
+
+// One column: its declared type without the width, the width of a text column (0 for others).
+struct Coluna {
+    const char* nome;
+    const char* tipo;
+    int largura;
+    bool obrigatoria; // NOT NULL
+
+    // "NOME VARCHAR(40) NOT NULL", as CREATE TABLE declares it.
+    QString declaracao() const;
+};
 
 // The nine tables, in creation order.
 const QStringList& tabelas();
 // The tables an installation always had; the program creates the others when they are missing.
 const QStringList& tabelasInstaladas();
+// The columns of one of the tables, in order.
+const std::vector<Coluna>& colunas(const QString& tabela);
+// The width of a text column; 0 for a column without one. An unknown table or column is a
+// programming error (std::invalid_argument).
+int largura(const QString& tabela, const char* coluna);
 // The CREATE TABLE statement of one of the tables.
 QString criaTabela(const QString& tabela);
 // The secondary indexes.

@@ -1,5 +1,7 @@
 #include "data/PastaDados.h"
 
+#include "core/ChaveCifra.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,4 +33,8 @@ QString PastaDados(const QString& escolhida) {
 
 QString ArquivoConfiguracao(const QString& pastaDados) {
     return QDir(pastaDados).filePath("ofertix.ini");
+}
+
+FieldCipher CifraConfigurada(const QString& pastaDados) {
+    return FieldCipher(LeChaveCifra(ArquivoConfiguracao(pastaDados)));
 }

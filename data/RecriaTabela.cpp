@@ -12,8 +12,7 @@ namespace {
 
 QSqlQuery consulta(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql))
-        GeraErro(TextoErroSql(q.lastError()));
+    ExecutaOuFalha(q, sql);
     return q;
 }
 
@@ -68,8 +67,7 @@ void RecriaTabela(const QSqlDatabase& db, const QString& tabela, const QStringLi
         q.prepare("SELECT sql FROM sqlite_master WHERE tbl_name = :TABELA COLLATE NOCASE "
                   "AND type IN ('index', 'trigger') AND sql IS NOT NULL");
         q.bindValue(":TABELA", tabela);
-        if (!q.exec())
-            GeraErro(TextoErroSql(q.lastError()));
+        ExecutaOuFalha(q);
         while (q.next())
             dependentes << q.value(0).toString();
     }

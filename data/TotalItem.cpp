@@ -29,8 +29,7 @@ Dinheiro TotalItem(QSqlQuery& consulta, const ChaveProposta& chave, int seq, qin
     consulta.bindValue(":SEQ", seq);
     consulta.bindValue(":COD_PRODUTO", codProduto);
     chave.liga(consulta);
-    if (!consulta.exec())
-        GeraErro(TextoErroSql(consulta.lastError()));
+    ExecutaOuFalha(consulta);
     QList<Dinheiro> quantidades;
     while (consulta.next())
         quantidades << Dinheiro::deDouble(consulta.value(0).toDouble());

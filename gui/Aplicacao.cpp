@@ -1,6 +1,7 @@
 #include "gui/Aplicacao.h"
 
 #include "core/Erro.h"
+#include "data/PastaDados.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,6 +10,7 @@
 namespace {
 
 Prompter* prompterAtual = nullptr;
+QString pastaDadosAtual;
 
 } // namespace
 
@@ -30,6 +32,14 @@ Prompter& Aplicacao::prompter() {
 
 void Aplicacao::definePrompter(Prompter* prompter) {
     prompterAtual = prompter;
+}
+
+QString Aplicacao::pastaDados() {
+    return pastaDadosAtual.isEmpty() ? PastaDados() : pastaDadosAtual;
+}
+
+void Aplicacao::definePastaDados(const QString& pasta) {
+    pastaDadosAtual = pasta;
 }
 
 bool Aplicacao::executaProtegido(const std::function<void()>& acao) {

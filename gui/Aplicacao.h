@@ -21,6 +21,10 @@ public:
     // std::exception), except the silent stop OperacaoAbortada. True when `acao` ended normally.
     static bool executaProtegido(const std::function<void()>& acao);
 
+    // The data folder the program resolved at start-up (PastaDados), where its settings live.
+    static QString pastaDados();
+    static void definePastaDados(const QString& pasta);
+
     bool notify(QObject* receptor, QEvent* evento) override;
 
 private:

@@ -29,13 +29,13 @@ void PrompterGui::error(const QString& texto) {
     mostra(QMessageBox::Critical, texto, {{QMessageBox::Ok, QStringLiteral("OK")}});
 }
 
-bool PrompterGui::askYesNo(const QString& texto) {
+bool PrompterGui::askYesNo(Pergunta, const QString& texto) {
     return mostra(QMessageBox::Question, texto,
                   {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}}) ==
            QMessageBox::Yes;
 }
 
-bool PrompterGui::askOkCancel(const QString& texto) {
+bool PrompterGui::askOkCancel(Pergunta, const QString& texto) {
     return mostra(QMessageBox::Question, texto,
                   {{QMessageBox::Ok, QStringLiteral("OK")},
                    {QMessageBox::Cancel, QStringLiteral("Cancelar")}}) == QMessageBox::Ok;

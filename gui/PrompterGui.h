@@ -11,8 +11,8 @@ public:
     void info(const QString& texto) override;
     void warning(const QString& texto) override;
     void error(const QString& texto) override;
-    bool askYesNo(const QString& texto) override;
-    bool askOkCancel(const QString& texto) override;
+    bool askYesNo(Pergunta pergunta, const QString& texto) override;
+    bool askOkCancel(Pergunta pergunta, const QString& texto) override;
     QString chooseOpenFile(const QString& titulo, const QString& filtro) override;
     QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) override;
 

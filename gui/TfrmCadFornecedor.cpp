@@ -2,7 +2,9 @@
 
 #include "core/DocumentoFiscal.h"
 #include "core/Prompter.h"
+#include "data/Ajuda.h"
 #include "data/ConexaoBanco.h"
+#include "data/Esquema.h"
 #include "gui/Aplicacao.h"
 #include "gui/CampoRotulado.h"
 #include "gui/ValidadorCaixa.h"
@@ -22,9 +24,6 @@ namespace {
 using Estado = ConjuntoRegistros::Estado;
 using Caixa = ValidadorCaixa::Caixa;
 
-// Help topic of this screen.
-constexpr int kContextoAjuda = 106;
-
 // Input masks. In these, "9" is a digit that must be typed, "0" a digit that may be left blank,
 // "n" a letter or digit that may be left blank and ">" turns letters into upper case; any other
 // character is a literal. The document boxes store only what was typed (the literals are
@@ -36,9 +35,10 @@ const QString kMascaraCnpj = QStringLiteral(">nn.nnn.nnn/nnnn-00;_");
 const QString kMascaraCep = QStringLiteral("99999-000;_");
 const QString kMascaraFone = QStringLiteral("(00)9999-9999;_");
 
-QLineEdit* caixa(Caixa caixa, int largura) {
+// A box as wide as its FORNECEDOR column.
+QLineEdit* caixa(Caixa caixa, const char* coluna) {
     auto* edit = new QLineEdit;
-    DefineEntrada(edit, caixa, largura);
+    DefineEntrada(edit, caixa, Esquema::largura(QStringLiteral("FORNECEDOR"), coluna));
     return edit;
 }
 
@@ -77,7 +77,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
            [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Fornecedor"));
-    defineContextoAjuda(kContextoAjuda);
+    defineContextoAjuda(kAjudaCadastroFornecedor);
 
     auto* superior = new QWidget;
     auto* endereco = new QGroupBox(QStringLiteral("Endereço"));
@@ -112,14 +112,14 @@ TfrmCadFornecedor::~TfrmCadFornecedor() {
 }
 
 void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
-    edtNome = caixa(Caixa::Alta, 40);
+    edtNome = caixa(Caixa::Alta, "NOME");
     cbxNatureza = new QComboBox;
     cbxNatureza->addItem(QStringLiteral("Física"), kPessoaFisica);
     cbxNatureza->addItem(QStringLiteral("Jurídica"), kPessoaJuridica);
     cbxTipoFornecedor = new QComboBox;
     cbxTipoFornecedor->addItems({QStringLiteral("Outros"), QStringLiteral("ME"), QStringLiteral("EPP")});
-    edtNomeFantasia = caixa(Caixa::Alta, 40);
-    edtRGIE = caixa(Caixa::Alta, 20);
+    edtNomeFantasia = caixa(Caixa::Alta, "NOMEFANSTASIA");
+    edtRGIE = caixa(Caixa::Alta, "RG_IE");
     edtCPFCNPJ = new QLineEdit;
     // Wide enough for a whole CNPJ with its punctuation.
     edtCPFCNPJ->setMinimumWidth(
@@ -139,14 +139,14 @@ void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
 }
 
 void TfrmCadFornecedor::criaBlocoEndereco(QWidget* bloco) {
-    edtEndereco = caixa(Caixa::Alta, 40);
-    edtComplemento = caixa(Caixa::Alta, 20);
-    edtBairro = caixa(Caixa::Alta, 20);
-    edtCidade = caixa(Caixa::Alta, 50);
+    edtEndereco = caixa(Caixa::Alta, "ENDERECO");
+    edtComplemento = caixa(Caixa::Alta, "COMPLEMENTO");
+    edtBairro = caixa(Caixa::Alta, "BAIRRO");
+    edtCidade = caixa(Caixa::Alta, "CIDADE");
     edtCEP = mascarada(kMascaraCep);
     edtFone = mascarada(kMascaraFone);
-    edtEmail = caixa(Caixa::Baixa, 80);
-    edtSite = caixa(Caixa::Alta, 80);
+    edtEmail = caixa(Caixa::Baixa, "EMAIL");
+    edtSite = caixa(Caixa::Alta, "SITE");
 
     auto* grade = new QGridLayout(bloco);
     CampoRotulado(grade, QStringLiteral("Endereço"), edtEndereco, 0, 0, 2);
@@ -308,11 +308,7 @@ bool TfrmCadFornecedor::grava(const Fornecedor& f, const Fornecedor* antigo) {
 }
 
 void TfrmCadFornecedor::mostraRecusa(const RecusaFornecedor& recusa) {
-    Prompter& prompter = Aplicacao::prompter();
-    if (recusa.aviso)
-        prompter.warning(recusa.texto);
-    else
-        prompter.error(recusa.texto);
+    recusa.mostra(Aplicacao::prompter());
     QWidget* foco = nullptr;
     switch (recusa.foco) {
     case CampoFornecedor::Nenhum:
@@ -351,6 +347,8 @@ void TfrmCadFornecedor::navMainPostClick() {
 void TfrmCadFornecedor::navMainDeleteClick() {
     if (tblFornecedor_->quantidade() == 0)
         return;
-    if (cadastro_.exclui(tblFornecedor_->atual().cpfCnpj, Aplicacao::prompter()))
+    if (const auto recusa = cadastro_.exclui(tblFornecedor_->atual().cpfCnpj, Aplicacao::prompter()))
+        mostraRecusa(*recusa);
+    else
         tblFornecedor_->apagaAtual();
 }

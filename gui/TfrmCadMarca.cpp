@@ -1,6 +1,8 @@
 #include "gui/TfrmCadMarca.h"
 
+#include "data/Ajuda.h"
 #include "data/ConexaoBanco.h"
+#include "data/Esquema.h"
 #include "gui/Aplicacao.h"
 #include "gui/CampoRotulado.h"
 #include "gui/ValidadorCaixa.h"
@@ -12,10 +14,6 @@ namespace {
 
 using Estado = ConjuntoRegistros::Estado;
 
-constexpr int kContextoAjuda = 107;
-// The width of COMMARCA.MAR_A_DES.
-constexpr int kLarguraMarca = 40;
-
 } // namespace
 
 TfrmCadMarca::TfrmCadMarca(QWidget* parent)
@@ -25,10 +23,10 @@ TfrmCadMarca::TfrmCadMarca(QWidget* parent)
            [this](const QString& marca, const QString*) { return qryMarcaBeforePost(marca); }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Marcas"));
-    defineContextoAjuda(kContextoAjuda);
+    defineContextoAjuda(kAjudaCadastroMarcas);
 
     edtDescricao = new QLineEdit;
-    DefineEntrada(edtDescricao, ValidadorCaixa::Caixa::Alta, kLarguraMarca);
+    DefineEntrada(edtDescricao, ValidadorCaixa::Caixa::Alta, CadastroMarca::largura());
     edtDescricao->setToolTip(QStringLiteral("Digite a descrição da marca"));
     edtDescricao->setStatusTip(edtDescricao->toolTip());
     auto* grade = new QGridLayout(pnfForm());
@@ -39,16 +37,25 @@ TfrmCadMarca::TfrmCadMarca(QWidget* parent)
 }
 
 bool TfrmCadMarca::qryMarcaBeforePost(const QString& marca) {
-    if (cadastro_.inclui(marca, Aplicacao::prompter()))
+    const auto recusa = cadastro_.inclui(marca);
+    if (!recusa)
         return true;
-    edtDescricao->setFocus();
+    mostraRecusa(*recusa);
     return false;
+}
+
+void TfrmCadMarca::mostraRecusa(const RecusaMarca& recusa) {
+    recusa.mostra(Aplicacao::prompter());
+    if (recusa.foco == CampoMarca::Descricao)
+        edtDescricao->setFocus();
 }
 
 void TfrmCadMarca::navMainDeleteClick() {
     if (qryMarca_->quantidade() == 0)
         return;
-    if (cadastro_.exclui(qryMarca_->atual(), Aplicacao::prompter()))
+    if (const auto recusa = cadastro_.exclui(qryMarca_->atual(), Aplicacao::prompter()))
+        mostraRecusa(*recusa);
+    else
         qryMarca_->apagaAtual();
 }
 

@@ -25,6 +25,7 @@ protected:
 private:
     // Inserts through the service, which refuses a repeated brand; false when refused.
     bool qryMarcaBeforePost(const QString& marca);
+    void mostraRecusa(const RecusaMarca& recusa);
 
     CadastroMarca cadastro_;
     ListaRegistros<QString>* qryMarca_;

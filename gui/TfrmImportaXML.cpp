@@ -1,17 +1,18 @@
 #include "gui/TfrmImportaXML.h"
 
+#include "data/Ajuda.h"
 #include "data/ConexaoBanco.h"
 #include "gui/Aplicacao.h"
+#include "services/CadastroFornecedor.h"
 #include "services/ImportaProcesso.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 TfrmImportaXML::TfrmImportaXML(QWidget* parent)
-    : JanelaImportacao(QStringLiteral("Importação do Processo"), 109, QStringLiteral("Arquivo XML"),
-                       QStringLiteral("&Importar Processo"), parent) {
+    : JanelaImportacao(QStringLiteral("Importação do Processo"), kAjudaImportacao,
+                       QStringLiteral("Arquivo XML"), QStringLiteral("&Importar Processo"), parent) {
     cbFornecedor = new QComboBox(this);
     cbFornecedor->setObjectName("cbFornecedor");
     cbFornecedor->setEditable(true);
@@ -26,10 +27,7 @@ void TfrmImportaXML::showEvent(QShowEvent* evento) {
 
 void TfrmImportaXML::FormShow() {
     cbFornecedor->clear();
-    QSqlQuery q(BancoOfertix());
-    q.exec(QStringLiteral("SELECT * FROM FORNECEDOR"));
-    while (q.next())
-        cbFornecedor->addItem(q.value(QStringLiteral("NOME")).toString());
+    cbFornecedor->addItems(CadastroFornecedor(BancoOfertix()).nomes());
     cbFornecedor->setCurrentText(QString());
 }
 

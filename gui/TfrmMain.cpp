@@ -168,7 +168,8 @@ void TfrmMain::RestaurarProposta1Click() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
-    if (Aplicacao::prompter().askYesNo(QStringLiteral("Deseja realmente sair do Sistema?")))
+    if (Aplicacao::prompter().askYesNo(Pergunta::SairDoSistema,
+                                       QStringLiteral("Deseja realmente sair do Sistema?")))
         evento->accept();
     else
         evento->ignore();

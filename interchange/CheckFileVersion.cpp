@@ -14,14 +14,11 @@ QByteArray bytes(std::string_view texto) {
 
 } // namespace
 
-void CheckFileVersion(const TXMLNode& node, bool enabled, bool enciphered, Prompter& prompter,
-                      const FieldCipher* cifra) {
-    if (!enabled)
-        return;
+void CheckFileVersion(const TXMLNode& node, Prompter& prompter, const FieldCipher* cifra) {
     // Plain files are read with no key; the built-in one only fills the place.
     static const FieldCipher semCifra(kChaveCifraPadrao);
-    if (VersaoArquivoAceita(bytes(node.ChildText("vAPP")), bytes(node.ChildText("vAPPMin")), enciphered,
-                            enciphered ? *cifra : semCifra))
+    if (VersaoArquivoAceita(bytes(node.ChildText("vAPP")), bytes(node.ChildText("vAPPMin")), cifra != nullptr,
+                            cifra ? *cifra : semCifra))
         return;
     prompter.warning(kAvisoVersaoIncompativel);
     throw OperacaoAbortada();

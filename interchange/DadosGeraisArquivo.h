@@ -30,6 +30,11 @@ struct DadosGeraisArquivo {
     int tipoObjeto = 0;
     int enviarValorReferencia = 0;
 
+    // The width vAPP is read with (the version text of the writing program).
+    static constexpr int kLarguraVersao = 11;
+    // The width the supplier's document is read with.
+    static int larguraDocumento();
+
     // AnoProcesso to TipoInformacao; the files name the tender number differently.
     void leIdentificacao(const CamposElemento& c, std::string_view elementoNumLicitacao);
     // LicDiferenciada to EnviarValorReferencia.

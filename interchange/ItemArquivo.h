@@ -5,6 +5,9 @@
 
 class CamposElemento;
 
+// The width of a LIC_PRODUTO text column, which an item's field is cut to.
+int LarguraProduto(const char* coluna);
+
 // What every item of a process or proposal file carries, read alike in both.
 struct ItemArquivo {
     int lote = -1; // index into the file's lots; -1 in an item process

@@ -2,30 +2,45 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/Esquema.h"
 #include "interchange/CamposElemento.h"
 #include "interchange/CheckFileVersion.h"
 #include "interchange/NavegacaoArquivo.h"
 
 namespace {
 
+// The supplier block's text elements and the FORNECEDOR columns they fill, in reading order.
+// The writer spells the trade name's element differently from its column.
+struct TextoFornecedor {
+    const char* elemento;
+    const char* coluna;
+    QString Fornecedor::*campo;
+};
+
 Fornecedor leFornecedor(const CamposElemento& c) {
+    const auto texto = [&c](const char* elemento, const char* coluna) {
+        return c.texto(elemento, Esquema::largura(QStringLiteral("FORNECEDOR"), coluna));
+    };
+    static const TextoFornecedor kTextos[] = {
+        {"CPF_CNPJ", "CPF_CNPJ", &Fornecedor::cpfCnpj},
+        {"NOME", "NOME", &Fornecedor::nome},
+        {"NOMEFANTASIA", "NOMEFANSTASIA", &Fornecedor::nomeFantasia},
+        {"ENDERECO", "ENDERECO", &Fornecedor::endereco},
+        {"COMPLEMENTO", "COMPLEMENTO", &Fornecedor::complemento},
+        {"BAIRRO", "BAIRRO", &Fornecedor::bairro},
+        {"CEP", "CEP", &Fornecedor::cep},
+        {"CIDADE", "CIDADE", &Fornecedor::cidade},
+        {"RG_IE", "RG_IE", &Fornecedor::rgIe},
+        {"FONE", "FONE", &Fornecedor::fone},
+        {"EMAIL", "EMAIL", &Fornecedor::email},
+    };
     Fornecedor f;
-    f.cpfCnpj = c.texto("CPF_CNPJ", 18);
-    f.nome = c.texto("NOME", 40);
-    // The writer spells the element differently from the column.
-    f.nomeFantasia = c.texto("NOMEFANTASIA", 40);
-    f.endereco = c.texto("ENDERECO", 40);
-    f.complemento = c.texto("COMPLEMENTO", 20);
-    f.bairro = c.texto("BAIRRO", 20);
-    f.cep = c.texto("CEP", 9);
-    f.cidade = c.texto("CIDADE", 50);
-    f.rgIe = c.texto("RG_IE", 20);
-    f.fone = c.texto("FONE", 20);
-    f.email = c.texto("EMAIL", 80);
+    for (const TextoFornecedor& t : kTextos)
+        f.*t.campo = texto(t.elemento, t.coluna);
     f.tipo = c.inteiro("TIPO");
     f.obs = c.texto("OBS");
-    f.site = c.texto("SITE", 80);
-    f.tipoFornecedor = c.texto("TIPO_FORNECEDOR", 6);
+    f.site = texto("SITE", "SITE");
+    f.tipoFornecedor = texto("TIPO_FORNECEDOR", "TIPO_FORNECEDOR");
     f.timbreSuperior = c.inteiro("TIMBRE_SUPERIOR");
     f.timbreInferior = c.inteiro("TIMBRE_INFERIOR");
     return f;
@@ -34,69 +49,53 @@ Fornecedor leFornecedor(const CamposElemento& c) {
 DadosGeraisArquivo leCabecalho(const CamposElemento& c) {
     DadosGeraisArquivo d;
     d.leIdentificacao(c, "NumLic");
-    d.documento = c.texto("Documento", 18);
+    d.documento = c.texto("Documento", DadosGeraisArquivo::larguraDocumento());
     d.dataGeracao = c.dataRestauracao("DataGeracao");
-    d.vAPP = c.texto("vAPP", 11);
+    d.vAPP = c.texto("vAPP", DadosGeraisArquivo::kLarguraVersao);
     d.leClassificacao(c);
     return d;
 }
 
-// The proposal writer names each request's quantity QuantidadeTotal; an empty one stays empty.
-void leQuantidades(const TXMLNode& item, int indiceItem, const FieldCipher& cifra, PropostaArquivo& p) {
-    const TXMLNode& solicitacoes = ContainerObrigatorio(&item, "Solicitacoes");
-    const size_t total = solicitacoes.ChildCount();
-    for (size_t i = 0; i < total; ++i)
-        p.quantidades.push_back(
-            {indiceItem, int(i + 1),
-             CamposElemento(*solicitacoes.ChildAt(i), cifra).decimalInformado("QuantidadeTotal")});
+LoteArmazenado leLote(const CamposElemento& c) {
+    LoteArmazenado lote;
+    lote.nroLote = c.inteiro("NumLote");
+    lote.descLote = c.texto("DescLote", Esquema::largura(QStringLiteral("LOTE"), "DESC_LOTE"));
+    lote.vlrRef = c.decimalOuZero("ValorReferenciaLote");
+    return lote;
 }
 
 // A lot's items carry no quotas, sub-items, reference values or discounts of their own.
-void leItens(const TXMLNode& produtos, int lote, const FieldCipher& cifra, PropostaArquivo& p) {
-    const size_t total = produtos.ChildCount();
-    for (size_t i = 0; i < total; ++i) {
-        const TXMLNode& elemento = *produtos.ChildAt(i);
-        const CamposElemento c(elemento, cifra);
-        ItemProposta item;
-        item.lote = lote;
-        item.leProduto(c);
-        item.quantidadeTotal = c.decimalInformado("QuantidadeTotal");
-        item.vlrUnitario = c.decimalInformado("VlrUnitario");
-        if (lote < 0) {
-            item.valorReferencia = c.decimalOuZero("ValorReferencia");
-            item.percentualDesconto = c.decimalInformado("PercentualDesconto");
-        }
-        item.codGGRem = c.texto("COD_GGREM", 15);
-        if (lote < 0) {
-            // Exported files carry an empty CotaProd for an item whose percentage was never set.
-            item.cotaProd = c.decimalInformado("CotaProd");
-            item.iteSubItem = c.texto("IteSubItem", 10);
-        }
-        p.itens.push_back(std::move(item));
-        leQuantidades(elemento, int(p.itens.size() - 1), cifra, p);
+void leItem(const TXMLNode& elemento, int lote, const FieldCipher& cifra, PropostaArquivo& p) {
+    const CamposElemento c(elemento, cifra);
+    ItemProposta item;
+    item.lote = lote;
+    item.leProduto(c);
+    item.quantidadeTotal = c.decimalInformado("QuantidadeTotal");
+    item.vlrUnitario = c.decimalInformado("VlrUnitario");
+    if (lote < 0) {
+        item.valorReferencia = c.decimalOuZero("ValorReferencia");
+        item.percentualDesconto = c.decimalInformado("PercentualDesconto");
     }
-}
-
-// Each lot is dropped from the tree once read, so the next one is always the first child.
-void leLotes(TXMLNode& dadosItens, const FieldCipher& cifra, PropostaArquivo& p) {
-    const size_t total = dadosItens.ChildCount();
-    for (size_t i = 0; i < total; ++i) {
-        TXMLNode* elemento = dadosItens.ChildAt(0);
-        const CamposElemento c(*elemento, cifra);
-        LoteArmazenado lote;
-        lote.nroLote = c.inteiro("NumLote");
-        lote.descLote = c.texto("DescLote", 60);
-        lote.vlrRef = c.decimalOuZero("ValorReferenciaLote");
-        p.lotes.push_back(std::move(lote));
-        leItens(ContainerObrigatorio(elemento, "ProdutosLicitacao"), int(p.lotes.size() - 1), cifra, p);
-        TXMLNode::DetachAndFree(elemento);
+    item.codGGRem = c.texto("COD_GGREM", LarguraProduto("COD_GGREM"));
+    if (lote < 0) {
+        // Exported files carry an empty CotaProd for an item whose percentage was never set.
+        item.cotaProd = c.decimalInformado("CotaProd");
+        item.iteSubItem = c.texto("IteSubItem", LarguraProduto("ITE_SUB_ITEM"));
     }
+    p.itens.push_back(std::move(item));
+    const int indiceItem = int(p.itens.size() - 1);
+    // The proposal writer names each request's quantity QuantidadeTotal; an empty one stays empty.
+    PercorreSolicitacoes(elemento, [&](const TXMLNode& solicitacao, int seqItem) {
+        p.quantidades.push_back(
+            {indiceItem, seqItem, CamposElemento(solicitacao, cifra).decimalInformado("QuantidadeTotal")});
+    });
 }
 
 // One Produtos block after the other; every Marcas of a block is one brand row of its item.
 void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, PropostaArquivo& p) {
     if (!dadosMarcas)
         return;
+    const int largura = Esquema::largura(QStringLiteral("PRODUTO_MARCA"), "MARCA");
     const size_t total = dadosMarcas->ChildCount();
     for (size_t i = 0; i < total; ++i) {
         TXMLNode* produtos = dadosMarcas->FindChild("Produtos");
@@ -108,7 +107,7 @@ void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, PropostaArquivo& 
         if (const TXMLNode* marcas = produtos->FindChild("ProdutosMarcas")) {
             for (size_t m = 0; m < marcas->ChildCount(); ++m)
                 p.marcas.push_back(
-                    {codigo, seq, CamposElemento(*marcas->ChildAt(m), cifra).texto("DescMarca", 40)});
+                    {codigo, seq, CamposElemento(*marcas->ChildAt(m), cifra).texto("DescMarca", largura)});
         }
         TXMLNode::DetachAndFree(produtos);
     }
@@ -127,19 +126,16 @@ PropostaArquivo LeProposta(std::string&& texto, const FieldCipher& cifra, Prompt
     p.fornecedor = leFornecedor(CamposElemento(fornecedor, cifra));
     TXMLNode* acima = fornecedor.Parent();
     TXMLNode& cabecalho = FilhoOuProprio(*acima, "DadosGerais");
-    CheckFileVersion(cabecalho, true, true, prompter, &cifra);
+    CheckFileVersion(cabecalho, prompter, &cifra);
     p.dadosGerais = leCabecalho(CamposElemento(cabecalho, cifra));
     if (p.dadosGerais.tipoXML != QLatin1String("PROPOSTA")) {
         prompter.error(QStringLiteral("Este documento XML não é referente a uma proposta!"));
         throw OperacaoAbortada();
     }
 
-    if (p.dadosGerais.tipoInformacao == QLatin1String("LOTE")) {
-        leLotes(ContainerObrigatorio(cabecalho.Parent(), "DadosItens"), cifra, p);
-    } else if (p.dadosGerais.tipoInformacao == QLatin1String("ITEM")) {
-        TXMLNode& dadosItens = ContainerObrigatorio(cabecalho.Parent(), "DadosItens");
-        leItens(ContainerObrigatorio(&dadosItens, "ProdutosLicitacao"), -1, cifra, p);
-    }
+    PercorreItens(cabecalho.Parent(), p.dadosGerais.tipoInformacao,
+                  {[&](const TXMLNode& lote) { p.lotes.push_back(leLote(CamposElemento(lote, cifra))); },
+                   [&](const TXMLNode& item, int lote) { leItem(item, lote, cifra, p); }});
     leMarcas(licitacao.FindChild("DadosMarcas"), cifra, p);
     return p;
 }

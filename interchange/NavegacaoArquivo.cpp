@@ -29,3 +29,38 @@ TXMLNode& ContainerObrigatorio(const TXMLNode* cursor, std::string_view nome) {
                      .arg(QString::fromLatin1(nome.data(), qsizetype(nome.size()))));
     return *filho;
 }
+
+namespace {
+
+void percorreProdutos(const TXMLNode& container, int lote, const LeituraItens& leitura) {
+    const TXMLNode& produtos = ContainerObrigatorio(&container, "ProdutosLicitacao");
+    const size_t total = produtos.ChildCount();
+    for (size_t i = 0; i < total; ++i)
+        leitura.item(*produtos.ChildAt(i), lote);
+}
+
+} // namespace
+
+void PercorreItens(const TXMLNode* acima, const QString& tipoInformacao, const LeituraItens& leitura) {
+    if (tipoInformacao == QLatin1String("LOTE")) {
+        TXMLNode& dadosItens = ContainerObrigatorio(acima, "DadosItens");
+        const size_t total = dadosItens.ChildCount();
+        for (size_t i = 0; i < total; ++i) {
+            // The lot read before is gone: the next one is always the first child.
+            TXMLNode* lote = dadosItens.ChildAt(0);
+            leitura.lote(*lote);
+            percorreProdutos(*lote, int(i), leitura);
+            TXMLNode::DetachAndFree(lote);
+        }
+    } else if (tipoInformacao == QLatin1String("ITEM")) {
+        percorreProdutos(ContainerObrigatorio(acima, "DadosItens"), -1, leitura);
+    }
+}
+
+void PercorreSolicitacoes(const TXMLNode& item,
+                          const std::function<void(const TXMLNode& solicitacao, int seqItem)>& le) {
+    const TXMLNode& solicitacoes = ContainerObrigatorio(&item, "Solicitacoes");
+    const size_t total = solicitacoes.ChildCount();
+    for (size_t i = 0; i < total; ++i)
+        le(*solicitacoes.ChildAt(i), int(i + 1));
+}

@@ -3,10 +3,10 @@
 #include "core/DocumentoFiscal.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/ErroSql.h"
 #include "data/Transacao.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -16,11 +16,6 @@ namespace {
 const QString kColunas = QStringLiteral(
     "CPF_CNPJ, NOME, NOMEFANSTASIA, ENDERECO, COMPLEMENTO, BAIRRO, CEP, CIDADE, RG_IE, FONE, EMAIL, "
     "TIPO, OBS, SITE, TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR, IMP_ASSINATURA");
-
-void executa(QSqlQuery& q) {
-    if (!q.exec())
-        throw Erro(q.lastError().text());
-}
 
 QVariant textoOuNulo(const QString& s) {
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : s;
@@ -95,14 +90,15 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
         q.prepare("INSERT INTO FORNECEDOR (" + kColunas + ") VALUES (" + valores + ")");
     }
     ligaCampos(q, f);
-    executa(q);
+    ExecutaOuFalha(q);
     return std::nullopt;
 }
 
-bool CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askYesNo("As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
+    if (!prompter.askYesNo(Pergunta::ExcluirFornecedor,
+                           "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
                            "excluir ?"))
-        return false;
+        throw OperacaoAbortada();
     Transacao transacao(db_);
     // Every table of the supplier's proposals goes with it: rows left behind would collide with a
     // later import of the same process for a supplier registered again under the same document.
@@ -111,19 +107,29 @@ bool CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
         QSqlQuery q(db_);
         q.prepare(QStringLiteral("DELETE FROM %1 WHERE CPF_CNPJ = :DOCUMENTO").arg(tabela));
         q.bindValue(":DOCUMENTO", documento);
-        executa(q);
+        ExecutaOuFalha(q);
     }
     transacao.confirma();
-    return true;
+    return std::nullopt;
 }
 
 QList<Fornecedor> CadastroFornecedor::lista() const {
     QSqlQuery q(db_);
     q.prepare("SELECT * FROM FORNECEDOR ORDER BY CPF_CNPJ");
-    executa(q);
+    ExecutaOuFalha(q);
     QList<Fornecedor> todos;
     while (q.next())
         todos << LeFornecedor(q);
+    return todos;
+}
+
+QStringList CadastroFornecedor::nomes() const {
+    QSqlQuery q(db_);
+    q.prepare("SELECT * FROM FORNECEDOR");
+    ExecutaOuFalha(q);
+    QStringList todos;
+    while (q.next())
+        todos << q.value("NOME").toString();
     return todos;
 }
 
@@ -131,7 +137,7 @@ std::optional<Fornecedor> CadastroFornecedor::busca(const QString& documento) co
     QSqlQuery q(db_);
     q.prepare("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :DOCUMENTO");
     q.bindValue(":DOCUMENTO", documento);
-    executa(q);
+    ExecutaOuFalha(q);
     if (!q.next())
         return std::nullopt;
     return LeFornecedor(q);
@@ -141,6 +147,6 @@ bool CadastroFornecedor::existe(const QString& tabela, const QString& documento)
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE CPF_CNPJ = :DOCUMENTO LIMIT 1").arg(tabela));
     q.bindValue(":DOCUMENTO", documento);
-    executa(q);
+    ExecutaOuFalha(q);
     return q.next();
 }

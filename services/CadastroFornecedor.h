@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/Fornecedor.h"
+#include "services/Recusa.h"
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <optional>
 
 class Prompter;
@@ -11,12 +13,8 @@ class Prompter;
 // Where the screen puts the focus after a refused save.
 enum class CampoFornecedor { Nenhum, Documento, TimbreSuperior, Natureza, Nome };
 
-// A refused save: the box to show, its text and the field to focus. The record stays in edit.
-struct RecusaFornecedor {
-    bool aviso; // warning box; otherwise error box
-    QString texto;
-    CampoFornecedor foco;
-};
+// A refused save; the record stays in edit.
+using RecusaFornecedor = Recusa<CampoFornecedor>;
 
 // The supplier register's rules, shared by the screen and the command line.
 class CadastroFornecedor {
@@ -39,10 +37,13 @@ public:
     std::optional<RecusaFornecedor> grava(const Fornecedor& f, const std::optional<QString>& documentoAntigo);
 
     // Asks whether the supplier and its proposals are to be removed; on Yes removes them all in one
-    // transaction. Returns whether anything was removed.
-    bool exclui(const QString& documento, Prompter& prompter);
+    // transaction, on No stops silently (OperacaoAbortada). Nothing refuses it: the result has the
+    // shape of every register operation.
+    std::optional<RecusaFornecedor> exclui(const QString& documento, Prompter& prompter);
 
     QList<Fornecedor> lista() const;
+    // Every supplier's name, in the order the table keeps them (the import's supplier list).
+    QStringList nomes() const;
     std::optional<Fornecedor> busca(const QString& documento) const;
 
 private:

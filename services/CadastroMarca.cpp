@@ -2,8 +2,9 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/ErroSql.h"
+#include "data/Esquema.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -13,8 +14,7 @@ QSqlQuery executa(QSqlDatabase db, const QString& sql, const QString& marca) {
     QSqlQuery q(db);
     q.prepare(sql);
     q.bindValue(":MARCA", marca);
-    if (!q.exec())
-        throw Erro(q.lastError().text());
+    ExecutaOuFalha(q);
     return q;
 }
 
@@ -22,38 +22,40 @@ QSqlQuery executa(QSqlDatabase db, const QString& sql, const QString& marca) {
 
 CadastroMarca::CadastroMarca(QSqlDatabase db) : db_(std::move(db)) {}
 
-bool CadastroMarca::inclui(const QString& descricao, Prompter& prompter) {
+std::optional<RecusaMarca> CadastroMarca::inclui(const QString& descricao) {
     const QString marca = descricao.toUpper();
-    if (marca.trimmed().isEmpty()) {
-        prompter.warning("Informe a descrição da marca.");
-        return false;
-    }
-    if (executa(db_, "SELECT UPPER(MAR_A_DES) FROM COMMARCA WHERE MAR_A_DES = :MARCA", marca).next()) {
-        prompter.warning("Esta marca já está cadastrada.");
-        return false;
-    }
+    if (marca.trimmed().isEmpty())
+        return RecusaMarca{true, QStringLiteral("Informe a descrição da marca."), CampoMarca::Descricao};
+    if (marca.size() > largura())
+        return RecusaMarca{true, QStringLiteral("A marca aceita no máximo %1 caracteres.").arg(largura()),
+                           CampoMarca::Descricao};
+    if (executa(db_, "SELECT UPPER(MAR_A_DES) FROM COMMARCA WHERE MAR_A_DES = :MARCA", marca).next())
+        return RecusaMarca{true, QStringLiteral("Esta marca já está cadastrada."), CampoMarca::Descricao};
     executa(db_, "INSERT INTO COMMARCA (MAR_A_DES) VALUES (:MARCA)", marca);
-    return true;
+    return std::nullopt;
 }
 
-bool CadastroMarca::exclui(const QString& descricao, Prompter& prompter) {
-    if (!prompter.askYesNo("Deseja realmente excluir?"))
-        return false;
+std::optional<RecusaMarca> CadastroMarca::exclui(const QString& descricao, Prompter& prompter) {
+    if (!prompter.askYesNo(Pergunta::ExcluirMarca, "Deseja realmente excluir?"))
+        throw OperacaoAbortada();
     const QString marca = descricao.toUpper();
-    if (executa(db_, "SELECT MARCA FROM PRODUTO_MARCA WHERE MARCA = :MARCA", marca).next()) {
-        prompter.error("Esta marca está sendo usada em uma proposta.");
-        return false;
-    }
+    if (executa(db_, "SELECT MARCA FROM PRODUTO_MARCA WHERE MARCA = :MARCA", marca).next())
+        return RecusaMarca{false, QStringLiteral("Esta marca está sendo usada em uma proposta."),
+                           CampoMarca::Nenhum};
     executa(db_, "DELETE FROM COMMARCA WHERE MAR_A_DES = :MARCA", descricao);
-    return true;
+    return std::nullopt;
 }
 
 QStringList CadastroMarca::lista() const {
     QStringList marcas;
     QSqlQuery q(db_);
-    if (!q.exec("SELECT MAR_A_DES FROM COMMARCA ORDER BY MAR_A_DES"))
-        throw Erro(q.lastError().text());
+    q.prepare("SELECT MAR_A_DES FROM COMMARCA ORDER BY MAR_A_DES");
+    ExecutaOuFalha(q);
     while (q.next())
         marcas << q.value(0).toString();
     return marcas;
+}
+
+int CadastroMarca::largura() {
+    return Esquema::largura(QStringLiteral("COMMARCA"), "MAR_A_DES");
 }

@@ -1,24 +1,34 @@
 #pragma once
 
+#include "services/Recusa.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
 class Prompter;
+
+// The field a refused brand operation puts the focus on.
+enum class CampoMarca { Nenhum, Descricao };
+using RecusaMarca = Recusa<CampoMarca>;
 
 // The brand catalogue (COMMARCA): brands are only inserted and deleted, always in upper case.
 class CadastroMarca {
 public:
     explicit CadastroMarca(QSqlDatabase db);
 
-    // Inserts the brand in upper case. Refuses an empty or an already registered brand with a
-    // warning box and returns false.
-    bool inclui(const QString& descricao, Prompter& prompter);
+    // Inserts the brand in upper case; the refusal of an empty, too long or already registered
+    // brand, with nothing written.
+    std::optional<RecusaMarca> inclui(const QString& descricao);
 
-    // Asks "Deseja realmente excluir?"; on Yes deletes the brand unless a proposal's brand rows use
-    // it. Returns whether the brand was deleted.
-    bool exclui(const QString& descricao, Prompter& prompter);
+    // Asks "Deseja realmente excluir?"; on No stops silently (OperacaoAbortada). On Yes deletes the
+    // brand, or refuses when a proposal's brand rows use it.
+    std::optional<RecusaMarca> exclui(const QString& descricao, Prompter& prompter);
 
     QStringList lista() const;
+
+    // The most characters a brand may have: the width of its column.
+    static int largura();
 
 private:
     QSqlDatabase db_;

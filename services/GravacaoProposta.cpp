@@ -33,7 +33,7 @@ void GravacaoProposta::substituiExistente() {
     conta.reinicia();
     if (existentes <= 0)
         return;
-    if (!prompter_.askOkCancel(TextosImportacao::kSubstituir))
+    if (!prompter_.askOkCancel(Pergunta::SubstituirProposta, TextosImportacao::kSubstituir))
         throw OperacaoAbortada();
     progresso_.mostraPasso(TextosImportacao::kApagando, 4);
     for (const char* tabela : kTabelasDaProposta) {

@@ -84,17 +84,25 @@ ImportaProcesso::ImportaProcesso(const QSqlDatabase& db, Prompter& prompter, Pro
     : db_(db), prompter_(prompter), progresso_(progresso) {}
 
 void ImportaProcesso::executa(const QString& arquivo, const QString& fornecedor) {
+    importa(arquivo, fornecedor.isEmpty(), [&] { return DocumentoFornecedor(db_, fornecedor); });
+}
+
+void ImportaProcesso::executaParaDocumento(const QString& arquivo, const QString& documento) {
+    importa(arquivo, documento.isEmpty(), [&] { return documento; });
+}
+
+void ImportaProcesso::importa(const QString& arquivo, bool semFornecedor,
+                              const std::function<QString()>& documento) {
     progresso_.zeraBarra();
     if (!QFileInfo(arquivo).isFile())
         GeraErro(TextosImportacao::arquivoNaoEncontrado(arquivo));
-    if (fornecedor.isEmpty())
+    if (semFornecedor)
         GeraErro(QStringLiteral("É Necessário o Preenchimento do Fornecedor!"));
-    const bool importaMarcas = prompter_.askYesNo(kPerguntaMarcas);
+    const bool importaMarcas = prompter_.askYesNo(Pergunta::ImportarMarcas, kPerguntaMarcas);
     std::string texto = LeArquivoXml(arquivo);
 
     ExecutaImportacao(progresso_, prompter_, [&] {
-        const ProcessoArquivo processo = LeProcesso(std::move(texto), importaMarcas, prompter_,
-                                                    [&] { return DocumentoFornecedor(db_, fornecedor); });
+        const ProcessoArquivo processo = LeProcesso(std::move(texto), importaMarcas, prompter_, documento);
         const DadosGeraisArquivo& d = processo.dadosGerais;
         GravacaoProposta gravacao(db_, prompter_, progresso_,
                                   {d.anoProcesso, d.numProcesso, d.municipio, d.codEntidade, d.documento});

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 class Prompter;
 class ProgressoImportacao;
@@ -19,8 +20,13 @@ public:
     // success message; throws Erro with the message to show, or OperacaoAbortada when the user
     // was already told why nothing was imported.
     void executa(const QString& arquivo, const QString& fornecedor);
+    // The same for the supplier registered under `documento` (CPF_CNPJ as stored).
+    void executaParaDocumento(const QString& arquivo, const QString& documento);
 
 private:
+    // `documento` gives the supplier's document once the file has been found sound.
+    void importa(const QString& arquivo, bool semFornecedor, const std::function<QString()>& documento);
+
     QSqlDatabase db_;
     Prompter& prompter_;
     ProgressoImportacao& progresso_;

@@ -28,7 +28,7 @@ void garanteFornecedor(GravacaoProposta& gravacao, Prompter& prompter, const For
     procura.reinicia();
     if (existe)
         return;
-    if (!prompter.askYesNo(RestauraProposta::kPerguntaFornecedor))
+    if (!prompter.askYesNo(Pergunta::CadastrarFornecedor, RestauraProposta::kPerguntaFornecedor))
         throw OperacaoAbortada();
     ComandoSqlite insere(
         gravacao.banco(),

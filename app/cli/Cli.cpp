@@ -8,6 +8,7 @@
 #include "app/cli/ComandoRestaurar.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
+#include "app/cli/OpcoesComando.h"
 #include "core/Erro.h"
 #include "core/Versao.h"
 
@@ -16,8 +17,12 @@
 
 namespace {
 
-std::vector<std::unique_ptr<Comando>> todosComandos() {
-    std::vector<std::unique_ptr<Comando>> comandos;
+using Comandos = std::vector<std::unique_ptr<Comando>>;
+
+const QString kAjuda = QStringLiteral("ajuda");
+
+Comandos todosComandos() {
+    Comandos comandos;
     comandos.push_back(std::make_unique<ComandoCifra>());
     comandos.push_back(std::make_unique<ComandoFornecedor>());
     comandos.push_back(std::make_unique<ComandoImportar>());
@@ -28,57 +33,114 @@ std::vector<std::unique_ptr<Comando>> todosComandos() {
     return comandos;
 }
 
-void mostraUso(QTextStream& err, const std::vector<std::unique_ptr<Comando>>& comandos) {
-    err << "Uso: ofertix-cli [--data-dir PASTA] COMANDO [ARGUMENTOS]\n"
-        << "     ofertix-cli --version\n\nComandos:\n";
+void declaraGerais(OpcoesComando& o, const Comandos& comandos) {
+    o.paraNoPrimeiroArgumento();
+    o.opcao(QStringLiteral("data-dir"),
+            QStringLiteral("pasta dos dados (banco ofertix.db e ofertix.ini); também OFERTIX_DATA_DIR"),
+            QStringLiteral("PASTA"));
+    o.opcao(QStringLiteral("version"), QStringLiteral("mostra a versão do programa"));
     for (const auto& c : comandos)
-        err << "  " << c->uso() << "\n";
+        o.acao(c->nome(), c->descricao());
+    o.acao(kAjuda, QStringLiteral("mostra esta ajuda, ou a de um comando (ajuda COMANDO)"));
+}
+
+QString ajudaGeral(const OpcoesComando& gerais) {
+    return gerais.ajuda(
+        {QStringLiteral("[--data-dir PASTA] COMANDO [ARGUMENTOS] [OPÇÕES]"), QStringLiteral("COMANDO --help"),
+         QStringLiteral("--version")},
+        QStringLiteral("Ofertix - Digitação de Propostas, na linha de comando: os cadastros de "
+                       "fornecedores e marcas,\na importação de processos e a restauração de "
+                       "propostas, sem janela."),
+        QStringLiteral("Códigos de saída: 0 sucesso, 1 recusa ou erro, 2 uso inválido.\n"
+                       "As respostas às perguntas do programa são dadas por opções "
+                       "(--sim/--nao);\nsem elas o comando recusa e diz qual falta."),
+        QStringLiteral("Comandos:"));
+}
+
+QString ajudaComando(const Comando& c, const OpcoesComando& opcoes) {
+    QString descricao = c.descricao() + QLatin1Char('.');
+    descricao[0] = descricao[0].toUpper();
+    return opcoes.ajuda(c.sintaxe(), descricao,
+                        QStringLiteral("Opções gerais, antes do comando: --data-dir PASTA (veja ofertix-cli "
+                                       "--help)."));
+}
+
+int usoInvalido(QTextStream& err, const QString& uso, const QString& mensagem) {
+    err << uso << "\nErro: " << mensagem << "\n";
+    return kUsoInvalido;
+}
+
+int executaComando(Comando& c, const QStringList& args, const QString& dataDir, QTextStream& out,
+                   QTextStream& err) {
+    OpcoesComando opcoes(c.nome());
+    c.declara(opcoes);
+    try {
+        opcoes.analisa(args);
+        if (opcoes.ajudaPedida()) {
+            out << ajudaComando(c, opcoes);
+            return kSucesso;
+        }
+        ContextoCli ctx{opcoes, dataDir, out, err};
+        return c.executa(ctx);
+    } catch (const UsoInvalido& e) {
+        return usoInvalido(err, ajudaComando(c, opcoes), e.mensagem());
+    } catch (const OperacaoAbortada&) {
+        // The user was told why already.
+        return kFalha;
+    } catch (const Erro& e) {
+        err << "Erro: " << e.mensagem() << "\n";
+        return kFalha;
+    } catch (const std::exception& e) {
+        err << "Erro: " << QString::fromUtf8(e.what()) << "\n";
+        return kFalha;
+    }
 }
 
 } // namespace
 
-int executaCli(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
-    QStringList args = argsIn;
-    QString dataDir;
-    while (!args.isEmpty() && args.front().startsWith("--")) {
-        const QString opt = args.takeFirst();
-        if (opt == "--version") {
-            out << kVersaoExecutavel << "\n";
+int executaCli(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Comandos comandos = todosComandos();
+    OpcoesComando gerais{QString()};
+    declaraGerais(gerais, comandos);
+    try {
+        gerais.analisa(args);
+    } catch (const UsoInvalido& e) {
+        return usoInvalido(err, ajudaGeral(gerais), e.mensagem());
+    }
+    if (gerais.ajudaPedida()) {
+        out << ajudaGeral(gerais);
+        return kSucesso;
+    }
+    if (gerais.tem(QStringLiteral("version"))) {
+        out << kVersaoExecutavel << "\n";
+        return kSucesso;
+    }
+    QStringList resto = gerais.posicionais();
+    if (resto.isEmpty())
+        return usoInvalido(err, ajudaGeral(gerais), QStringLiteral("Informe o comando."));
+    const QString nome = resto.takeFirst();
+    const QString dataDir = gerais.valor(QStringLiteral("data-dir")).value_or(QString());
+
+    const auto procura = [&](const QString& n) -> Comando* {
+        for (const auto& c : comandos)
+            if (c->nome() == n)
+                return c.get();
+        return nullptr;
+    };
+    if (nome == kAjuda) {
+        if (resto.isEmpty() || resto == QStringList{QStringLiteral("--help")} ||
+            resto == QStringList{QStringLiteral("-h")}) {
+            out << ajudaGeral(gerais);
             return kSucesso;
         }
-        if (opt == "--data-dir" && !args.isEmpty()) {
-            dataDir = args.takeFirst();
-            continue;
-        }
-        err << "Opção desconhecida: " << opt << "\n";
-        return kUsoInvalido;
+        Comando* c = resto.size() == 1 ? procura(resto.front()) : nullptr;
+        if (!c)
+            return usoInvalido(err, ajudaGeral(gerais),
+                               QStringLiteral("Comando desconhecido: %1").arg(resto.join(QLatin1Char(' '))));
+        return executaComando(*c, {QStringLiteral("--help")}, dataDir, out, err);
     }
-    const auto comandos = todosComandos();
-    if (args.isEmpty()) {
-        mostraUso(err, comandos);
-        return kUsoInvalido;
-    }
-    const QString nome = args.takeFirst();
-    for (const auto& c : comandos) {
-        if (c->nome() != nome)
-            continue;
-        ContextoCli ctx{args, dataDir, out, err};
-        try {
-            return c->executa(ctx);
-        } catch (const UsoInvalido& e) {
-            err << e.mensagem() << "\nUso: ofertix-cli [--data-dir PASTA] " << c->uso() << "\n";
-            return kUsoInvalido;
-        } catch (const OperacaoAbortada&) {
-            return kFalha;
-        } catch (const Erro& e) {
-            err << e.mensagem() << "\n";
-            return kFalha;
-        } catch (const std::exception& e) {
-            err << QString::fromUtf8(e.what()) << "\n";
-            return kFalha;
-        }
-    }
-    err << "Comando desconhecido: " << nome << "\n";
-    mostraUso(err, comandos);
-    return kUsoInvalido;
+    Comando* c = procura(nome);
+    if (!c)
+        return usoInvalido(err, ajudaGeral(gerais), QStringLiteral("Comando desconhecido: %1").arg(nome));
+    return executaComando(*c, resto, dataDir, out, err);
 }

@@ -5,16 +5,18 @@
 #include <QTextStream>
 #include <stdexcept>
 
-// What every command receives: its own arguments (after the command name), the global
-// options, and the output streams (swappable so tests run commands in-process).
+class OpcoesComando;
+
+// What every command receives: its parsed arguments and options, the global options, and the
+// output streams (swappable so tests run commands in-process).
 struct ContextoCli {
-    QStringList args;
+    const OpcoesComando& opcoes;
     QString dataDir; // --data-dir, empty when not given
     QTextStream& out;
     QTextStream& err;
 };
 
-// Bad usage of a command: the message is shown with the command's usage line, exit code 2.
+// Bad usage of a command: the message is shown after the command's usage, exit code 2.
 class UsoInvalido : public std::runtime_error {
 public:
     explicit UsoInvalido(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
@@ -24,12 +26,19 @@ public:
 // Exit codes of ofertix-cli.
 enum CodigoSaida { kSucesso = 0, kFalha = 1, kUsoInvalido = 2 };
 
-// One subcommand of ofertix-cli.
+// One subcommand of ofertix-cli. Adding a command: derive from this class, declare its
+// arguments and options in `declara` (their help lines come from there), and list the class in
+// todosComandos() (Cli.cpp). Usage errors are thrown as UsoInvalido; refusals as Erro.
 class Comando {
 public:
     virtual ~Comando() = default;
     virtual QString nome() const = 0;
-    // One line of usage, shown by the general help.
-    virtual QString uso() const = 0;
+    // One line for the list of commands in the general help.
+    virtual QString descricao() const = 0;
+    // The forms of the command, each as typed after "ofertix-cli " ("xml ARQUIVO").
+    virtual QStringList sintaxe() const = 0;
+    // Declares the actions, arguments and options; called once, before executa.
+    virtual void declara(OpcoesComando& opcoes) = 0;
+    // Runs with the options parsed; returns the exit code.
     virtual int executa(ContextoCli& ctx) = 0;
 };

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/RespostasCli.h"
 
 // `fornecedor adicionar|alterar|listar|remover`: the supplier register, with the screen's checks
-// and messages.
+// and messages. Each change ends with one line saying what was done.
 class ComandoFornecedor : public Comando {
 public:
     QString nome() const override { return QStringLiteral("fornecedor"); }
-    QString uso() const override {
-        return QStringLiteral(
-            "fornecedor adicionar|alterar|listar|remover [--documento DOC] [--novo-documento DOC] "
-            "[--nome NOME] [--natureza fisica|juridica] [--tipo Outros|ME|EPP] [--fantasia T] [--endereco T] "
-            "[--complemento T] [--bairro T] [--cep T] [--cidade T] [--rg-ie T] [--fone T] [--email T] "
-            "[--site T] [--obs T] [--timbre-superior MM] [--timbre-inferior MM] [--assinatura sim|nao] "
-            "[--sim|--nao]");
+    QString descricao() const override {
+        return QStringLiteral("cadastra, altera, lista e remove fornecedores");
     }
+    QStringList sintaxe() const override;
+    void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
+
+private:
+    RespostasCli respostas_;
 };

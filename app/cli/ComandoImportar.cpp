@@ -1,56 +1,66 @@
 #include "app/cli/ComandoImportar.h"
 
 #include "app/cli/BancoCli.h"
-#include "app/cli/OpcoesCli.h"
+#include "app/cli/DocumentoCli.h"
+#include "app/cli/OpcoesComando.h"
 #include "app/cli/ProgressoCli.h"
 #include "app/cli/PrompterCli.h"
-#include "core/Erro.h"
 #include "data/ConexaoBanco.h"
+#include "services/CadastroFornecedor.h"
 #include "services/ImportaProcesso.h"
+
+#include <algorithm>
 
 namespace {
 
-// The brand question has flags of its own; every other question goes to --sim / --nao.
-class PrompterImportacao : public PrompterCli {
-public:
-    PrompterImportacao(QTextStream& out, QTextStream& err, std::optional<bool> resposta,
-                       std::optional<bool> marcas)
-        : PrompterCli(out, err, resposta), out_(out), marcas_(marcas) {}
+const QString kFornecedor = QStringLiteral("fornecedor");
 
-    bool askYesNo(const QString& texto) override {
-        if (texto != ImportaProcesso::kPerguntaMarcas)
-            return PrompterCli::askYesNo(texto);
-        if (!marcas_)
-            GeraErro(QStringLiteral("A pergunta \"%1\" precisa de resposta: repita o comando com --marcas ou "
-                                    "--sem-marcas")
-                         .arg(texto));
-        out_ << texto << " " << (*marcas_ ? "Sim" : "Não") << "\n";
-        out_.flush();
-        return *marcas_;
-    }
-
-private:
-    QTextStream& out_;
-    std::optional<bool> marcas_;
-};
+// The document of the supplier `texto` names by its document rather than by its exact name;
+// empty when it names none that way (the import then looks the name up as the screen does).
+QString documentoIndicado(const CadastroFornecedor& cadastro, const QString& texto) {
+    const QList<Fornecedor> todos = cadastro.lista();
+    if (std::any_of(todos.begin(), todos.end(), [&](const Fornecedor& f) { return f.nome == texto; }))
+        return {};
+    const QString documento = DocumentoDigitado(texto);
+    if (documento.isEmpty() || !cadastro.busca(documento))
+        return {};
+    return documento;
+}
 
 } // namespace
 
-int ComandoImportar::executa(ContextoCli& ctx) {
-    const std::optional<bool> resposta = PrompterCli::tiraResposta(ctx.args);
-    const OpcoesCli op(ctx.args, {"--fornecedor"}, {"--marcas", "--sem-marcas"});
-    if (op.posicionais().size() != 1)
-        throw UsoInvalido(QStringLiteral("Informe o arquivo XML do processo."));
-    if (op.tem("--marcas") && op.tem("--sem-marcas"))
-        throw UsoInvalido(QStringLiteral("Use --marcas ou --sem-marcas, não os dois."));
-    std::optional<bool> marcas;
-    if (op.algum({"--marcas", "--sem-marcas"}))
-        marcas = op.tem("--marcas");
+void ComandoImportar::declara(OpcoesComando& o) {
+    o.argumento(QStringLiteral("ARQUIVO"), QStringLiteral("arquivo XML do processo, recebido da entidade"));
+    o.opcao(kFornecedor,
+            QStringLiteral("fornecedor da proposta: o nome exato, como em fornecedor listar, ou o CPF/CNPJ"),
+            QStringLiteral("NOME|CPF/CNPJ"));
+    respostas_.declaraPar(o, Pergunta::ImportarMarcas, QStringLiteral("marcas"),
+                          QStringLiteral("importa também as marcas do processo para o cadastro de marcas"),
+                          QStringLiteral("sem-marcas"), QStringLiteral("não importa as marcas do processo"));
+    respostas_.declaraSimNao(
+        o, QStringLiteral("substitui a proposta do fornecedor já importada para o processo"),
+        QStringLiteral("mantém a proposta já importada (nada é importado)"));
+}
 
-    PrompterImportacao prompter(ctx.out, ctx.err, resposta, marcas);
+int ComandoImportar::executa(ContextoCli& ctx) {
+    const QStringList p = ctx.opcoes.posicionais();
+    if (p.size() != 1)
+        throw UsoInvalido(p.isEmpty() ? QStringLiteral("Informe o arquivo XML do processo.")
+                                      : QStringLiteral("Informe um só arquivo XML de processo."));
+    respostas_.le(ctx.opcoes);
+    const QString fornecedor = ctx.opcoes.valor(kFornecedor).value_or(QString());
+    if (fornecedor.isEmpty())
+        throw UsoInvalido(
+            QStringLiteral("Informe o fornecedor com --fornecedor, pelo nome ou pelo CPF/CNPJ."));
+
+    PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    ImportaProcesso(BancoOfertix(), prompter, progresso)
-        .executa(op.posicionais().front(), op.valor("--fornecedor").value_or(QString()));
+    ImportaProcesso importacao(BancoOfertix(), prompter, progresso);
+    const QString documento = documentoIndicado(CadastroFornecedor(BancoOfertix()), fornecedor);
+    if (documento.isEmpty())
+        importacao.executa(p.front(), fornecedor);
+    else
+        importacao.executaParaDocumento(p.front(), documento);
     return kSucesso;
 }

@@ -1,7 +1,7 @@
 #include "app/cli/ComandoRestaurar.h"
 
 #include "app/cli/BancoCli.h"
-#include "app/cli/OpcoesCli.h"
+#include "app/cli/OpcoesComando.h"
 #include "app/cli/ProgressoCli.h"
 #include "app/cli/PrompterCli.h"
 #include "core/ChaveCifra.h"
@@ -10,15 +10,25 @@
 #include "data/PastaDados.h"
 #include "services/RestauraProposta.h"
 
-int ComandoRestaurar::executa(ContextoCli& ctx) {
-    PrompterCli prompter(ctx.out, ctx.err, PrompterCli::tiraResposta(ctx.args));
-    const OpcoesCli op(ctx.args, {}, {});
-    if (op.posicionais().size() != 1)
-        throw UsoInvalido(QStringLiteral("Informe o arquivo XML da proposta."));
+void ComandoRestaurar::declara(OpcoesComando& o) {
+    o.argumento(QStringLiteral("ARQUIVO"), QStringLiteral("arquivo XML de uma proposta exportada"));
+    respostas_.declaraSimNao(
+        o,
+        QStringLiteral(
+            "cadastra o fornecedor do arquivo, se não estiver cadastrado, e substitui a proposta já gravada"),
+        QStringLiteral("não cadastra o fornecedor nem substitui a proposta (nada é restaurado)"));
+}
 
+int ComandoRestaurar::executa(ContextoCli& ctx) {
+    const QStringList p = ctx.opcoes.posicionais();
+    if (p.size() != 1)
+        throw UsoInvalido(p.isEmpty() ? QStringLiteral("Informe o arquivo XML da proposta.")
+                                      : QStringLiteral("Informe um só arquivo XML de proposta."));
+    respostas_.le(ctx.opcoes);
+    PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
-    const FieldCipher cifra(LeChaveCifra(ArquivoConfiguracao(PastaDados(ctx.dataDir))));
+    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    RestauraProposta(BancoOfertix(), cifra, prompter, progresso).executa(op.posicionais().front());
+    RestauraProposta(BancoOfertix(), cifra, prompter, progresso).executa(p.front());
     return kSucesso;
 }

@@ -1,18 +1,20 @@
 #include "app/cli/ComandoVerificar.h"
 
+#include "app/cli/OpcoesComando.h"
 #include "app/cli/PrompterCli.h"
 #include "core/Erro.h"
+#include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
 #include "data/PastaDados.h"
 
 int ComandoVerificar::executa(ContextoCli& ctx) {
-    PrompterCli prompter(ctx.out, ctx.err, PrompterCli::tiraResposta(ctx.args));
-    if (!ctx.args.isEmpty()) {
-        ctx.err << "Uso: ofertix-cli [--data-dir PASTA] " << uso() << "\n";
-        return kUsoInvalido;
-    }
+    if (!ctx.opcoes.posicionais().isEmpty())
+        throw UsoInvalido(QStringLiteral("O comando verificar não recebe argumentos."));
+    PrompterCli prompter(ctx.out, ctx.err);
+    const QString pasta = PastaDados(ctx.dataDir);
     try {
-        return DataModuleCreate(PastaDados(ctx.dataDir), prompter) ? kSucesso : kFalha;
+        if (!DataModuleCreate(pasta, prompter))
+            return kFalha;
     } catch (const OperacaoAbortada&) {
         return kFalha;
     } catch (const Erro& e) {
@@ -20,4 +22,6 @@ int ComandoVerificar::executa(ContextoCli& ctx) {
         prompter.error(TextoCaixaErro(e.mensagem()));
         return kFalha;
     }
+    ctx.out << "O banco de dados está pronto: " << ArquivoBanco(pasta) << "\n";
+    return kSucesso;
 }

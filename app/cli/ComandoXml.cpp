@@ -1,5 +1,6 @@
 #include "app/cli/ComandoXml.h"
 
+#include "app/cli/OpcoesComando.h"
 #include "core/Cp1252.h"
 #include "interchange/LeituraArquivoXml.h"
 #include "xml/TXMLStringReader.h"
@@ -74,16 +75,16 @@ void printTree(const TXMLNode& document, QTextStream& out) {
 
 } // namespace
 
-QString ComandoXml::uso() const {
-    return QStringLiteral("xml ARQUIVO   mostra a árvore que o leitor XML monta do arquivo");
+void ComandoXml::declara(OpcoesComando& o) {
+    o.argumento(QStringLiteral("ARQUIVO"),
+                QStringLiteral("arquivo XML de processo, de proposta ou de readequação"));
 }
 
 int ComandoXml::executa(ContextoCli& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Uso: ofertix-cli " << uso() << "\n";
-        return kUsoInvalido;
-    }
-    TXMLStringReader reader(LeArquivoXml(ctx.args.front()));
+    const QStringList args = ctx.opcoes.posicionais();
+    if (args.size() != 1)
+        throw UsoInvalido(QStringLiteral("Informe um arquivo XML."));
+    TXMLStringReader reader(LeArquivoXml(args.front()));
     const TXMLDocument document = reader.Parse();
     printTree(*document, ctx.out);
     return kSucesso;

@@ -7,6 +7,10 @@
 class ComandoXml : public Comando {
 public:
     QString nome() const override { return QStringLiteral("xml"); }
-    QString uso() const override;
+    QString descricao() const override {
+        return QStringLiteral("mostra a árvore que o leitor XML monta de um arquivo, um nó por linha");
+    }
+    QStringList sintaxe() const override { return {QStringLiteral("xml ARQUIVO")}; }
+    void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 };

@@ -2,23 +2,13 @@
 
 #include "core/Erro.h"
 
-std::optional<bool> PrompterCli::tiraResposta(QStringList& args) {
-    const bool sim = args.removeAll("--sim") > 0;
-    const bool nao = args.removeAll("--nao") > 0;
-    if (sim && nao)
-        GeraErro(QStringLiteral("Use --sim ou --nao, não os dois"));
-    if (!sim && !nao)
-        return std::nullopt;
-    return sim;
-}
-
 void PrompterCli::info(const QString& texto) {
     out_ << texto << "\n";
     out_.flush();
 }
 
 void PrompterCli::warning(const QString& texto) {
-    err_ << texto << "\n";
+    err_ << "Aviso: " << texto << "\n";
     err_.flush();
 }
 
@@ -27,21 +17,22 @@ void PrompterCli::error(const QString& texto) {
     err_.flush();
 }
 
-bool PrompterCli::responde(const QString& texto) {
-    if (!resposta_)
-        GeraErro(QStringLiteral("A pergunta \"%1\" precisa de resposta: repita o comando com --sim ou --nao")
-                     .arg(texto));
-    out_ << texto << " " << (*resposta_ ? "Sim" : "Não") << "\n";
+bool PrompterCli::responde(Pergunta pergunta, const QString& texto) {
+    const std::optional<bool> resposta = respostas_.resposta(pergunta);
+    if (!resposta)
+        GeraErro(QStringLiteral("A pergunta \"%1\" precisa de resposta: repita o comando com %2")
+                     .arg(texto, respostas_.flags(pergunta)));
+    out_ << texto << " " << (*resposta ? "Sim" : "Não") << "\n";
     out_.flush();
-    return *resposta_;
+    return *resposta;
 }
 
-bool PrompterCli::askYesNo(const QString& texto) {
-    return responde(texto);
+bool PrompterCli::askYesNo(Pergunta pergunta, const QString& texto) {
+    return responde(pergunta, texto);
 }
 
-bool PrompterCli::askOkCancel(const QString& texto) {
-    return responde(texto);
+bool PrompterCli::askOkCancel(Pergunta pergunta, const QString& texto) {
+    return responde(pergunta, texto);
 }
 
 QString PrompterCli::chooseOpenFile(const QString& titulo, const QString&) {

@@ -9,7 +9,8 @@ class CadastrosCliTest : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
 
-    SaidaCli roda(QStringList args) { return RodaCli(QStringList{"--data-dir", pasta.path()} + args); }
+    SaidaCli roda(const QStringList& args) { return RodaCli(pasta.path(), args); }
+    QString valor(const QString& sql) const { return ValorNoBanco(pasta.path(), sql); }
 };
 
 } // namespace
@@ -19,23 +20,34 @@ TEST_F(CadastrosCliTest, SupplierLifecycle) {
                    "--tipo", "ME", "--email", "Vendas@ACME.com.br", "--timbre-superior", "30", "--cep",
                    "88010-001", "--fone", "(48)3333-4444"});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, QString::fromUtf8("Fornecedor cadastrado: ACME LTDA (11.222.333/0001-81).\n"));
+    EXPECT_EQ(s.err, "");
     s = roda({"fornecedor", "adicionar", "--natureza", "fisica", "--documento", "123.456.789-09", "--nome",
               "Ana"});
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, QString::fromUtf8("Fornecedor cadastrado: ANA (123.456.789-09).\n"));
     s = roda({"fornecedor", "listar"});
-    EXPECT_EQ(s.out, QString::fromUtf8("11222333000181\tACME LTDA\tJurídica\tME\n"
+    EXPECT_EQ(s.out, QString::fromUtf8("CPF/CNPJ\tNome\tNatureza\tTipo\n"
+                                       "11222333000181\tACME LTDA\tJurídica\tME\n"
                                        "12345678909\tANA\tFísica\t\n"));
 
     s = roda(
         {"fornecedor", "alterar", "--documento", "11222333000181", "--novo-documento", "12.ABC.345/01DE-35"});
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, QString::fromUtf8("Fornecedor alterado: ACME LTDA (12.ABC.345/01DE-35).\n"));
 
     s = roda({"fornecedor", "remover", "--documento", "12ABC34501DE35"});
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.err.contains("--sim")) << s.err.toStdString();
     s = roda({"fornecedor", "remover", "--documento", "12ABC34501DE35", "--sim"});
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(roda({"fornecedor", "listar"}).out, QString::fromUtf8("12345678909\tANA\tFísica\t\n"));
+    EXPECT_TRUE(s.out.endsWith(QString::fromUtf8("Fornecedor removido: ACME LTDA (12.ABC.345/01DE-35).\n")))
+        << s.out.toStdString();
+    EXPECT_EQ(roda({"fornecedor", "listar"}).out,
+              QString::fromUtf8("CPF/CNPJ\tNome\tNatureza\tTipo\n12345678909\tANA\tFísica\t\n"));
+    s = roda({"fornecedor", "remover", "--documento", "123.456.789-09", "--sim"});
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(roda({"fornecedor", "listar"}).out, QString::fromUtf8("Nenhum fornecedor cadastrado.\n"));
 }
 
 TEST_F(CadastrosCliTest, SupplierRefusalsPrintTheScreenMessages) {
@@ -64,17 +76,70 @@ TEST_F(CadastrosCliTest, SupplierRefusalsPrintTheScreenMessages) {
     for (const Caso& c : casos) {
         auto s = roda(QStringList{"fornecedor"} + c.args);
         EXPECT_EQ(s.codigo, c.codigo) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensagem))) << s.err.toStdString();
+        // Every refusal ends with one error line of the same shape.
+        EXPECT_TRUE(s.err.endsWith("\n") && s.err.section('\n', -2, -2).startsWith("Erro: ") &&
+                    s.err.section('\n', -2, -2).contains(QString::fromUtf8(c.mensagem)))
+            << s.err.toStdString();
+        EXPECT_EQ(s.out, "") << c.args.join(' ').toStdString();
     }
+    EXPECT_EQ(roda({"fornecedor", "listar"}).out, QString::fromUtf8("Nenhum fornecedor cadastrado.\n"));
+}
+
+// The margins take what the screen's boxes take; anything else is refused and nothing stored.
+TEST_F(CadastrosCliTest, LetterheadMarginsWithinTheScreenRange) {
+    const QStringList novo{"fornecedor", "adicionar", "--documento", "11222333000181", "--nome", "X"};
+    const char* faixa = "(use um número de -9999 a 9999).";
+    struct Caso {
+        QStringList args;
+        const char* armazenado; // TIMBRE_SUPERIOR|TIMBRE_INFERIOR after the command; empty: refused
+        QString erro;
+    } casos[] = {
+        {{"--timbre-superior", "9999", "--timbre-inferior", "9999"}, "9999|9999", ""},
+        {{"--timbre-superior", "0"}, "0|0", ""},
+        {{"--timbre-superior", "10000"}, "", QString::fromUtf8("Timbre Superior inválido: 10000 ") + faixa},
+        {{"--timbre-superior", "-10000"}, "", QString::fromUtf8("Timbre Superior inválido: -10000 ") + faixa},
+        {{"--timbre-inferior", "99999"}, "", QString::fromUtf8("Timbre Inferior inválido: 99999 ") + faixa},
+        {{"--timbre-superior", "abc"}, "", QString::fromUtf8("Timbre Superior inválido: abc ") + faixa},
+        // Within the range, the register's own rule still applies.
+        {{"--timbre-superior", "-1"}, "", QString::fromUtf8("O valor digitado é inválido!")},
+    };
+    for (const Caso& c : casos) {
+        roda({"fornecedor", "remover", "--documento", "11222333000181", "--sim"});
+        const SaidaCli s = roda(novo + c.args);
+        EXPECT_EQ(s.codigo, c.erro.isEmpty() ? 0 : 1)
+            << c.args.join(' ').toStdString() << s.err.toStdString();
+        EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR || '|' || TIMBRE_INFERIOR FROM FORNECEDOR"), c.armazenado)
+            << c.args.join(' ').toStdString();
+        if (!c.erro.isEmpty())
+            EXPECT_EQ(s.err, "Erro: " + c.erro + "\n");
+    }
+    ASSERT_EQ(roda(novo + QStringList{"--timbre-superior", "20"}).codigo, 0);
+    const SaidaCli s =
+        roda({"fornecedor", "alterar", "--documento", "11222333000181", "--timbre-superior", "99999"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err,
+              QString::fromUtf8("Erro: Timbre Superior inválido: 99999 (use um número de -9999 a 9999).\n"));
+    EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR FROM FORNECEDOR"), "20");
 }
 
 TEST_F(CadastrosCliTest, BrandCatalogue) {
-    EXPECT_EQ(roda({"marca", "adicionar", "acme"}).codigo, 0);
-    auto s = roda({"marca", "adicionar", "ACME"});
+    EXPECT_EQ(roda({"marca", "listar"}).out, QString::fromUtf8("Nenhuma marca cadastrada.\n"));
+    auto s = roda({"marca", "adicionar", "acme"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.out, "Marca cadastrada: ACME.\n");
+    s = roda({"marca", "adicionar", "ACME"});
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_TRUE(s.err.contains(QString::fromUtf8("Esta marca já está cadastrada.")));
-    EXPECT_EQ(roda({"marca", "listar"}).out, "ACME\n");
-    EXPECT_EQ(roda({"marca", "remover", "acme", "--nao"}).codigo, 1);
-    EXPECT_EQ(roda({"marca", "remover", "acme", "--sim"}).codigo, 0);
-    EXPECT_EQ(roda({"marca", "listar"}).out, "");
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err, QString::fromUtf8("Erro: Esta marca já está cadastrada.\n"));
+    EXPECT_EQ(roda({"marca", "listar"}).out, "Marca\nACME\n");
+    s = roda({"marca", "remover", "acme", "--nao"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_FALSE(s.out.contains("Marca removida"));
+    s = roda({"marca", "remover", "acme", "--sim"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.out, "Deseja realmente excluir? Sim\nMarca removida: ACME.\n");
+    EXPECT_EQ(roda({"marca", "listar"}).out, QString::fromUtf8("Nenhuma marca cadastrada.\n"));
+    s = roda({"marca", "remover", "acme", "--sim"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, QString::fromUtf8("Erro: Marca não encontrada: ACME\n"));
 }

@@ -36,6 +36,10 @@ TEST_F(ComandoCifraTest, ScramblesAndUnscramblesWithTheDefaultKey) {
 
     EXPECT_EQ(cifra("D", "C34ECC4ADB7C8CD9F1E762B34EF47D88").out, QString::fromUtf8("CONSTRUÇÃO LTDA\n"));
     EXPECT_EQ(cifra("C", "").out, "\n");
+    // A value that begins with "-" follows "--".
+    const SaidaCli negativo = RodaCli(pasta_.path(), {"cifra", "C", "--", "-12,5"});
+    ASSERT_EQ(negativo.codigo, 0) << negativo.err.toStdString();
+    EXPECT_EQ(cifra("D", negativo.out.trimmed()).out, "-12,5\n");
 }
 
 TEST_F(ComandoCifraTest, UsesTheKeyOfTheDataFolder) {
@@ -51,7 +55,7 @@ TEST_F(ComandoCifraTest, UsesTheKeyOfTheDataFolder) {
 TEST_F(ComandoCifraTest, RefusesBadKeysValuesAndUsage) {
     const SaidaCli hex = cifra("D", "0AG1");
     EXPECT_EQ(hex.codigo, 1);
-    EXPECT_EQ(hex.err, QString::fromUtf8("'$G1' não é um valor inteiro válido\n"));
+    EXPECT_EQ(hex.err, QString::fromUtf8("Erro: '$G1' não é um valor inteiro válido\n"));
 
     const SaidaCli foraDoCodigo = cifra("C", QString::fromUtf8("日本"));
     EXPECT_EQ(foraDoCodigo.codigo, 1);
@@ -63,13 +67,13 @@ TEST_F(ComandoCifraTest, RefusesBadKeysValuesAndUsage) {
           QStringList{"cifra", "X", "abc"}, QStringList{"cifra", "C", "a", "b"}}) {
         const SaidaCli s = RodaCli(QStringList{"--data-dir", pasta_.path()} + args);
         EXPECT_EQ(s.codigo, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(s.err.contains("cifra C|D VALOR"));
+        EXPECT_TRUE(s.err.startsWith("Uso: ofertix-cli cifra C|D VALOR\n")) << s.err.toStdString();
     }
 
     configuraChave("CURTA");
     const SaidaCli chave = cifra("C", "abc");
     EXPECT_EQ(chave.codigo, 1);
-    EXPECT_TRUE(
-        chave.err.startsWith(QString::fromUtf8("A chave da cifra configurada (Cifra/Chave) é inválida")));
+    EXPECT_TRUE(chave.err.startsWith(
+        QString::fromUtf8("Erro: A chave da cifra configurada (Cifra/Chave) é inválida")));
     EXPECT_FALSE(chave.err.contains("CURTA")); // the key is never shown
 }

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -21,24 +20,8 @@ protected:
         ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     }
 
-    SaidaCli roda(QStringList args) { return RodaCli(QStringList{"--data-dir", pasta.path()} + args); }
-
-    // One value read straight from the database file.
-    QString valor(const QString& sql) const {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(QDir(pasta.path()).filePath("ofertix.db").toUtf8().constData(), &db,
-                                  SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)
-            << sql.toStdString();
-        QString v;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return v;
-    }
+    SaidaCli roda(const QStringList& args) { return RodaCli(pasta.path(), args); }
+    QString valor(const QString& sql) const { return ValorNoBanco(pasta.path(), sql); }
 
     QTemporaryDir pasta;
 };
@@ -67,7 +50,8 @@ TEST_F(ImportarRestaurarCliTest, QuestionsWithoutTheirFlagRefuseAndNameIt) {
     ASSERT_EQ(roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas"}).codigo, 0);
     s = roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas"});
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_TRUE(s.err.startsWith(QString::fromUtf8("Não foi possível realizar a importação: A pergunta")))
+    EXPECT_TRUE(
+        s.err.startsWith(QString::fromUtf8("Erro: Não foi possível realizar a importação: A pergunta")))
         << s.err.toStdString();
     EXPECT_TRUE(s.err.contains("--sim ou --nao")) << s.err.toStdString();
     EXPECT_EQ(roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas", "--nao"}).codigo,
@@ -100,7 +84,37 @@ TEST_F(ImportarRestaurarCliTest, RestoreRegistersTheSupplierOnlyWithSim) {
 TEST_F(ImportarRestaurarCliTest, BadUsage) {
     EXPECT_EQ(roda({"importar"}).codigo, 2);
     EXPECT_EQ(roda({"importar", kProcesso, "--marcas", "--sem-marcas"}).codigo, 2);
+    EXPECT_EQ(
+        roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--marcas", "--sim", "--nao"}).codigo,
+        2);
     EXPECT_EQ(roda({"restaurar"}).codigo, 2);
+    EXPECT_EQ(roda({"restaurar", "a.xml", "--sim", "--nao"}).codigo, 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LICITACAO"), "0");
+}
+
+// On a command line people type the document: the supplier may be named by its CPF/CNPJ, with or
+// without punctuation, as well as by its exact name.
+TEST_F(ImportarRestaurarCliTest, SupplierByNameOrDocument) {
+    struct Caso {
+        const char* fornecedor;
+        int codigo;
+    } casos[] = {
+        {"12.345.678/0001-95", 0}, {"12345678000195", 0},     {"FORNECEDOR A", 0},
+        {"fornecedor a", 1},       {"12.345.678/0001-96", 1},
+    };
+    for (const Caso& c : casos) {
+        const SaidaCli s =
+            roda({"importar", kProcesso, "--fornecedor", c.fornecedor, "--sem-marcas", "--sim"});
+        EXPECT_EQ(s.codigo, c.codigo) << c.fornecedor << s.err.toStdString();
+        if (c.codigo == 0) {
+            EXPECT_TRUE(s.out.endsWith(QString::fromUtf8("Importação realizada com sucesso!\n")));
+            EXPECT_EQ(valor("SELECT CPF_CNPJ FROM LICITACAO"), "12345678000195");
+        } else {
+            EXPECT_EQ(s.err, QString::fromUtf8("Erro: Não foi possível realizar a importação: Selecione "
+                                               "Corretamente o Fornecedor!\n"));
+        }
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LICITACAO"), "1");
 }
 
 // An import killed while it writes leaves a sound database holding the whole proposal or none.

@@ -1,30 +1,50 @@
 #include "app/cli/PrompterCli.h"
+#include "app/cli/Comando.h"
+#include "app/cli/OpcoesComando.h"
 #include "core/Erro.h"
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The answers of a command that declares --sim/--nao and, for the brand question, a pair of its
+// own, read from `args`.
+RespostasCli respostas(const QStringList& args) {
+    OpcoesComando opcoes(QStringLiteral("teste"));
+    RespostasCli r;
+    r.declaraPar(opcoes, Pergunta::ImportarMarcas, "marcas", "sim às marcas", "sem-marcas", "não às marcas");
+    r.declaraSimNao(opcoes, "sim", "não");
+    opcoes.analisa(args);
+    r.le(opcoes);
+    return r;
+}
+
+QString recusa(Prompter& p, Pergunta pergunta, const QString& texto) {
+    try {
+        p.askYesNo(pergunta, texto);
+    } catch (const Erro& erro) {
+        return erro.mensagem();
+    }
+    ADD_FAILURE() << "no refusal";
+    return {};
+}
+
+} // namespace
+
 TEST(PrompterCli, AnswersFromTheFlagsAndRefusesWithoutThem) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    QStringList args{"a", "--sim", "b"};
-    PrompterCli sim(o, e, PrompterCli::tiraResposta(args));
-    EXPECT_EQ(args, QStringList({"a", "b"}));
-    EXPECT_TRUE(sim.askYesNo("Substituir?"));
+    PrompterCli sim(o, e, respostas({"a", "--sim", "b"}));
+    EXPECT_TRUE(sim.askYesNo(Pergunta::SubstituirProposta, "Substituir?"));
 
-    QStringList semResposta{"a"};
-    PrompterCli nenhum(o, e, PrompterCli::tiraResposta(semResposta));
-    try {
-        nenhum.askYesNo("Substituir?");
-        ADD_FAILURE() << "no refusal";
-    } catch (const Erro& erro) {
-        EXPECT_EQ(erro.mensagem(),
-                  "A pergunta \"Substituir?\" precisa de resposta: repita o comando com --sim ou --nao");
-    }
+    PrompterCli nenhum(o, e, respostas({"a"}));
+    EXPECT_EQ(recusa(nenhum, Pergunta::SubstituirProposta, "Substituir?"),
+              "A pergunta \"Substituir?\" precisa de resposta: repita o comando com --sim ou --nao");
 
-    QStringList nao{"--nao"};
-    EXPECT_FALSE(PrompterCli(o, e, PrompterCli::tiraResposta(nao)).askOkCancel("Continuar?"));
-    QStringList ambos{"--sim", "--nao"};
-    EXPECT_THROW(PrompterCli::tiraResposta(ambos), Erro);
+    EXPECT_FALSE(
+        PrompterCli(o, e, respostas({"--nao"})).askOkCancel(Pergunta::SubstituirProposta, "Continuar?"));
+    EXPECT_THROW(respostas({"--sim", "--nao"}), UsoInvalido);
+    EXPECT_THROW(respostas({"--marcas", "--sem-marcas"}), UsoInvalido);
 
     sim.info("i");
     sim.warning("w");
@@ -32,5 +52,26 @@ TEST(PrompterCli, AnswersFromTheFlagsAndRefusesWithoutThem) {
     o.flush();
     e.flush();
     EXPECT_EQ(out, "Substituir? Sim\nContinuar? Não\ni\n");
-    EXPECT_EQ(err, "w\nErro: x\n");
+    EXPECT_EQ(err, "Aviso: w\nErro: x\n");
+}
+
+// A question is matched to its flags by its id, whatever its wording.
+TEST(PrompterCli, QuestionsWithFlagsOfTheirOwnAreMatchedById) {
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    PrompterCli p(o, e, respostas({"--sem-marcas", "--sim"}));
+    EXPECT_FALSE(p.askYesNo(Pergunta::ImportarMarcas, "Qualquer texto?"));
+    EXPECT_TRUE(p.askYesNo(Pergunta::SubstituirProposta, "Deseja importar as marcas do processo?"));
+
+    PrompterCli semMarcas(o, e, respostas({"--sim"}));
+    EXPECT_EQ(recusa(semMarcas, Pergunta::ImportarMarcas, "Marcas?"),
+              "A pergunta \"Marcas?\" precisa de resposta: repita o comando com --marcas ou --sem-marcas");
+    PrompterCli soMarcas(o, e, respostas({"--marcas"}));
+    EXPECT_TRUE(soMarcas.askYesNo(Pergunta::ImportarMarcas, "Marcas?"));
+    EXPECT_EQ(recusa(soMarcas, Pergunta::CadastrarFornecedor, "Cadastrar?"),
+              "A pergunta \"Cadastrar?\" precisa de resposta: repita o comando com --sim ou --nao");
+
+    const RespostasCli dadas = RespostasCli::simNao(true);
+    EXPECT_EQ(dadas.resposta(Pergunta::ExcluirMarca), true);
+    EXPECT_EQ(RespostasCli::simNao(std::nullopt).resposta(Pergunta::ExcluirMarca), std::nullopt);
 }

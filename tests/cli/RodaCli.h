@@ -12,7 +12,8 @@ struct SaidaCli {
     QString err;
 };
 
-// Runs ofertix-cli in-process with `args` and collects what it printed.
+// Runs ofertix-cli in-process with `args` and collects what it printed. Every CLI test runs the
+// program through here.
 inline SaidaCli RodaCli(const QStringList& args) {
     QString out, err;
     QTextStream o(&out), e(&err);
@@ -21,3 +22,12 @@ inline SaidaCli RodaCli(const QStringList& args) {
     e.flush();
     return {codigo, out, err};
 }
+
+// The same with --data-dir `pasta` before the command.
+inline SaidaCli RodaCli(const QString& pasta, const QStringList& args) {
+    return RodaCli(QStringList{QStringLiteral("--data-dir"), pasta} + args);
+}
+
+// One value read straight from the database file of the data folder `pasta`, to check what a
+// command wrote (or that it wrote nothing); empty when the query gives no row.
+QString ValorNoBanco(const QString& pasta, const QString& sql);

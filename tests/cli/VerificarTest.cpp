@@ -1,4 +1,4 @@
-#include "app/cli/Cli.h"
+#include "cli/RodaCli.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,19 +8,13 @@
 
 namespace {
 
-struct Saida {
-    int codigo;
-    QString out;
-    QString err;
-};
+SaidaCli verificar(const QString& pasta, const QStringList& extra = {}) {
+    return RodaCli(pasta, QStringList{"verificar"} + extra);
+}
 
-Saida verificar(const QString& pasta, const QStringList& extra = {}) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int codigo = executaCli(QStringList{"--data-dir", pasta, "verificar"} + extra, o, e);
-    o.flush();
-    e.flush();
-    return {codigo, out, err};
+// The line that ends a successful check.
+QString pronto(const QString& pasta) {
+    return QStringLiteral("O banco de dados está pronto: %1\n").arg(QDir(pasta).filePath("ofertix.db"));
 }
 
 void rodaSql(const QString& arquivo, const QByteArray& sql) {
@@ -37,29 +31,30 @@ QByteArray fixture(const QString& nome) {
 
 } // namespace
 
-TEST(Verificar, CreatesAFreshDatabaseSilently) {
+TEST(Verificar, CreatesAFreshDatabaseAndSaysOnlyWhereItIs) {
     QTemporaryDir dir;
     const QString pasta = dir.filePath("Data");
-    const Saida s = verificar(pasta);
+    const SaidaCli s = verificar(pasta);
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
-    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.out, pronto(pasta));
     EXPECT_EQ(s.err, "");
     EXPECT_TRUE(QFile::exists(QDir(pasta).filePath("ofertix.db")));
-    EXPECT_EQ(verificar(pasta).out, "");
+    EXPECT_EQ(verificar(pasta).out, pronto(pasta));
 }
 
 TEST(Verificar, PrintsTheUpgradeMessagesInOrder) {
     QTemporaryDir dir;
     rodaSql(QDir(dir.path()).filePath("ofertix.db"), fixture("instalacao_intermediaria.sql"));
-    const Saida s = verificar(dir.path());
+    const SaidaCli s = verificar(dir.path());
     EXPECT_EQ(s.codigo, 0);
     EXPECT_TRUE(s.out.startsWith("Novo campo criado com sucesso: TIPO_COTA \n"
                                  "CV000001 - Atualização das Marcas dos Produtos Realizadas com Sucesso.\n"))
         << s.out.toStdString();
     EXPECT_TRUE(
-        s.out.endsWith("Novo campo criado com sucesso: ENVIAR_VLRREF \nConversão realizada com sucesso!\n"))
+        s.out.endsWith("Novo campo criado com sucesso: ENVIAR_VLRREF \nConversão realizada com sucesso!\n" +
+                       pronto(dir.path())))
         << s.out.toStdString();
-    EXPECT_EQ(s.err, "Atenção! O sistema poderá ficar lento por alguns minutos!\r\n"
+    EXPECT_EQ(s.err, "Aviso: Atenção! O sistema poderá ficar lento por alguns minutos!\r\n"
                      "Será realizada a conversão de algumas informações.\n");
 }
 
@@ -68,9 +63,10 @@ TEST(Verificar, VersionMismatchEndsWithFailure) {
     ASSERT_EQ(verificar(dir.path()).codigo, 0);
     rodaSql(QDir(dir.path()).filePath("ofertix.db"),
             "UPDATE C_VERSAO SET COM_A_EXE = 'OFTX1.00.40', COM_A_BETA = 1");
-    const Saida s = verificar(dir.path());
+    const SaidaCli s = verificar(dir.path());
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.err, "Erro: Versão do executável esta incompatível com o banco de dados!\n");
+    EXPECT_EQ(s.out, "");
 }
 
 TEST(Verificar, ForeignFileIsRefusedAndKept) {
@@ -80,7 +76,7 @@ TEST(Verificar, ForeignFileIsRefusedAndKept) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("não sou um banco");
     f.close();
-    const Saida s = verificar(dir.path());
+    const SaidaCli s = verificar(dir.path());
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.err,
               QStringLiteral("Erro: O arquivo \"%1\" não é um banco de dados legível; nada foi alterado.\n")
@@ -89,7 +85,10 @@ TEST(Verificar, ForeignFileIsRefusedAndKept) {
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "não sou um banco");
 }
 
-TEST(Verificar, ExtraArgumentsAreBadUsage) {
+TEST(Verificar, ExtraArgumentsAreBadUsageAndCreateNothing) {
     QTemporaryDir dir;
-    EXPECT_EQ(verificar(dir.path(), {"x"}).codigo, 2);
+    const SaidaCli s = verificar(dir.path(), {"x"});
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_TRUE(s.err.endsWith("Erro: O comando verificar não recebe argumentos.\n")) << s.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("ofertix.db")));
 }

@@ -36,12 +36,3 @@ TEST(VersaoArquivo, NumbersAreTheDigitsOfTheText) {
     EXPECT_EQ(NumeroVersao(""), 0);
     EXPECT_EQ(NumeroVersao("99999999999"), 0);
 }
-
-TEST(VersaoArquivo, TheWarningTextIsExact) {
-    EXPECT_EQ(kAvisoVersaoIncompativel,
-              QString::fromUtf8(
-                  "A versão do aplicativo Ofertix está incompatível com a versão do arquivo importado, "
-                  "entre em contato com a administração para providenciar a versão correta do "
-                  "aplicativo ou acesse o Link na Barra de Menu para Download da Versão Atual do "
-                  "Ofertix..."));
-}

@@ -11,8 +11,7 @@
 TEST(Ajuda, EveryHelpContextHasItsTopic) {
     const QString html = QString::fromUtf8(ConteudoAjuda());
     ASSERT_FALSE(html.isEmpty());
-    for (int contexto : {kAjudaConteudo, kAjudaJanelaPrincipal, kAjudaCadastroMarcas, kAjudaProposta,
-                         kAjudaImportacao, kAjudaRestauracao, kAjudaRelatorio})
+    for (int contexto : kContextosAjuda)
         EXPECT_TRUE(html.contains("name=\"" + AncoraAjuda(contexto) + "\"")) << contexto;
 }
 

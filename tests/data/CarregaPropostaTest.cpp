@@ -1,5 +1,5 @@
-#include "BancoTeste.h"
 #include "support/BancoTemporario.h"
+#include "support/banco/BancoTeste.h"
 
 #include "data/CarregaProposta.h"
 #include "data/ContadorComandos.h"

@@ -1,5 +1,5 @@
-#include "BancoTeste.h"
 #include "support/ScriptedPrompter.h"
+#include "support/banco/BancoTeste.h"
 
 #include "core/Erro.h"
 #include "data/ConexaoBanco.h"
@@ -25,28 +25,13 @@ TEST(ConexaoBanco, FreshFolderGetsCurrentSchemaAndVersionRowSilently) {
     esperadas.sort();
     EXPECT_EQ(tabelas, esperadas);
 
-    EXPECT_EQ(Colunas("LIC_PRODUTO"), QStringList({"SEQ SMALLINT",
-                                                   "COD_PRODUTO NUMERIC(15,4)",
-                                                   "ANO SMALLINT",
-                                                   "PROCESSO VARCHAR(30)",
-                                                   "COD_MUNICIPIO VARCHAR(7)",
-                                                   "RED_GESTORA SMALLINT",
-                                                   "CPF_CNPJ VARCHAR(18)",
-                                                   "DET_PRODUTO TEXT",
-                                                   "UND_SIGLA VARCHAR(7)",
-                                                   "UND_DESC VARCHAR(50)",
-                                                   "QTDE NUMERIC(15,4)",
-                                                   "VLR_UNT REAL",
-                                                   "NRO_LOTE SMALLINT",
-                                                   "MARCA VARCHAR(40)",
-                                                   "DESC_PRODUTO VARCHAR(250)",
-                                                   "COTA_PRODUTO NUMERIC(15,2)",
-                                                   "ITE_SUB_ITEM VARCHAR(10)",
-                                                   "TIPO_COTA SMALLINT",
-                                                   "IP_VLR_REF NUMERIC(15,2)",
-                                                   "ITE_PERC_DESC NUMERIC(15,2)",
-                                                   "IP_TIPO_PROP SMALLINT",
-                                                   "COD_GGREM VARCHAR(15)"}));
+    // Every column of the structure is on disk with its declared type, in order.
+    for (const QString& tabela : Esquema::tabelas()) {
+        QStringList declaradas;
+        for (const Esquema::Coluna& c : Esquema::colunas(tabela))
+            declaradas << c.declaracao().remove(QStringLiteral(" NOT NULL"));
+        EXPECT_EQ(Colunas(tabela), declaradas) << tabela.toStdString();
+    }
     EXPECT_EQ(Chave("LIC_PRODUTO"), QStringList({"SEQ", "ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA",
                                                  "CPF_CNPJ", "COD_PRODUTO", "ITE_SUB_ITEM"}));
     EXPECT_EQ(Indices("LIC_PRODUTO"),

@@ -1,8 +1,8 @@
-#include "BancoTeste.h"
-#include "support/ScriptedPrompter.h"
+#include "support/BancoTemporario.h"
 
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
+#include "data/Esquema.h"
 #include "data/OfertixLib.h"
 
 #include <QTemporaryDir>
@@ -23,12 +23,8 @@ TEST(OfertixLib, TipoSQLSpellsEveryCode) {
 
 class OfertixLibBanco : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ScriptedPrompter criacao;
-        ASSERT_TRUE(DataModuleCreate(dir.path(), criacao));
-        lib.emplace(kConexaoOfertix, p);
-    }
-    QTemporaryDir dir;
+    void SetUp() override { lib.emplace(kConexaoOfertix, p); }
+    BancoTemporario banco;
     ScriptedPrompter p;
     std::optional<TOfertixLib> lib;
 };
@@ -50,6 +46,22 @@ TEST_F(OfertixLibBanco, ReadsTablesColumnsWidthsAndIndexes) {
     EXPECT_TRUE(p.boxes().empty());
 }
 
+// The widths the readers cut to and the screens and the command line limit to are the ones the
+// database declares.
+TEST_F(OfertixLibBanco, EveryWidthOfTheStructureIsTheDeclaredOne) {
+    for (const QString& tabela : Esquema::tabelas())
+        for (const Esquema::Coluna& c : Esquema::colunas(tabela)) {
+            const bool texto = qstrcmp(c.tipo, "VARCHAR") == 0 || qstrcmp(c.tipo, "CHAR") == 0;
+            // Numbers declare a precision, not a width: only text columns have one.
+            EXPECT_EQ(texto ? lib->TamanhoCampo(tabela, c.nome) : 0, Esquema::largura(tabela, c.nome))
+                << tabela.toStdString() << "." << c.nome;
+            EXPECT_EQ(texto, Esquema::largura(tabela, c.nome) > 0) << tabela.toStdString() << "." << c.nome;
+        }
+    EXPECT_EQ(Esquema::largura("FORNECEDOR", "NOME"), 40);
+    EXPECT_EQ(Esquema::largura("COMMARCA", "MAR_A_DES"), 40);
+    EXPECT_THROW(Esquema::largura("FORNECEDOR", "NADA"), std::invalid_argument);
+}
+
 TEST_F(OfertixLibBanco, FailuresShowTheEngineTextAndReturnFalse) {
     EXPECT_FALSE(lib->IncluiCampo("LOTE", "DESC_LOTE", kVarchar, 60, 0, 0, "NULL"));
     EXPECT_FALSE(lib->ExecutaSQL("CREATE TABLE LOTE (X SMALLINT)"));
@@ -59,11 +71,10 @@ TEST_F(OfertixLibBanco, FailuresShowTheEngineTextAndReturnFalse) {
 }
 
 TEST_F(OfertixLibBanco, KeyChangesRebuildTheTableKeepingRowsAndIndexes) {
-    RodaSql(ArquivoBanco(dir.path()),
-            "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
-            "RED_GESTORA, CPF_CNPJ, ITE_SUB_ITEM, MARCA) VALUES "
-            "(1, 7, 2024, '1/24', '4205407', 1, '1', 'a', 'Dona''s'), "
-            "(1, 7, 2024, '1/24', '4205407', 1, '1', 'b', 'Ática')");
+    RodaSql(banco.arquivo(), "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
+                             "RED_GESTORA, CPF_CNPJ, ITE_SUB_ITEM, MARCA) VALUES "
+                             "(1, 7, 2024, '1/24', '4205407', 1, '1', 'a', 'Dona''s'), "
+                             "(1, 7, 2024, '1/24', '4205407', 1, '1', 'b', 'Ática')");
     const QStringList indices = Indices("LIC_PRODUTO");
     const QStringList colunas = Colunas("LIC_PRODUTO");
     const QString linhas = "SELECT ITE_SUB_ITEM, MARCA FROM LIC_PRODUTO ORDER BY 1";
@@ -88,7 +99,7 @@ TEST_F(OfertixLibBanco, KeyChangesRebuildTheTableKeepingRowsAndIndexes) {
 }
 
 TEST_F(OfertixLibBanco, WideningMovesTheColumnLastAndKeepsItsText) {
-    RodaSql(ArquivoBanco(dir.path()),
+    RodaSql(banco.arquivo(),
             "INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, DESC_LOTE, "
             "CPF_CNPJ) VALUES (2024, '1/24', '4205407', 1, 1, 'Pães d''água', '1')");
     EXPECT_TRUE(lib->RedimensionaCampo("LOTE", "DESC_LOTE"));

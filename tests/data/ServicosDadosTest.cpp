@@ -1,5 +1,4 @@
-#include "BancoTeste.h"
-#include "support/ScriptedPrompter.h"
+#include "support/BancoTemporario.h"
 
 #include "core/Erro.h"
 #include "data/CampoMarcado.h"
@@ -10,15 +9,12 @@
 #include "data/TotalItem.h"
 
 #include <QSqlField>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class ServicosDados : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScriptedPrompter p;
-        ASSERT_TRUE(DataModuleCreate(dir.path(), p));
-        RodaSql(ArquivoBanco(dir.path()),
+        RodaSql(banco.arquivo(),
                 "INSERT INTO LIC_PRODUTO_QTDE VALUES (1, 3, 501, 2024, '7/2024', '4205407', 3, "
                 "'52998224725', 2.5),"
                 " (2, 3, 501, 2024, '7/2024', '4205407', 3, '52998224725', 1),"
@@ -26,7 +22,7 @@ protected:
                 "INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('52998224725', 'José d''Ávila', 1),"
                 " ('12345678000195', 'Papelaria Central', 2);");
     }
-    QTemporaryDir dir;
+    BancoTemporario banco;
 };
 
 TEST_F(ServicosDados, TotalItemRoundsEachLineBeforeSumming) {

@@ -1,5 +1,5 @@
-#include "BancoTeste.h"
 #include "support/ScriptedPrompter.h"
+#include "support/banco/BancoTeste.h"
 
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"

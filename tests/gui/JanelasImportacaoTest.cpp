@@ -18,12 +18,16 @@ class JanelasImportacao : public ::testing::Test {
 protected:
     void SetUp() override {
         Aplicacao::definePrompter(&prompter);
+        Aplicacao::definePastaDados(banco.pasta());
         QSqlQuery(banco.db())
             .exec("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('12345678000195', 'ACME', 2)");
         QSqlQuery(banco.db())
             .exec("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('98765432000198', 'BETA', 2)");
     }
-    void TearDown() override { Aplicacao::definePrompter(nullptr); }
+    void TearDown() override {
+        Aplicacao::definePrompter(nullptr);
+        Aplicacao::definePastaDados({});
+    }
 
     BancoTemporario banco;
     ScriptedPrompter prompter;

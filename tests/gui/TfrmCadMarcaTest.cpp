@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         Aplicacao::definePrompter(&prompter);
         for (const char* marca : {"ACME", "BOSCH"})
-            EXPECT_TRUE(cadastro.inclui(marca, prompter));
+            EXPECT_FALSE(cadastro.inclui(marca));
         janela = std::make_unique<TfrmCadMarca>();
         janela->show();
         janela->activateWindow();

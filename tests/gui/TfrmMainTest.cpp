@@ -1,6 +1,7 @@
 #include "gui/TfrmMain.h"
 
 #include "core/Versao.h"
+#include "data/Ajuda.h"
 #include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
 #include "gui/RotuloLink.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,4 +179,21 @@ TEST(TfrmMainAtualizacao, AvisoDeOutraVersaoNoServidor) {
     TfrmMain semAviso(configuracao);
     semAviso.show();
     EXPECT_FALSE(semAviso.ControlBarGeral->isVisible());
+}
+
+// Every screen the menu opens has a help topic among the ones the help page is checked for.
+TEST_F(TfrmMainTeste, CadaTelaTemSeuTopicoDeAjuda) {
+    BancoTemporario banco;
+    frmMain.show();
+    for (QAction* entrada :
+         {frmMain.Fornecedores1, frmMain.Marcas1, frmMain.ImportarProcesso1, frmMain.RestaurarProposta1})
+        entrada->trigger();
+    ASSERT_EQ(frmMain.area()->subWindowList().size(), 4);
+    for (QMdiSubWindow* filha : frmMain.area()->subWindowList()) {
+        const int contexto = qobject_cast<TKivFormulario*>(filha->widget())->contextoAjuda();
+        EXPECT_NE(std::find(kContextosAjuda.begin(), kContextosAjuda.end(), contexto), kContextosAjuda.end())
+            << filha->windowTitle().toStdString();
+    }
+    for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
+        delete filha;
 }

@@ -118,15 +118,36 @@ TEST_F(TfrmModeloTeste, ProcurarEFiltrarSoComODialogoDaTela) {
     EXPECT_EQ(procuras, 1);
 }
 
+// A button's picture follows its state: moving from the first to the last record swaps the
+// pictures of exactly the buttons that changed state, and the buttons' pictures all differ.
 TEST_F(TfrmModeloTeste, CadaBotaoMostraAImagemDoSeuEstado) {
     RegistrosMemoria dados({"a", "b"});
     abre(dados);
-    const QList<QPixmap> imagens = FuncoesIcons();
-    for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i) {
-        QToolButton* botao = janela->botaoNavMain(TfrmModelo::Botao(i));
-        const int indice = botao->isEnabled() ? i + TfrmModelo::kBotoesNavMain : i;
-        EXPECT_EQ(botao->icon().pixmap(16, 16).toImage(), imagens[indice].toImage()) << i;
+    const auto imagens = [this] {
+        QList<QImage> lista;
+        for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i)
+            lista << janela->botaoNavMain(TfrmModelo::Botao(i))->icon().pixmap(16, 16).toImage();
+        return lista;
+    };
+    const QString antes = habilitados(*janela);
+    const QList<QImage> imagensAntes = imagens();
+    for (int i = 0; i < imagensAntes.size(); ++i) {
+        EXPECT_FALSE(imagensAntes[i].isNull()) << i;
+        for (int j = i + 1; j < imagensAntes.size(); ++j)
+            EXPECT_NE(imagensAntes[i], imagensAntes[j]) << i << " " << j;
     }
+    clica(TfrmModelo::Last);
+    const QString depois = habilitados(*janela);
+    const QList<QImage> imagensDepois = imagens();
+    ASSERT_NE(antes, depois);
+    for (int i = 0; i < imagensAntes.size(); ++i) {
+        if (antes[i] == depois[i])
+            EXPECT_EQ(imagensAntes[i], imagensDepois[i]) << i;
+        else
+            EXPECT_NE(imagensAntes[i], imagensDepois[i]) << i;
+    }
+    clica(TfrmModelo::First);
+    EXPECT_EQ(imagens(), imagensAntes);
 }
 
 TEST_F(TfrmModeloTeste, MarcadorVoltaAoRegistroMarcado) {

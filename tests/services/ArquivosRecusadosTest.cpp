@@ -1,34 +1,43 @@
 #include "BaseImportacao.h"
 
 #include "core/Erro.h"
-#include "core/VersaoArquivo.h"
 #include "data/ConexaoBanco.h"
 #include "services/ImportaProcesso.h"
 #include "services/RestauraProposta.h"
 #include "services/TextosImportacao.h"
 #include "support/ArquivoPropostaTeste.h"
 
-#include <QFile>
-
 using Kind = ScriptedPrompter::Kind;
 
 namespace {
 
-QByteArray bytes(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
+// A refused file: a fixture under processos/recusados, or bytes written by `gera`.
 struct Recusa {
     const char* nome;
-    const char* arquivo; // under processos/recusados, or a proposal file written by `proposta`
-    std::function<QByteArray()> proposta;       // set for the restore cases
+    const char* arquivo;                        // the fixture, or nullptr when `gera` writes the file
+    std::function<QByteArray()> gera;           // the file's bytes
     QString mensagem;                           // what the operation ends with
     std::optional<ScriptedPrompter::Box> caixa; // the box shown by the refusal itself
+    bool restauracao = false;                   // a proposal given to the restore; else a process import
 };
+
+// The item process with its second item under the first one's key, for another process number
+// (so that no proposal is replaced first): refused while writing, after the reading went well.
+QByteArray chaveRepetida() {
+    QByteArray texto = Bytes(Fixture("processos/processo_item.xml"));
+    return texto.replace("<Seq>2</Seq>", "<Seq>1</Seq>")
+        .replace("<CodigoProd>1002</CodigoProd>", "<CodigoProd>1001</CodigoProd>")
+        .replace("<NumProcesso>15/2024</NumProcesso>", "<NumProcesso>16/2024</NumProcesso>");
+}
 
 const QString kFalha = TextosImportacao::kFalhaPrefixo;
 const QString kAbortada = QStringLiteral("Operação abortada");
+// The warning a file of another version gets, word for word.
+const QString kAvisoVersao =
+    QString::fromUtf8("A versão do aplicativo Ofertix está incompatível com a versão do arquivo importado, "
+                      "entre em contato com a administração para providenciar a versão correta do "
+                      "aplicativo ou acesse o Link na Barra de Menu para Download da Versão Atual do "
+                      "Ofertix...");
 
 PropostaTeste comCabecalho(const QString& nome, const QString& valor) {
     PropostaTeste p = PropostaItensExemplo();
@@ -54,8 +63,8 @@ std::vector<Recusa> recusas() {
          {},
          kAbortada,
          {{Kind::Error, "Este documento XML não é referente a um processo!"}}},
-        {"vappmin_antigo", "vappmin_antigo.xml", {}, kAbortada, {{Kind::Warning, kAvisoVersaoIncompativel}}},
-        {"sem_vapp", "sem_vapp.xml", {}, kAbortada, {{Kind::Warning, kAvisoVersaoIncompativel}}},
+        {"vappmin_antigo", "vappmin_antigo.xml", {}, kAbortada, {{Kind::Warning, kAvisoVersao}}},
+        {"sem_vapp", "sem_vapp.xml", {}, kAbortada, {{Kind::Warning, kAvisoVersao}}},
         {"numero_invalido",
          "numero_invalido.xml",
          {},
@@ -67,31 +76,41 @@ std::vector<Recusa> recusas() {
          {},
          kFalha + "'' não é um valor de ponto flutuante válido",
          {}},
+        {"chave_repetida",
+         nullptr,
+         chaveRepetida,
+         kFalha + "Violação de chave: o item 1 (produto 1001) aparece mais de uma vez no arquivo.",
+         {}},
         {"restauracao_valor_simples",
          nullptr,
          [] { return EscreveProposta(PropostaItensExemplo(), false); },
          kFalha + "'$CO' não é um valor inteiro válido",
-         {}},
+         {},
+         true},
         {"restauracao_de_processo",
          nullptr,
-         [] { return bytes(QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml")); },
+         [] { return Bytes(Fixture("processos/processo_item.xml")); },
          kAbortada,
-         {{Kind::Warning, kAvisoVersaoIncompativel}}},
+         {{Kind::Warning, kAvisoVersao}},
+         true},
         {"restauracao_tipoxml_errado",
          nullptr,
          [] { return EscreveProposta(comCabecalho("TipoXML", "PROCESSO")); },
          kAbortada,
-         {{Kind::Error, "Este documento XML não é referente a uma proposta!"}}},
+         {{Kind::Error, "Este documento XML não é referente a uma proposta!"}},
+         true},
         {"restauracao_vappmin_antigo",
          nullptr,
          [] { return EscreveProposta(comCabecalho("vAPPMin", "OFTX1.00.31")); },
          kAbortada,
-         {{Kind::Warning, kAvisoVersaoIncompativel}}},
+         {{Kind::Warning, kAvisoVersao}},
+         true},
         {"restauracao_data_invalida",
          nullptr,
          [] { return EscreveProposta(comCabecalho("DataGeracao", "2024-03-15")); },
          kFalha + "'2024-03-15' não é uma data e hora válida",
-         {}},
+         {},
+         true},
     };
 }
 
@@ -105,19 +124,13 @@ protected:
         // An existing proposal for the same process and supplier as every file below.
         prompter_.answer({true});
         ASSERT_EQ(importa(processo("processo_item.xml"), kNomeA), "");
-        executa("UPDATE LIC_PRODUTO SET VLR_UNT = 3 WHERE SEQ = 2");
-        executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('12345678000196', 'OUTRO', 2)");
-        BancoOfertix().close();
-        antes_ = bytes(arquivoBanco());
+        Executa("UPDATE LIC_PRODUTO SET VLR_UNT = 3 WHERE SEQ = 2");
+        Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('12345678000196', 'OUTRO', 2)");
+        antes_ = bytesBanco();
         ASSERT_FALSE(antes_.isEmpty());
-        BancoOfertix().open();
     }
 
-    void confereIntacto() {
-        BancoOfertix().close();
-        EXPECT_EQ(bytes(arquivoBanco()), antes_);
-        BancoOfertix().open();
-    }
+    void confereIntacto() { EXPECT_EQ(bytesBanco(), antes_); }
 
     QByteArray antes_;
 };
@@ -125,18 +138,21 @@ protected:
 TEST_P(ArquivosRecusadosTest, RefusedWithItsMessageAndNothingChanges) {
     const Recusa& r = GetParam();
     const size_t caixasAntes = prompter_.boxes().size();
+    QString arquivo =
+        r.arquivo ? processo(QStringLiteral("recusados/") + r.arquivo) : caminho("recusado.xml");
+    if (r.gera)
+        GravaArquivo(arquivo, r.gera());
     QString obtida;
-    if (r.proposta) {
-        GravaArquivo(caminho("proposta.xml"), r.proposta());
-        obtida = restaura(caminho("proposta.xml"));
+    if (r.restauracao) {
+        obtida = restaura(arquivo);
     } else {
         prompter_.answer({true});
-        obtida = importa(processo(QStringLiteral("recusados/") + r.arquivo), kNomeA);
+        obtida = importa(arquivo, kNomeA);
     }
     EXPECT_EQ(obtida, r.mensagem);
     std::vector<ScriptedPrompter::Box> caixas(prompter_.boxes().begin() + long(caixasAntes),
                                               prompter_.boxes().end());
-    if (!r.proposta)
+    if (!r.restauracao)
         caixas.erase(caixas.begin()); // the brand question
     if (r.caixa) {
         ASSERT_EQ(caixas.size(), 1u);

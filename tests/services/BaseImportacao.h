@@ -1,19 +1,15 @@
 #pragma once
 
+#include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <functional>
+#include <optional>
 
 class ProgressoImportacao;
-
-// Messages readable in failures.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 // A fresh data folder with two registered suppliers, a scripted prompter and a record of the
 // steps an import shows.
@@ -28,17 +24,15 @@ protected:
     void TearDown() override;
 
     static QString processo(const QString& nome);
-    QString caminho(const QString& nome) const { return pasta_.filePath(nome); }
-    QString arquivoBanco() const;
+    QString caminho(const QString& nome) const { return banco_->caminho(nome); }
+    QString arquivoBanco() const { return banco_->arquivo(); }
+    // The database file's bytes, read with the connection closed.
+    QByteArray bytesBanco() const { return banco_->bytes(); }
 
     // Runs the import or the restore; returns the message it ends with: empty on success,
     // "Operação abortada" on a silent stop, the error's text otherwise.
     QString importa(const QString& arquivo, const QString& fornecedor);
     QString restaura(const QString& arquivo);
-
-    // Rows of a query, "a|b|c" each, NULL for no value.
-    static QStringList linhas(const QString& sql);
-    static void executa(const QString& sql);
 
     ScriptedPrompter prompter_;
     QStringList passos_; // each step label shown, in order
@@ -49,5 +43,5 @@ protected:
 
 private:
     QString roda(const std::function<void(ProgressoImportacao&)>& acao);
-    QTemporaryDir pasta_;
+    std::optional<BancoTemporario> banco_;
 };

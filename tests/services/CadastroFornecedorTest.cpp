@@ -150,12 +150,12 @@ TEST_F(CadastroFornecedorTest, DeleteAsksAndRemovesTheSupplierWithItsProposals) 
 
     ScriptedPrompter nao;
     nao.answer({false});
-    EXPECT_FALSE(cadastro.exclui("11222333000181", nao));
+    EXPECT_THROW(cadastro.exclui("11222333000181", nao), OperacaoAbortada);
     EXPECT_EQ(conta(banco.db(), "FORNECEDOR"), 2);
 
     ScriptedPrompter sim;
     sim.answer({true});
-    EXPECT_TRUE(cadastro.exclui("11222333000181", sim));
+    EXPECT_FALSE(cadastro.exclui("11222333000181", sim));
     EXPECT_EQ(sim.texts(),
               QStringList{QString::fromUtf8("As propostas referentes a esta empresa também serão excluídas. "
                                             "Deseja realmente excluir ?")});

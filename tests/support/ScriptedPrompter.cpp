@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 void ScriptedPrompter::answer(std::initializer_list<bool> answers) {
-    answers_.insert(answers_.end(), answers.begin(), answers.end());
+    for (bool a : answers)
+        answers_.push_back({std::nullopt, a});
+}
+
+void ScriptedPrompter::answer(Pergunta pergunta, bool answer) {
+    answers_.push_back({pergunta, answer});
 }
 
 void ScriptedPrompter::answerFile(const QString& path) {
@@ -27,11 +32,11 @@ void ScriptedPrompter::error(const QString& texto) {
     boxes_.push_back({Kind::Error, texto});
 }
 
-bool ScriptedPrompter::askYesNo(const QString& texto) {
-    return nextAnswer(Kind::YesNo, texto);
+bool ScriptedPrompter::askYesNo(Pergunta pergunta, const QString& texto) {
+    return nextAnswer(Kind::YesNo, pergunta, texto);
 }
-bool ScriptedPrompter::askOkCancel(const QString& texto) {
-    return nextAnswer(Kind::OkCancel, texto);
+bool ScriptedPrompter::askOkCancel(Pergunta pergunta, const QString& texto) {
+    return nextAnswer(Kind::OkCancel, pergunta, texto);
 }
 
 QString ScriptedPrompter::chooseOpenFile(const QString& titulo, const QString&) {
@@ -42,15 +47,18 @@ QString ScriptedPrompter::chooseSaveFile(const QString& titulo, const QString&, 
     return nextFile(Kind::SaveFile, titulo);
 }
 
-bool ScriptedPrompter::nextAnswer(Kind kind, const QString& texto) {
-    boxes_.push_back({kind, texto});
+bool ScriptedPrompter::nextAnswer(Kind kind, Pergunta pergunta, const QString& texto) {
+    boxes_.push_back({kind, texto, pergunta});
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question: " << texto.toStdString();
         return false;
     }
-    bool a = answers_.front();
+    const Answer a = answers_.front();
     answers_.pop_front();
-    return a;
+    if (a.expected && *a.expected != pergunta)
+        ADD_FAILURE() << "question " << int(pergunta) << " asked where " << int(*a.expected)
+                      << " was expected: " << texto.toStdString();
+    return a.value;
 }
 
 QString ScriptedPrompter::nextFile(Kind kind, const QString& titulo) {

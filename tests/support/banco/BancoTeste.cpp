@@ -1,8 +1,9 @@
-#include "BancoTeste.h"
+#include "support/banco/BancoTeste.h"
 
 #include "data/ConexaoBanco.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ namespace {
 
 QSqlQuery consulta(const QString& sql) {
     QSqlQuery q(BancoOfertix());
-    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     return q;
 }
 
@@ -94,6 +95,10 @@ QStringList Linhas(const QString& sql) {
 QVariant Valor(const QString& sql) {
     QSqlQuery q = consulta(sql);
     return q.next() ? q.value(0) : QVariant();
+}
+
+void Executa(const QString& sql) {
+    consulta(sql);
 }
 
 QByteArray Bytes(const QString& arquivo) {

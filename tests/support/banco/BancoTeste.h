@@ -7,8 +7,9 @@
 
 #include <ostream>
 
-// Helpers of the database tests: fixtures are SQL scripts run with SQLite itself, and the
-// structure is read back through SQLite's own catalogue.
+// Helpers of every test that uses a database (with BancoTemporario, the fresh database they work
+// on): fixtures are SQL scripts run with SQLite itself, the structure is read back through
+// SQLite's own catalogue, rows are read as text.
 
 // The path of a fixture file.
 QString Fixture(const QString& nome);
@@ -31,6 +32,8 @@ QStringList Indices(const QString& tabela);
 QStringList Linhas(const QString& sql);
 // One value.
 QVariant Valor(const QString& sql);
+// Runs a statement through the program's connection; a failure fails the test.
+void Executa(const QString& sql);
 
 // The bytes of a file.
 QByteArray Bytes(const QString& arquivo);

@@ -1,0 +1,84 @@
+# bash completion for ofertix-cli. The commands, actions, options and option values are read from
+# the program's own help (ofertix-cli --help, ofertix-cli COMANDO --help), so they never go stale.
+
+_ofertix_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local prog=${COMP_WORDS[0]}
+    local i cmd= cmdidx=0
+    COMPREPLY=()
+
+    if [[ $prev == --data-dir ]]; then
+        COMPREPLY=($(compgen -d -- "$cur"))
+        return
+    fi
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+        --data-dir) ((i++)) ;;
+        -*) ;;
+        *)
+            cmd=${COMP_WORDS[i]}
+            cmdidx=$i
+            break
+            ;;
+        esac
+    done
+
+    if [[ -z $cmd ]]; then
+        local geral
+        geral=$("$prog" --help 2>/dev/null)
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "$(_ofertix_cli_opcoes "$geral")" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$(_ofertix_cli_secao "$geral" Comandos)" -- "$cur"))
+        fi
+        return
+    fi
+    if [[ $cmd == ajuda ]]; then
+        ((COMP_CWORD == cmdidx + 1)) &&
+            COMPREPLY=($(compgen -W "$(_ofertix_cli_secao "$("$prog" --help 2>/dev/null)" Comandos)" -- "$cur"))
+        return
+    fi
+
+    local ajuda
+    ajuda=$("$prog" "$cmd" --help 2>/dev/null) || return
+
+    # The value of an option: its alternatives when the help lists them (fisica|juridica).
+    local valor
+    valor=$(printf '%s\n' "$ajuda" | sed -n "s/^  \(-[a-zA-Z], \)\{0,1\}$prev \([^ ][^ ]*\) .*/\2/p")
+    if [[ -n $valor ]]; then
+        [[ $valor == *"|"* && $valor != *"/"* ]] && COMPREPLY=($(compgen -W "${valor//|/ }" -- "$cur"))
+        return
+    fi
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$(_ofertix_cli_opcoes "$ajuda")" -- "$cur"))
+        return
+    fi
+    # The first word after a command that has actions is the action.
+    local acoes
+    acoes=$(_ofertix_cli_secao "$ajuda" "Ações")
+    if [[ -n $acoes ]]; then
+        local temAcao=
+        for ((i = cmdidx + 1; i < COMP_CWORD; i++)); do
+            [[ ${COMP_WORDS[i]} != -* && ${COMP_WORDS[i - 1]} != --* ]] && temAcao=1
+        done
+        if [[ -z $temAcao ]]; then
+            COMPREPLY=($(compgen -W "$acoes" -- "$cur"))
+            return
+        fi
+    fi
+    # Anything else is a file (or a value the user types).
+}
+
+# The first words of the lines of one section of a help text ("Comandos:", "Ações:").
+_ofertix_cli_secao() {
+    printf '%s\n' "$1" | sed -n "/^$2:\$/,/^\$/s/^  \([a-z][a-z-]*\) .*/\1/p"
+}
+
+# The long options of a help text.
+_ofertix_cli_opcoes() {
+    printf '%s\n' "$1" | sed -n 's/^  \(-[a-zA-Z], \)\{0,1\}\(--[a-z-]*\).*/\2/p'
+}
+
+complete -o default -F _ofertix_cli ofertix-cli

@@ -1,0 +1,14 @@
+#pragma once
+
+// The questions the program asks, named so that an answer can be matched to its question
+// without comparing wordings: the command line answers each by its own flags, and the tests
+// expect a given question rather than a text.
+enum class Pergunta {
+    ImportarMarcas,      // process import: also bring the process's brands into the catalogue?
+    SubstituirProposta,  // import or restore: the proposal already exists; replace it?
+    CadastrarFornecedor, // restore: the file's supplier is not registered; register it?
+    ExcluirFornecedor,   // supplier register: delete the supplier and its proposals?
+    ExcluirMarca,        // brand register: delete the brand?
+    ExcluirRegistro,     // any register window: delete the current record?
+    SairDoSistema,       // main window: leave the program?
+};
