@@ -110,8 +110,8 @@ public:
     void info(const QString&) override {}
     void warning(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     void error(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool askYesNo(const QString&) override { return true; }
-    bool askOkCancel(const QString&) override { return true; }
+    bool askYesNo(Pergunta, const QString&) override { return true; }
+    bool askOkCancel(Pergunta, const QString&) override { return true; }
     QString chooseOpenFile(const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
 };
