@@ -7,22 +7,22 @@
 //
 //   bench_exportacao [--benchmark_repetitions=N]     (ITENS and SOLICITACOES by environment)
 
+#include "core/ArquivoAtomico.h"
 #include "core/ChaveCifra.h"
 #include "core/Dinheiro.h"
 #include "core/FieldCipher.h"
 #include "core/Prompter.h"
 #include "core/Versao.h"
+#include "data/CarregaProposta.h"
 #include "data/ComandoSqlite.h"
 #include "data/ConexaoBanco.h"
 #include "data/ContadorComandos.h"
-#include "interchange/LinhasArquivoXml.h"
-#include "core/ArquivoAtomico.h"
 #include "interchange/EscritorProposta.h"
-#include "data/CarregaProposta.h"
+#include "interchange/LinhasArquivoXml.h"
 #include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
-#include "services/RegistroExportacao.h"
 #include "services/ProgressoExportacao.h"
+#include "services/RegistroExportacao.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -64,7 +64,8 @@ sqlite3_stmt* prepara(sqlite3* db, const char* sql) {
 void criaProposta(sqlite3* db, int itens, int solicitacoes) {
     executa(db, "BEGIN");
     executa(db, "INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, NOMEFANSTASIA, ENDERECO, CIDADE, TIPO, "
-                "TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR) VALUES ('12345678000195', 'FORNECEDOR DE TESTE LTDA', "
+                "TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR) VALUES ('12345678000195', 'FORNECEDOR DE "
+                "TESTE LTDA', "
                 "'TESTE', 'RUA DAS FLORES, 10', 'FLORIANÓPOLIS', 2, 'ME', 30, 20)");
     executa(db, "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, NUM_LIC, "
                 "DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, TIPO_LIC, OBJETO_LIC, DATA_GERACAO, EXPORTADO, "
@@ -77,9 +78,10 @@ void criaProposta(sqlite3* db, int itens, int solicitacoes) {
             "ITE_PERC_DESC, COTA_PRODUTO, MARCA) VALUES (?, ?, 2024, '1/2024', '4205407', 3, "
             "'12345678000195', 0, 'PRODUTO DE TESTE COM UMA DESCRIÇÃO MÉDIA', 'DETALHE DO PRODUTO', "
             "'UNIDADE', 'UN', ?, ?, 10, ?, 0, ?)");
-    sqlite3_stmt* qtde = prepara(db, "INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, "
-                                     "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES (?, ?, ?, 2024, "
-                                     "'1/2024', '4205407', 3, '12345678000195', ?)");
+    sqlite3_stmt* qtde =
+        prepara(db, "INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, "
+                    "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES (?, ?, ?, 2024, "
+                    "'1/2024', '4205407', 3, '12345678000195', ?)");
     for (int i = 1; i <= itens; ++i) {
         const double preco = 1 + (i % 900) / 100.0;
         sqlite3_bind_int(item, 1, i);
@@ -212,10 +214,11 @@ QByteArray escreveBase(sqlite3* db, const FieldCipher& cifra) {
                                   "TIMBRE_INFERIOR FROM FORNECEDOR WHERE CPF_CNPJ = ?5");
     ligaChave(f);
     sqlite3_step(f);
-    static const char* const kFornecedor[] = {"CPF_CNPJ", "NOME",  "NOMEFANTASIA", "ENDERECO",
-                                              "COMPLEMENTO", "BAIRRO", "CEP", "CIDADE", "RG_IE", "FONE",
-                                              "EMAIL", "TIPO", "SITE", "TIPO_FORNECEDOR", "TIMBRE_SUPERIOR",
-                                              "TIMBRE_INFERIOR"};
+    static const char* const kFornecedor[] = {
+        "CPF_CNPJ",       "NOME", "NOMEFANTASIA", "ENDERECO",        "COMPLEMENTO",
+        "BAIRRO",         "CEP",  "CIDADE",       "RG_IE",           "FONE",
+        "EMAIL",          "TIPO", "SITE",         "TIPO_FORNECEDOR", "TIMBRE_SUPERIOR",
+        "TIMBRE_INFERIOR"};
     l.abre(2, "Fornecedor");
     for (int c = 0; c < 16; ++c) {
         const bool numero = c == 11 || c == 14 || c == 15;
@@ -261,11 +264,12 @@ QByteArray escreveBase(sqlite3* db, const FieldCipher& cifra) {
     // Items and their quantity rows, both in item order, walked side by side.
     l.abre(2, "DadosItens");
     l.abre(6, "ProdutosLicitacao");
-    sqlite3_stmt* it = prepara(db, (QByteArray("SELECT SEQ, COD_PRODUTO, DESC_PRODUTO, DET_PRODUTO, UND_DESC, "
-                                               "UND_SIGLA, VLR_UNT, QTDE, IP_VLR_REF, ITE_PERC_DESC, "
-                                               "COD_GGREM, COTA_PRODUTO, ITE_SUB_ITEM FROM LIC_PRODUTO") +
-                                    kOnde + " ORDER BY SEQ, COD_PRODUTO, ITE_SUB_ITEM")
-                                       .constData());
+    sqlite3_stmt* it =
+        prepara(db, (QByteArray("SELECT SEQ, COD_PRODUTO, DESC_PRODUTO, DET_PRODUTO, UND_DESC, "
+                                "UND_SIGLA, VLR_UNT, QTDE, IP_VLR_REF, ITE_PERC_DESC, "
+                                "COD_GGREM, COTA_PRODUTO, ITE_SUB_ITEM FROM LIC_PRODUTO") +
+                     kOnde + " ORDER BY SEQ, COD_PRODUTO, ITE_SUB_ITEM")
+                        .constData());
     sqlite3_stmt* q = prepara(db, (QByteArray("SELECT SEQ, COD_PRODUTO, QTDE FROM LIC_PRODUTO_QTDE") + kOnde +
                                    " ORDER BY SEQ, COD_PRODUTO, SEQ_ITEM")
                                       .constData());
@@ -311,9 +315,9 @@ QByteArray escreveBase(sqlite3* db, const FieldCipher& cifra) {
     l.fecha(2, "DadosItens");
 
     l.abre(4, "DadosMarcas");
-    sqlite3_stmt* m = prepara(
-        db, (QByteArray("SELECT COD_PRODUTO, SEQ, MARCA FROM PRODUTO_MARCA") + kOnde + " ORDER BY COD_PRODUTO, SEQ")
-                .constData());
+    sqlite3_stmt* m = prepara(db, (QByteArray("SELECT COD_PRODUTO, SEQ, MARCA FROM PRODUTO_MARCA") + kOnde +
+                                   " ORDER BY COD_PRODUTO, SEQ")
+                                      .constData());
     ligaChave(m);
     qint64 seqMarca = -1, codMarca = -1;
     bool blocoAberto = false;
