@@ -4,12 +4,13 @@
 // without comparing wordings: the command line answers each by its own flags, and the tests
 // expect a given question rather than a text.
 enum class Pergunta {
-    ImportarMarcas,      // process import: also bring the process's brands into the catalogue?
-    SubstituirProposta,  // import or restore: the proposal already exists; replace it?
-    CadastrarFornecedor, // restore: the file's supplier is not registered; register it?
-    ExcluirFornecedor,   // supplier register: delete the supplier and its proposals?
-    ExcluirMarca,        // brand register: delete the brand?
-    ExcluirRegistro,     // any register window: delete the current record?
-    SairDoSistema,       // main window: leave the program?
-    GravarAlteracoes,    // a window closing with an edit not yet saved: save it?
+    ImportarMarcas,        // process import: also bring the process's brands into the catalogue?
+    SubstituirProposta,    // import or restore: the proposal already exists; replace it?
+    CadastrarFornecedor,   // restore: the file's supplier is not registered; register it?
+    ExcluirFornecedor,     // supplier register: delete the supplier and its proposals?
+    ExcluirMarca,          // brand register: delete the brand?
+    ExcluirRegistro,       // any register window: delete the current record?
+    SairDoSistema,         // main window: leave the program?
+    GravarAlteracoes,      // a window closing with an edit not yet saved: save it?
+    ExportarLotesParciais, // export: some lots are priced in part; export them without value?
 };

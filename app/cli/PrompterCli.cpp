@@ -2,18 +2,31 @@
 
 #include "core/Erro.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+// Some boxes break their lines with a bare CR, which on a terminal would write the next line
+// over the first: it becomes a line feed (CR LF stays as it is).
+QString LinhasDoTerminal(QString texto) {
+    static const QRegularExpression kCrIsolado(QStringLiteral("\r(?!\n)"));
+    return texto.replace(kCrIsolado, QStringLiteral("\n"));
+}
+
+} // namespace
+
 void PrompterCli::info(const QString& texto) {
-    out_ << texto << "\n";
+    out_ << LinhasDoTerminal(texto) << "\n";
     out_.flush();
 }
 
 void PrompterCli::warning(const QString& texto) {
-    err_ << "Aviso: " << texto << "\n";
+    err_ << "Aviso: " << LinhasDoTerminal(texto) << "\n";
     err_.flush();
 }
 
 void PrompterCli::error(const QString& texto) {
-    err_ << "Erro: " << texto << "\n";
+    err_ << "Erro: " << LinhasDoTerminal(texto) << "\n";
     err_.flush();
 }
 
@@ -21,8 +34,8 @@ bool PrompterCli::responde(Pergunta pergunta, const QString& texto) {
     const std::optional<bool> resposta = respostas_.resposta(pergunta);
     if (!resposta)
         GeraErro(QStringLiteral("A pergunta \"%1\" precisa de resposta: repita o comando com %2")
-                     .arg(texto, respostas_.flags(pergunta)));
-    out_ << texto << " " << (*resposta ? "Sim" : "Não") << "\n";
+                     .arg(LinhasDoTerminal(texto), respostas_.flags(pergunta)));
+    out_ << LinhasDoTerminal(texto) << " " << (*resposta ? "Sim" : "Não") << "\n";
     out_.flush();
     return *resposta;
 }

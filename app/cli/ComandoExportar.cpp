@@ -1,0 +1,56 @@
+#include "app/cli/ComandoExportar.h"
+
+#include "app/cli/BancoCli.h"
+#include "app/cli/OpcoesComando.h"
+#include "app/cli/OpcoesProposta.h"
+#include "app/cli/PrompterCli.h"
+#include "core/FieldCipher.h"
+#include "data/ConexaoBanco.h"
+#include "data/PastaDados.h"
+#include "services/ExportaProposta.h"
+#include "services/NomeArquivoProposta.h"
+#include "services/ProgressoExportacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kArquivo = QStringLiteral("o");
+
+} // namespace
+
+void ComandoExportar::declara(OpcoesComando& o) {
+    DeclaraChaveProposta(o);
+    o.opcao(
+        QStringList{kArquivo, QStringLiteral("arquivo")},
+        QStringLiteral("arquivo XML a gravar (substituído se existir); sem ele, Prop + processo + \"-\" + "
+                       "ano + \"v\" + versão + \".xml\" na pasta atual"),
+        QStringLiteral("ARQUIVO"));
+    respostas_.declaraSimNao(o, QStringLiteral("exporta mesmo com lotes preenchidos só em parte (sem valor)"),
+                             QStringLiteral("não exporta quando há lotes preenchidos só em parte"));
+}
+
+int ComandoExportar::executa(ContextoCli& ctx) {
+    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    if (!ctx.opcoes.posicionais().isEmpty())
+        throw UsoInvalido(QStringLiteral("Argumento inesperado: %1 (o arquivo se indica com -o ARQUIVO).")
+                              .arg(ctx.opcoes.posicionais().front()));
+    const QString arquivo = ctx.opcoes.valor(kArquivo).value_or(QString());
+    if (ctx.opcoes.tem(kArquivo) && arquivo.trimmed().isEmpty())
+        throw UsoInvalido(QStringLiteral("Informe o nome do arquivo depois de -o."));
+    respostas_.le(ctx.opcoes);
+
+    PrompterCli prompter(ctx.out, ctx.err, respostas_);
+    AbreBancoCli(ctx, prompter);
+    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
+    const QString destino =
+        QFileInfo(arquivo.isEmpty() ? NomeArquivoProposta(chave) : arquivo).absoluteFilePath();
+    ProgressoExportacao semProgresso;
+    const ResultadoExportacao r =
+        ExportaProposta(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino);
+    if (r.fim != FimExportacao::Concluida)
+        return kFalha;
+    ctx.out << QDir::toNativeSeparators(r.arquivo) << "\n";
+    return kSucesso;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/cli/Comando.h"
+#include "app/cli/RespostasCli.h"
+
+// `exportar PROPOSTA [-o ARQUIVO]`: the proposal export of the desktop program, to ARQUIVO or,
+// without it, to the file name the save dialog offers, in the current folder. The warning about
+// lots priced only in part is answered by --sim / --nao. Prints the path written on success.
+class ComandoExportar : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("exportar"); }
+    QString descricao() const override {
+        return QStringLiteral("exporta uma proposta para o arquivo XML que se entrega à entidade");
+    }
+    QStringList sintaxe() const override {
+        return {QStringLiteral("exportar --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
+                               "--documento CPF/CNPJ [-o ARQUIVO] [--sim|--nao]")};
+    }
+    void declara(OpcoesComando& opcoes) override;
+    int executa(ContextoCli& ctx) override;
+
+private:
+    RespostasCli respostas_;
+};

@@ -1,0 +1,113 @@
+#include "services/ExportaProposta.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/ComandoSqlite.h"
+#include "data/PastaDados.h"
+#include "interchange/EscritorProposta.h"
+#include "services/LotesParciais.h"
+#include "services/ModeloProposta.h"
+#include "services/NomeArquivoProposta.h"
+#include "services/PastaExportacao.h"
+#include "services/ProgressoExportacao.h"
+#include "services/RegistroExportacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QString ExportaProposta::kTituloDialogo = QStringLiteral("Selecione o caminho");
+const QString ExportaProposta::kFiltro = QStringLiteral("XML Document (*.xml)");
+const QString ExportaProposta::kSucesso = QStringLiteral("Geração do arquivo finalizada com sucesso!");
+const QString ExportaProposta::kPropostaAusente = QStringLiteral("Proposta não encontrada.");
+
+namespace {
+
+bool existe(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ComandoSqlite consulta(db, "SELECT 1 FROM LICITACAO WHERE " + CondicaoChave("LICITACAO"));
+    chave.liga(consulta);
+    return consulta.proximo();
+}
+
+// The progress window is open from the moment the file is made until it is finished or the
+// export fails.
+class JanelaProgresso {
+public:
+    explicit JanelaProgresso(ProgressoExportacao& progresso) : progresso_(progresso) { progresso_.mostra(); }
+    ~JanelaProgresso() { fecha(); }
+    JanelaProgresso(const JanelaProgresso&) = delete;
+    JanelaProgresso& operator=(const JanelaProgresso&) = delete;
+
+    void fecha() {
+        if (aberta_)
+            progresso_.fecha();
+        aberta_ = false;
+    }
+
+private:
+    ProgressoExportacao& progresso_;
+    bool aberta_ = true;
+};
+
+} // namespace
+
+ExportaProposta::ExportaProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+                                 ProgressoExportacao& progresso)
+    : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso),
+      arquivoIni_(ArquivoConfiguracao(QFileInfo(db.databaseName()).absolutePath())) {}
+
+ResultadoExportacao ExportaProposta::executa(const ChaveProposta& chave, const QString& destino) {
+    if (!existe(db_, chave))
+        GeraErro(kPropostaAusente);
+    ResultadoExportacao resultado;
+    const QList<int> parciais = LotesParciais(db_, chave);
+    if (!parciais.isEmpty() && !prompter_.askYesNo(Pergunta::ExportarLotesParciais, PerguntaLotesParciais(parciais)))
+        return resultado;
+
+    resultado.fim = FimExportacao::Cancelada;
+    resultado.arquivo = destino.isEmpty() ? escolheArquivo(chave) : destino;
+    if (resultado.arquivo.isEmpty())
+        return resultado;
+
+    try {
+        geraArquivo(chave, resultado.arquivo);
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        prompter_.error(QStringLiteral("Erro\r\n") + (erro ? erro->mensagem() : QString::fromUtf8(e.what())));
+        resultado.fim = FimExportacao::Falhou;
+        return resultado;
+    }
+    if (destino.isEmpty())
+        GuardaPastaExportacao(arquivoIni_, resultado.arquivo);
+    prompter_.info(kSucesso);
+    resultado.fim = FimExportacao::Concluida;
+    return resultado;
+}
+
+QString ExportaProposta::escolheArquivo(const ChaveProposta& chave) const {
+    const QString sugerido = QDir(PastaInicialExportacao(arquivoIni_)).filePath(NomeArquivoProposta(chave));
+    const QString escolhido = prompter_.chooseSaveFile(kTituloDialogo, kFiltro, sugerido);
+    return escolhido.isEmpty() ? QString() : ComExtensaoXml(escolhido);
+}
+
+void ExportaProposta::geraArquivo(const ChaveProposta& chave, const QString& arquivo) {
+    JanelaProgresso janela(progresso_);
+    ReconstroiMarcas(db_, chave);
+    ContaExportacao(db_, chave);
+
+    // Loaded after the rebuild, so the brands block holds the rows just written.
+    ModeloProposta modelo(db_);
+    if (!modelo.abre(chave))
+        GeraErro(kPropostaAusente);
+    std::vector<ValoresLoteArquivo> valores;
+    valores.reserve(modelo.proposta().lotes.size());
+    for (size_t l = 0; l < modelo.proposta().lotes.size(); ++l)
+        valores.push_back({modelo.valoresLote(l).total, modelo.valoresLote(l).desconto});
+    const QByteArray conteudo =
+        EscreveProposta(modelo.proposta(), valores, cifra_,
+                        [this](int feitos, int total) { progresso_.posicao(feitos, total); });
+    GravaArquivoAtomico(arquivo, conteudo);
+    janela.fecha();
+
+    MarcaExportada(db_, chave);
+}

@@ -1,0 +1,29 @@
+#include "services/NomeArquivoProposta.h"
+
+#include "core/Versao.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString SemCaracteresProibidos(QString nome) {
+    for (QChar& c : nome) {
+        if (QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'-';
+    }
+    return nome;
+}
+
+} // namespace
+
+QString NomeArquivoProposta(const ChaveProposta& chave) {
+    return SemCaracteresProibidos(QStringLiteral("Prop") + chave.processo + u'-' +
+                                  QString::number(chave.ano) + u'v' + kVersaoExecutavel) +
+           QStringLiteral(".xml");
+}
+
+QString ComExtensaoXml(const QString& caminho) {
+    if (!QFileInfo(caminho).fileName().contains(u'.'))
+        return caminho + QStringLiteral(".xml");
+    return caminho;
+}

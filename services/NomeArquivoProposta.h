@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/ChaveProposta.h"
+
+#include <QString>
+
+// The name the save dialog and the command line offer for a proposal file:
+// "Prop" + PROCESSO + "-" + ANO + "v" + the program's version + ".xml", e.g.
+// Prop15-2024vOFTX1.00.33.xml. A process number such as "123/2026" would turn the name into a
+// folder path, so every character a file name cannot hold (/ \ : * ? " < > |) becomes "-".
+// The extension is part of the name, since the dots of the version would otherwise pass for one.
+QString NomeArquivoProposta(const ChaveProposta& chave);
+
+// `caminho` with ".xml" added when its file name has no extension at all, as the save dialog's
+// default extension does.
+QString ComExtensaoXml(const QString& caminho);
