@@ -1,5 +1,7 @@
 #include "services/ImprimeProposta.h"
 
+#include "services/NomeArquivoProposta.h"
+
 #include "core/Erro.h"
 #include "data/CarregaProposta.h"
 #include "data/ComandoSqlite.h"
@@ -20,13 +22,7 @@ PropostaImpressa VerificaImpressao(const QSqlDatabase& db, const ChaveProposta& 
 }
 
 QString NomeArquivoPdf(const CabecalhoProposta& cabecalho) {
-    QString nome = QStringLiteral("Prop") + cabecalho.chave.processo + QStringLiteral("-") +
-                   QString::number(cabecalho.chave.ano) + QStringLiteral("v") +
-                   (cabecalho.versaoGeracao ? QString::number(*cabecalho.versaoGeracao) : QString());
-    for (QChar& c : nome)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = u'-';
-    return nome + QStringLiteral(".pdf");
+    return NomeArquivoProposta(cabecalho.chave, QStringLiteral(".pdf"));
 }
 
 std::vector<FornecedorImpressao> ListaFornecedoresImpressao(const QSqlDatabase& db) {

@@ -16,10 +16,10 @@ QString SemCaracteresProibidos(QString nome) {
 
 } // namespace
 
-QString NomeArquivoProposta(const ChaveProposta& chave) {
+QString NomeArquivoProposta(const ChaveProposta& chave, const QString& extensao) {
     return SemCaracteresProibidos(QStringLiteral("Prop") + chave.processo + u'-' +
                                   QString::number(chave.ano) + u'v' + kVersaoExecutavel) +
-           QStringLiteral(".xml");
+           extensao;
 }
 
 QString ComExtensaoXml(const QString& caminho) {

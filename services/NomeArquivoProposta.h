@@ -4,12 +4,12 @@
 
 #include <QString>
 
-// The name the save dialog and the command line offer for a proposal file:
-// "Prop" + PROCESSO + "-" + ANO + "v" + the program's version + ".xml", e.g.
-// Prop15-2024vOFTX1.00.33.xml. A process number such as "123/2026" would turn the name into a
+// The name the save dialogs and the command line offer for a proposal file (and, with ".pdf", for
+// its printed copy): "Prop" + PROCESSO + "-" + ANO + "v" + the program's version + the
+// extension, e.g. Prop15-2024vOFTX1.00.33.xml. A process number such as "123/2026" would turn the name into a
 // folder path, so every character a file name cannot hold (/ \ : * ? " < > |) becomes "-".
 // The extension is part of the name, since the dots of the version would otherwise pass for one.
-QString NomeArquivoProposta(const ChaveProposta& chave);
+QString NomeArquivoProposta(const ChaveProposta& chave, const QString& extensao = QStringLiteral(".xml"));
 
 // `caminho` with ".xml" added when its file name has no extension at all, as the save dialog's
 // default extension does.

@@ -12,11 +12,13 @@ namespace {
 void insere(const ChaveProposta& c, const QString& tipoLic, const QString& exportado, const QString& gestora,
             std::optional<int> versao = 3) {
     QSqlQuery q(BancoOfertix());
-    ASSERT_TRUE(q.prepare("INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, TIPO_LIC, "
-                          "EXPORTADO, DES_GESTORA, VERSAO_GERACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v : {QVariant(c.ano), QVariant(c.processo), QVariant(c.municipio), QVariant(c.redGestora),
-                              QVariant(c.cpfCnpj), QVariant(tipoLic), QVariant(exportado), QVariant(gestora),
-                              versao ? QVariant(*versao) : QVariant(QMetaType(QMetaType::Int))})
+    ASSERT_TRUE(
+        q.prepare("INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, TIPO_LIC, "
+                  "EXPORTADO, DES_GESTORA, VERSAO_GERACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& v :
+         {QVariant(c.ano), QVariant(c.processo), QVariant(c.municipio), QVariant(c.redGestora),
+          QVariant(c.cpfCnpj), QVariant(tipoLic), QVariant(exportado), QVariant(gestora),
+          versao ? QVariant(*versao) : QVariant(QMetaType(QMetaType::Int))})
         q.addBindValue(v);
     ASSERT_TRUE(q.exec());
 }
@@ -31,7 +33,7 @@ TEST(ImprimeProposta, SoPropostaExportada) {
     const PropostaImpressa p = VerificaImpressao(banco.db(), kItem);
     EXPECT_TRUE(p.porItem);
     EXPECT_EQ(p.chave, kItem);
-    EXPECT_EQ(p.nomeArquivoPdf, "Prop15-2024-2024v3.pdf");
+    EXPECT_EQ(p.nomeArquivoPdf, "Prop15-2024-2024vOFTX1.00.33.pdf");
 
     for (const ChaveProposta& recusada : {kLote, ChaveProposta{2023, "1/2023", "4205407", 3, "1"}}) {
         try {
@@ -49,12 +51,10 @@ TEST(ImprimeProposta, NomeDoPdf) {
     CabecalhoProposta c;
     c.chave = {2024, "12/2024", "1", 1, "1"};
     c.versaoGeracao = 7;
-    EXPECT_EQ(NomeArquivoPdf(c), "Prop12-2024-2024v7.pdf");
+    // The export's name, whatever the export counter says.
+    EXPECT_EQ(NomeArquivoPdf(c), "Prop12-2024-2024vOFTX1.00.33.pdf");
     c.chave.processo = "A\\B:C*D?E\"F<G>H|I";
-    EXPECT_EQ(NomeArquivoPdf(c), "PropA-B-C-D-E-F-G-H-I-2024v7.pdf");
-    c.versaoGeracao.reset();
-    c.chave.processo = "9";
-    EXPECT_EQ(NomeArquivoPdf(c), "Prop9-2024v.pdf");
+    EXPECT_EQ(NomeArquivoPdf(c), "PropA-B-C-D-E-F-G-H-I-2024vOFTX1.00.33.pdf");
 }
 
 // The process list: the year's processes, newest number first, by supplier, by entity, by both
@@ -88,7 +88,8 @@ TEST(ImprimeProposta, ListaDeProcessosFiltrada) {
 
 TEST(ImprimeProposta, FornecedoresPorNome) {
     BancoTemporario banco;
-    BancoOfertix().exec("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('2', 'ZULU', 2), ('1', 'ALFA', 1)");
+    BancoOfertix().exec(
+        "INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('2', 'ZULU', 2), ('1', 'ALFA', 1)");
     const auto lista = ListaFornecedoresImpressao(banco.db());
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].nome, "ALFA");
