@@ -61,7 +61,8 @@ ResultadoExportacao ExportaProposta::executa(const ChaveProposta& chave, const Q
         GeraErro(kPropostaAusente);
     ResultadoExportacao resultado;
     const QList<int> parciais = LotesParciais(db_, chave);
-    if (!parciais.isEmpty() && !prompter_.askYesNo(Pergunta::ExportarLotesParciais, PerguntaLotesParciais(parciais)))
+    if (!parciais.isEmpty() &&
+        !prompter_.askYesNo(Pergunta::ExportarLotesParciais, PerguntaLotesParciais(parciais)))
         return resultado;
 
     resultado.fim = FimExportacao::Cancelada;

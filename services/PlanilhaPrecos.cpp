@@ -74,10 +74,9 @@ EdicaoItem edicaoDaLinha(const ModeloProposta& modelo, size_t item, const Regist
     else if (descontoMudou && editaveis.desconto)
         modelo.digitaDesconto(item, e, desconto);
     else if (precoMudou)
-        GeraErro(QStringLiteral("o valor unitário deste item não pode ser digitado: a proposta do item é por "
-                                "percentual de desconto."));
+        GeraErro(kPrecoNaoEditavel);
     else if (descontoMudou)
-        GeraErro(QStringLiteral("o percentual de desconto deste item não pode ser digitado."));
+        GeraErro(kDescontoNaoEditavel);
     e.marca = r.campos[kMarca].trimmed();
     return e;
 }

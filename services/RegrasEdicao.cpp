@@ -1,5 +1,10 @@
 #include "services/RegrasEdicao.h"
 
+const QString kPrecoNaoEditavel = QStringLiteral(
+    "O valor unitário deste item não pode ser digitado: a proposta do item é por percentual de desconto.");
+const QString kDescontoNaoEditavel =
+    QStringLiteral("O percentual de desconto deste item não pode ser digitado.");
+
 ColunasVisiveis VisibilidadeColunas(const CabecalhoProposta& c) {
     ColunasVisiveis v;
     v.cota = c.diferenciada();

@@ -22,3 +22,8 @@ struct CamposEditaveis {
 // Without the largest-discount judgement only the price is typed; with it, the item's proposal
 // kind decides: by discount (1) the price is derived, by value (2) the discount is.
 CamposEditaveis EdicaoPermitida(const CabecalhoProposta& cabecalho, const ItemArmazenado& item);
+
+// The refusals of a value typed where the item does not take it (the sheet and the command line;
+// the screen simply does not let the cell be typed).
+extern const QString kPrecoNaoEditavel;
+extern const QString kDescontoNaoEditavel;

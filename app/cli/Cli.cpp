@@ -4,9 +4,13 @@
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoExportar.h"
 #include "app/cli/ComandoFornecedor.h"
-#include "app/cli/ComandoImprimir.h"
 #include "app/cli/ComandoImportar.h"
+#include "app/cli/ComandoImprimir.h"
+#include "app/cli/ComandoListar.h"
 #include "app/cli/ComandoMarca.h"
+#include "app/cli/ComandoPreco.h"
+#include "app/cli/ComandoPrecos.h"
+#include "app/cli/ComandoProposta.h"
 #include "app/cli/ComandoRestaurar.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
@@ -30,7 +34,11 @@ Comandos todosComandos() {
     comandos.push_back(std::make_unique<ComandoFornecedor>());
     comandos.push_back(std::make_unique<ComandoImportar>());
     comandos.push_back(std::make_unique<ComandoImprimir>());
+    comandos.push_back(std::make_unique<ComandoListar>());
     comandos.push_back(std::make_unique<ComandoMarca>());
+    comandos.push_back(std::make_unique<ComandoPreco>());
+    comandos.push_back(std::make_unique<ComandoPrecos>());
+    comandos.push_back(std::make_unique<ComandoProposta>());
     comandos.push_back(std::make_unique<ComandoRestaurar>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
     comandos.push_back(std::make_unique<ComandoXml>());

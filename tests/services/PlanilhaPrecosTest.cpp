@@ -96,7 +96,7 @@ TEST_F(PropostaEmEdicao, SheetFollowsTheEditableCells) {
         ADD_FAILURE();
     } catch (const Erro& e) {
         EXPECT_EQ(e.mensagem(),
-                  "Linha 2: o valor unitário deste item não pode ser digitado: a proposta do item é "
+                  "Linha 2: O valor unitário deste item não pode ser digitado: a proposta do item é "
                   "por percentual de desconto.");
     }
 }

@@ -1,0 +1,106 @@
+#include "app/cli/ComandoPreco.h"
+
+#include "app/cli/BancoCli.h"
+#include "app/cli/OpcoesComando.h"
+#include "app/cli/OpcoesProposta.h"
+#include "app/cli/PrompterCli.h"
+#include "app/cli/PropostaCli.h"
+#include "core/Erro.h"
+#include "core/NumeroDigitado.h"
+#include "data/ConexaoBanco.h"
+#include "services/ModeloProposta.h"
+#include "services/RegrasEdicao.h"
+
+namespace {
+
+const QString kSeq = QStringLiteral("seq");
+const QString kSubItem = QStringLiteral("sub-item");
+const QString kValor = QStringLiteral("valor");
+const QString kDesconto = QStringLiteral("desconto");
+const QString kSemValor = QStringLiteral("sem-valor");
+const QString kMarca = QStringLiteral("marca");
+const QString kGgrem = QStringLiteral("ggrem");
+
+// A number option, read in pt-BR ("1.234,56") or with a plain decimal point ("1234.56").
+std::optional<double> numero(const OpcoesComando& o, const QString& nome) {
+    try {
+        const std::optional<double> v = LeNumeroDigitado(o.valor(nome).value_or(QString()));
+        if (!v)
+            throw UsoInvalido(QStringLiteral("Informe um número em --%1.").arg(nome));
+        return v;
+    } catch (const Erro& e) {
+        throw UsoInvalido(QStringLiteral("--%1: %2").arg(nome, e.mensagem()));
+    }
+}
+
+} // namespace
+
+void ComandoPreco::declara(OpcoesComando& o) {
+    DeclaraChaveProposta(o);
+    o.opcao(kSeq, QStringLiteral("número (SEQ) do item"), QStringLiteral("N"));
+    o.opcao(kSubItem, QStringLiteral("subitem do item, quando o processo os tem"), QStringLiteral("X"));
+    o.opcao(kValor, QStringLiteral("valor unitário (1.234,56 ou 1234.56)"), QStringLiteral("V"));
+    o.opcao(kDesconto, QStringLiteral("percentual de desconto (processos por maior desconto)"),
+            QStringLiteral("D"));
+    o.opcao(kSemValor, QStringLiteral("apaga o valor unitário do item"));
+    o.opcao(kMarca,
+            QStringLiteral("marca cadastrada (uma marca que não está no cadastro deixa o item sem marca)"),
+            QStringLiteral("M"));
+    o.opcao(kGgrem, QStringLiteral("código GGREM (processos de objeto 6)"), QStringLiteral("G"));
+}
+
+int ComandoPreco::executa(ContextoCli& ctx) {
+    const OpcoesComando& o = ctx.opcoes;
+    const ChaveProposta chave = LeChaveProposta(o);
+    if (!o.posicionais().isEmpty())
+        throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
+    if (!o.tem(kSeq))
+        throw UsoInvalido(QStringLiteral("Informe o item com --seq N."));
+    if (int(o.tem(kValor)) + int(o.tem(kDesconto)) + int(o.tem(kSemValor)) > 1)
+        throw UsoInvalido(QStringLiteral("Use só uma de --valor, --desconto e --sem-valor."));
+    if (!o.tem(kValor) && !o.tem(kDesconto) && !o.tem(kSemValor) && !o.tem(kMarca) && !o.tem(kGgrem))
+        throw UsoInvalido(
+            QStringLiteral("Informe o que gravar: --valor, --desconto, --sem-valor, --marca ou --ggrem."));
+    const std::optional<double> valor = o.tem(kValor) ? numero(o, kValor) : std::nullopt;
+    const std::optional<double> desconto = o.tem(kDesconto) ? numero(o, kDesconto) : std::nullopt;
+
+    PrompterCli prompter(ctx.out, ctx.err);
+    AbreBancoCli(ctx, prompter);
+    ModeloProposta modelo(BancoOfertix());
+    AbrePropostaCli(modelo, chave);
+    const QString seqItem = o.valor(kSubItem).value_or(o.valor(kSeq).value_or(QString())).trimmed();
+    const std::optional<size_t> item = modelo.procuraItem(seqItem);
+    if (!item || QString::number(modelo.itens()[*item].seq) != o.valor(kSeq)->trimmed())
+        GeraErro(QStringLiteral("Item não encontrado nesta proposta: %1.").arg(seqItem));
+
+    const CamposEditaveis editaveis = EdicaoPermitida(modelo.cabecalho(), modelo.itens()[*item]);
+    EdicaoItem e = modelo.edicao(*item);
+    if (o.tem(kValor) || o.tem(kSemValor)) {
+        if (!editaveis.preco)
+            GeraErro(kPrecoNaoEditavel);
+        modelo.digitaPreco(*item, e, valor);
+    } else if (o.tem(kDesconto)) {
+        if (!editaveis.desconto)
+            GeraErro(kDescontoNaoEditavel);
+        modelo.digitaDesconto(*item, e, desconto);
+    }
+    if (o.tem(kMarca))
+        e.marca = o.valor(kMarca)->trimmed();
+    if (o.tem(kGgrem))
+        e.codGgrem = o.valor(kGgrem)->trimmed();
+    modelo.grava(*item, e);
+
+    const ItemArmazenado& gravado = modelo.itens()[*item];
+    const ValoresItem v = modelo.valoresItem(*item);
+    ctx.out << "Item " << v.seqItem << " gravado: valor unitário "
+            << (gravado.vlrUnt ? ValorCli(gravado.vlrUnt->paraDouble()) : QStringLiteral("-")) << ", total "
+            << (v.total ? ValorCli(v.total->paraDouble()) : QStringLiteral("-")) << ", marca "
+            << (gravado.marca.isEmpty() ? QStringLiteral("-") : gravado.marca) << ".\n";
+    if (o.tem(kMarca) && !o.valor(kMarca)->trimmed().isEmpty() && gravado.marca.isEmpty())
+        ctx.err << "Aviso: a marca " << o.valor(kMarca)->trimmed()
+                << " não está cadastrada; o item ficou sem marca.\n";
+    if (v.acimaReferencia)
+        ctx.err << "Aviso: Valor acima do valor de referência.\n";
+    ctx.out << "Total da proposta: " << TotalCli(modelo.total().paraDouble()) << "\n";
+    return kSucesso;
+}

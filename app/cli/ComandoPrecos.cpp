@@ -1,0 +1,76 @@
+#include "app/cli/ComandoPrecos.h"
+
+#include "app/cli/BancoCli.h"
+#include "app/cli/OpcoesComando.h"
+#include "app/cli/OpcoesProposta.h"
+#include "app/cli/PrompterCli.h"
+#include "app/cli/PropostaCli.h"
+#include "core/ArquivoAtomico.h"
+#include "core/Erro.h"
+#include "data/ConexaoBanco.h"
+#include "services/ModeloProposta.h"
+#include "services/PlanilhaPrecos.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kArquivo = QStringLiteral("o");
+
+} // namespace
+
+void ComandoPrecos::declara(OpcoesComando& o) {
+    o.acao(QStringLiteral("exportar"),
+           QStringLiteral("grava a planilha de preços da proposta em ARQUIVO.csv"));
+    o.acao(QStringLiteral("importar"),
+           QStringLiteral("lê ARQUIVO.csv e grava os preços alterados; uma linha recusada não grava nada"));
+    o.argumento(QStringLiteral("ARQUIVO.csv"), QStringLiteral("a planilha a ler (importar)"));
+    DeclaraChaveProposta(o);
+    o.opcao(QStringList{kArquivo, QStringLiteral("arquivo")},
+            QStringLiteral("a planilha a gravar (exportar)"), QStringLiteral("ARQUIVO.csv"));
+}
+
+int ComandoPrecos::executa(ContextoCli& ctx) {
+    const QStringList p = ctx.opcoes.posicionais();
+    const QString acao = p.value(0);
+    if (acao == QLatin1String("exportar")) {
+        if (p.size() != 1)
+            throw UsoInvalido(
+                QStringLiteral("Argumento inesperado: %1 (a planilha se indica com -o ARQUIVO.csv).")
+                    .arg(p.value(1)));
+        if (ctx.opcoes.valor(kArquivo).value_or(QString()).trimmed().isEmpty())
+            throw UsoInvalido(QStringLiteral("Informe a planilha a gravar com -o ARQUIVO.csv."));
+    } else if (acao == QLatin1String("importar")) {
+        if (p.size() != 2)
+            throw UsoInvalido(QStringLiteral("Informe a planilha a ler: precos importar ARQUIVO.csv."));
+        if (ctx.opcoes.tem(kArquivo))
+            throw UsoInvalido(
+                QStringLiteral("precos importar lê a planilha indicada; -o serve só para exportar."));
+    } else {
+        throw UsoInvalido(
+            acao.isEmpty() ? QStringLiteral("Informe a ação: exportar ou importar.")
+                           : QStringLiteral("Ação desconhecida: %1 (use exportar ou importar).").arg(acao));
+    }
+    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+
+    PrompterCli prompter(ctx.out, ctx.err);
+    AbreBancoCli(ctx, prompter);
+    ModeloProposta modelo(BancoOfertix());
+    AbrePropostaCli(modelo, chave);
+    if (acao == QLatin1String("exportar")) {
+        const QString arquivo = *ctx.opcoes.valor(kArquivo);
+        GravaArquivoAtomico(arquivo, PlanilhaPrecos::escreve(modelo));
+        ctx.out << "Planilha gravada: " << QDir::toNativeSeparators(arquivo) << " (" << modelo.itens().size()
+                << " itens).\n";
+        return kSucesso;
+    }
+    QFile arquivo(p[1]);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        GeraErro(QStringLiteral("Não foi possível ler a planilha %1: %2")
+                     .arg(QDir::toNativeSeparators(p[1]), arquivo.errorString()));
+    const int alterados = PlanilhaPrecos::importa(modelo, arquivo.readAll());
+    ctx.out << "Itens alterados: " << alterados
+            << ". Total da proposta: " << TotalCli(modelo.total().paraDouble()) << "\n";
+    return kSucesso;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/cli/Comando.h"
+
+// `precos exportar PROPOSTA -o ARQUIVO.csv` writes the price sheet of a proposal;
+// `precos importar ARQUIVO.csv PROPOSTA` reads it back, all or nothing, through the save rules.
+class ComandoPrecos : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("precos"); }
+    QString descricao() const override {
+        return QStringLiteral("exporta ou importa a planilha de preços (CSV) de uma proposta");
+    }
+    QStringList sintaxe() const override {
+        const QString proposta = QStringLiteral(
+            "--ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO --documento CPF/CNPJ");
+        return {QStringLiteral("precos exportar ") + proposta + QStringLiteral(" -o ARQUIVO.csv"),
+                QStringLiteral("precos importar ARQUIVO.csv ") + proposta};
+    }
+    void declara(OpcoesComando& opcoes) override;
+    int executa(ContextoCli& ctx) override;
+};

@@ -1,0 +1,126 @@
+#include "RodaCli.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProcesso = QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml");
+const QStringList kProposta = {"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
+                               "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
+
+QByteArray bytes(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The item process of the fixtures imported for one supplier, priced from the command line.
+class PrecoCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_EQ(roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
+                        "Fornecedor A", "--tipo", "ME"})
+                      .codigo,
+                  0);
+        ASSERT_EQ(roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas"}).codigo, 0);
+    }
+
+    SaidaCli roda(const QStringList& args) { return RodaCli(pasta.path(), args); }
+    QString valor(const QString& sql) const { return ValorNoBanco(pasta.path(), sql); }
+    QString banco() const { return pasta.filePath("ofertix.db"); }
+
+    QTemporaryDir pasta;
+};
+
+} // namespace
+
+TEST_F(PrecoCliTest, PriceTypedEitherWayAndRefusals) {
+    const struct {
+        QStringList args;
+        int codigo;
+        QString saidaOuErro; // the start of what it prints
+        QString preco;       // VLR_UNT of SEQ 2 afterwards
+    } casos[] = {
+        {{"--seq", "2", "--valor", "1.234,5"},
+         0,
+         "Item 2 gravado: valor unitário 1.234,5000, total 12.962,2500",
+         "1234.5"},
+        {{"--seq", "2", "--valor", "12.34567"}, 0, "Item 2 gravado: valor unitário 12,3457", "12.3457"},
+        {{"--seq", "2", "--valor", "0"},
+         1,
+         "Erro: O valor unitário não pode ser menor ou igual a zero.",
+         "12.3457"},
+        {{"--seq", "2", "--valor", "1,2,3"}, 2, "Erro: --valor: '1,2,3' não é um número válido", "12.3457"},
+        {{"--seq", "2", "--valor", "1", "--sem-valor"},
+         2,
+         "Erro: Use só uma de --valor, --desconto e --sem-valor.",
+         "12.3457"},
+        {{"--seq", "99", "--valor", "1"}, 1, "Erro: Item não encontrado nesta proposta: 99.", "12.3457"},
+        {{"--seq", "2"}, 2, "Erro: Informe o que gravar", "12.3457"},
+        {{"--seq", "2", "--sem-valor"}, 0, "Item 2 gravado: valor unitário -, total -", ""},
+    };
+    for (const auto& c : casos) {
+        const SaidaCli s = roda(QStringList{"preco"} + kProposta + c.args);
+        EXPECT_EQ(s.codigo, c.codigo) << c.args.join(' ').toStdString() << s.err.toStdString();
+        const QString impresso = c.codigo == 0 ? s.out : s.err.split('\n', Qt::SkipEmptyParts).last();
+        EXPECT_TRUE(impresso.startsWith(c.saidaOuErro)) << impresso.toStdString();
+        EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), c.preco)
+            << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(PrecoCliTest, AboveTheReferenceIsAWarningAndTheSaveStands) {
+    const SaidaCli s = roda(QStringList{"preco"} + kProposta + QStringList{"--seq", "1", "--valor", "30"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.err, "Aviso: Valor acima do valor de referência.\n");
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 1"), "30.0");
+    EXPECT_TRUE(roda(QStringList{"proposta"} + kProposta).out.contains("Valor acima do valor de referência"));
+}
+
+TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
+    const QString planilha = pasta.filePath("precos.csv");
+    ASSERT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha}).codigo, 0);
+    QByteArray texto = bytes(planilha);
+    ASSERT_TRUE(texto.startsWith("\xEF\xBB\xBF"
+                                 "Seq;SubItem;CodigoProduto;Produto;Unidade;Qtde;ValorReferencia;"
+                                 "ValorUnitario;Desconto;Marca\r\n"));
+    texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;1,25;;");
+    ASSERT_TRUE(texto.contains("1,25"));
+    texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;0;;");
+    ASSERT_TRUE(texto.contains("4;0;0;;"));
+    QFile f(planilha);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+
+    const QByteArray antes = bytes(banco());
+    SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, "Erro: Linha 4: O valor unitário não pode ser menor ou igual a zero.\n");
+    EXPECT_EQ(bytes(banco()), antes);
+
+    texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;0;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;2;;");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, "Itens alterados: 2. Total da proposta: 21,13\n");
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), "1.25");
+}
+
+TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
+    ASSERT_EQ(roda(QStringList{"preco"} + kProposta + QStringList{"--seq", "1", "--valor", "2"}).codigo, 0);
+    const SaidaCli s = roda({"listar"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.out,
+              QString::fromUtf8("Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tExportada\tTotal\n"
+                                "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
+                                "12.345.678/0001-95 FORNECEDOR A\tITEM\tN\t21,00\n"));
+    EXPECT_EQ(roda(QStringList{"proposta", "--ano", "2023", "--processo", "1", "--municipio", "1",
+                               "--entidade", "1", "--documento", "1"})
+                  .err,
+              QString::fromUtf8("Erro: Proposta não encontrada.\n"));
+}
