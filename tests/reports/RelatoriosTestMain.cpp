@@ -1,12 +1,6 @@
-// The report tests' entry point: fonts and painting need a GUI application object (never shown on
-// a screen: the offscreen platform unless the environment chooses another).
-#include <QGuiApplication>
-#include <gtest/gtest.h>
+// The entry point of these tests: see MainComGui.h.
+#include "support/MainComGui.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RodaTestesComGui(argc, argv);
 }
