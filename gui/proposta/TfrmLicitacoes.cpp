@@ -108,7 +108,17 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     resize(1000, 660);
 }
 
-TfrmLicitacoes::~TfrmLicitacoes() = default;
+TfrmLicitacoes::~TfrmLicitacoes() {
+    // The grids, their models and delegate read proposta_ and marcas_, which are gone before the
+    // base class deletes the children. An editor still open then loses the focus as the window
+    // goes and would hand its text to the missing proposal: it is dropped (closing the window
+    // already saved or refused it), and what reads the members goes while they are still here.
+    grdProdutos->descartaEditor();
+    delete grdProdutos;
+    delete grdLotes;
+    delete produtos_;
+    delete lotes_;
+}
 
 QWidget* TfrmLicitacoes::criaLotes() {
     pnlLote = new QWidget;
