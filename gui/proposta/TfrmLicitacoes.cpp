@@ -1,10 +1,14 @@
 #include "gui/proposta/TfrmLicitacoes.h"
 
+#include "core/FieldCipher.h"
 #include "core/FormataNumero.h"
 #include "core/Prompter.h"
 #include "data/Ajuda.h"
 #include "data/ConexaoBanco.h"
+#include "data/PastaDados.h"
 #include "gui/Aplicacao.h"
+#include "gui/ImprimePropostaTela.h"
+#include "gui/ProgressoExportacaoTela.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -14,9 +18,12 @@
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloProdutos.h"
 #include "gui/proposta/NavegadorProdutos.h"
+#include "services/ExportaProposta.h"
+#include "services/ImprimeProposta.h"
 #include "services/RegrasEdicao.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -24,6 +31,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -108,7 +116,17 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     resize(1000, 660);
 }
 
-TfrmLicitacoes::~TfrmLicitacoes() = default;
+TfrmLicitacoes::~TfrmLicitacoes() {
+    // The grids, their models and delegate read proposta_ and marcas_, which are gone before the
+    // base class deletes the children. An editor still open then loses the focus as the window
+    // goes and would hand its text to the missing proposal: it is dropped (closing the window
+    // already saved or refused it), and what reads the members goes while they are still here.
+    grdProdutos->descartaEditor();
+    delete grdProdutos;
+    delete grdLotes;
+    delete produtos_;
+    delete lotes_;
+}
 
 QWidget* TfrmLicitacoes::criaLotes() {
     pnlLote = new QWidget;
@@ -172,17 +190,21 @@ QWidget* TfrmLicitacoes::criaProdutos() {
 }
 
 QWidget* TfrmLicitacoes::criaRodape() {
-    btnExportarXML = botao(QStringLiteral("&Exportar Proposta"),
-                           QStringLiteral("Gera o arquivo da proposta para a entidade."));
-    btnImprimir = botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Imprime a proposta."));
+    btnExportarXML =
+        botao(QStringLiteral("&Exportar Proposta"),
+              QStringLiteral("Clique aqui para iniciar a exportação da proposta para arquivo XML."));
+    btnImprimir =
+        botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Clique aqui para imprimir a proposta."));
     btnInfoCotas = botao(QStringLiteral("Tipos de C&otas"),
                          QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
     btnImportarReadequacao = botao(QStringLiteral("&Importar Arquivo Readequação"),
                                    QStringLiteral("Importa o arquivo de readequação do valor dos lotes."));
     connect(btnInfoCotas, &QPushButton::clicked, this, Protegido([this] { btnInfoCotasClick(); }));
-    // The export (services/ExportaProposta), the print dialog and the readjustment import are
-    // connected here as they are built: btnExportarXMLClick, btnImprimirClick and the import.
-    // Until then atualizaBotoesRodape keeps them disabled.
+    connect(btnExportarXML, &QPushButton::clicked, this, Protegido([this] { btnExportarXMLClick(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
+    criaMenusImprimir();
+    // The readjustment import is connected here when it is built; until then
+    // atualizaBotoesRodape keeps it disabled.
 
     edtTotal = new QLineEdit;
     edtTotal->setReadOnly(true);
@@ -345,6 +367,7 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
     cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
     atualizaTotal();
+    escolheMenuImprimir();
     atualizaBotoesRodape();
     // Ready to type the first price.
     if (isVisible())
@@ -423,10 +446,84 @@ void TfrmLicitacoes::dtsProdutosDataChange() {
 }
 
 void TfrmLicitacoes::atualizaBotoesRodape() {
-    // Enabled as their features are connected (see criaRodape).
-    btnExportarXML->setEnabled(false);
-    btnImprimir->setEnabled(false);
+    const bool aberta = proposta_.aberta();
+    btnExportarXML->setEnabled(aberta);
+    btnImprimir->setEnabled(aberta);
+    // Enabled when the readjustment import is connected (see criaRodape).
     btnImportarReadequacao->setEnabled(false);
+}
+
+void TfrmLicitacoes::criaMenusImprimir() {
+    popDetalhamento = new QMenu(this);
+    popDetalhamento->setObjectName(QStringLiteral("popDetalhamento"));
+    popDetalhamentoCotas = new QMenu(this);
+    popDetalhamentoCotas->setObjectName(QStringLiteral("popDetalhamentoCotas"));
+    auto item = [this](QMenu* menu, const QString& texto, const QString& nome, bool detalhe, bool cota) {
+        QAction* acao = menu->addAction(texto);
+        acao->setObjectName(nome);
+        connect(acao, &QAction::triggered, this,
+                Protegido([this, detalhe, cota] { ImprimeProposta(detalhe, cota); }));
+    };
+    const QString com = QStringLiteral("Com Detalhamento do Produto");
+    const QString sem = QStringLiteral("Sem Detalhamento do Produto");
+    item(popDetalhamento, com, QStringLiteral("ComDetalhamentodoProduto1"), true, true);
+    item(popDetalhamento, sem, QStringLiteral("SemDetalhamentodoProduto1"), false, true);
+    QMenu* comCotas = popDetalhamentoCotas->addMenu(com);
+    item(comCotas, QStringLiteral("Sem Cota Principal"), QStringLiteral("mnuDetalheSemCotaPrincipal"), true,
+         false);
+    item(comCotas, QStringLiteral("Com Cota Principal"), QStringLiteral("mnuComCotaPrincipal"), true, true);
+    QMenu* semCotas = popDetalhamentoCotas->addMenu(sem);
+    item(semCotas, QStringLiteral("Sem Cota Principal"), QStringLiteral("mnuSemDetalheSemCotaPrincipal"),
+         false, false);
+    item(semCotas, QStringLiteral("Com Cota Principal"), QStringLiteral("mnuSemDetalheComCotaPrincipal"),
+         false, true);
+    menuImprimir_ = popDetalhamento;
+}
+
+void TfrmLicitacoes::escolheMenuImprimir() {
+    const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
+    const bool cotas =
+        cab && cab->diferenciada() && cab->chave.municipio == kMunicipioCotaPrincipal && cab->porItem();
+    menuImprimir_ = cotas ? popDetalhamentoCotas : popDetalhamento;
+}
+
+void TfrmLicitacoes::btnExportarXMLClick() {
+    if (!gravaProduto() || qryLicitacao_->posicao() < 0)
+        return;
+    const ChaveProposta chave = qryLicitacao_->atual().chave;
+    const FieldCipher cifra = CifraConfigurada(Aplicacao::pastaDados());
+    ProgressoExportacaoTela progresso(this);
+    const ResultadoExportacao resultado =
+        ExportaProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+    if (resultado.tabelasMudaram()) {
+        // The same proposal read again: its counter, its export mark and its brand rows.
+        qryLicitacao_->filtra(qryLicitacao_->filtro());
+        qryLicitacaoAfterScroll();
+    }
+    if (resultado.voltaAoPrimeiroItem() && produtos_->rowCount() > 0) {
+        grdProdutos->vaiPara(produtos_->index(0, colunaDeValor(0)));
+        grdProdutos->scrollTo(grdProdutos->currentIndex());
+    }
+}
+
+void TfrmLicitacoes::btnImprimirClick() {
+    // At the mouse, as a pop-up menu; from the keyboard the mouse may be anywhere, so then
+    // under the button.
+    const QPoint cursor = QCursor::pos();
+    const bool sobreBotao = btnImprimir->rect().contains(btnImprimir->mapFromGlobal(cursor));
+    menuImprimir_->popup(sobreBotao ? cursor : btnImprimir->mapToGlobal(QPoint(0, btnImprimir->height())));
+}
+
+void TfrmLicitacoes::ImprimeProposta(bool detalhe, bool cotaPrincipal) {
+    if (!gravaProduto() || qryLicitacao_->posicao() < 0)
+        return;
+    const ChaveProposta chave = qryLicitacao_->atual().chave;
+    btnImprimir->setEnabled(false);
+    struct Reabilita {
+        TfrmLicitacoes* tela;
+        ~Reabilita() { tela->atualizaBotoesRodape(); }
+    } reabilita{this};
+    ImprimePropostaTela(this, chave, detalhe, cotaPrincipal);
 }
 
 int TfrmLicitacoes::colunaDeValor(int linha) const {

@@ -18,6 +18,7 @@ class ModeloLotes;
 class ModeloProdutos;
 class NavegadorProdutos;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -70,6 +71,13 @@ public:
     // Shows only the items whose product contains `texto`; empty shows them all.
     void filtraProdutos(const QString& texto);
 
+    // The print button's menus: with the main-quota choices under each detail option, for a
+    // process with differential treatment of municipality 3502804 judged per item; the plain one
+    // otherwise. menuImprimir is the one the current proposal gets.
+    QMenu* popDetalhamento;
+    QMenu* popDetalhamentoCotas;
+    QMenu* menuImprimir() const { return menuImprimir_; }
+
 protected:
     void FormCreate() override;
     void btnCloseClick() override;
@@ -96,6 +104,11 @@ private:
     void atualizaTotal();
     void dtsProdutosDataChange();
     void atualizaBotoesRodape();
+    void escolheMenuImprimir();
+    void criaMenusImprimir();
+    void btnExportarXMLClick();
+    void btnImprimirClick();
+    void ImprimeProposta(bool detalhe, bool cotaPrincipal);
     void grdProdutosEnter();
     void vaiParaLinha(int linha);
     // Where the user types on a row: the price or the discount, whichever can be typed and shows.
@@ -116,6 +129,7 @@ private:
     ModeloProdutos* produtos_;
     ModeloLotes* lotes_;
     std::optional<ChaveProposta> aberta_;
+    QMenu* menuImprimir_ = nullptr;
     QString filtroProdutos_;
     bool dimensionada_ = false;
     bool mostrada_ = false; // the screen shows the current proposal (or that there is none)

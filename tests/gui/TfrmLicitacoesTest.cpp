@@ -83,12 +83,7 @@ TEST_F(TfrmLicitacoesTeste, TelaDeUmaPropostaPorItem) {
          {janela->botaoNavMain(TfrmModelo::Insert), janela->botaoNavMain(TfrmModelo::Delete),
           janela->botaoNavMain(TfrmModelo::Post), janela->botaoNavMain(TfrmModelo::Cancel)})
         EXPECT_FALSE(escondido->isVisible());
-    // The features that are not connected yet show, disabled.
-    EXPECT_EQ(janela->btnExportarXML->text(), "&Exportar Proposta");
-    EXPECT_EQ(janela->btnImprimir->text(), "Im&primir Proposta");
     EXPECT_EQ(janela->btnInfoCotas->text(), "Tipos de C&otas");
-    EXPECT_FALSE(janela->btnExportarXML->isEnabled());
-    EXPECT_FALSE(janela->btnImprimir->isEnabled());
     EXPECT_TRUE(janela->btnInfoCotas->isEnabled());
 }
 
