@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     auto* janela = new TfrmLicitacoes;
     janela->resize(1280, 720);
     janela->show();
-    QTest::qWaitForWindowExposed(janela);
+    if (!QTest::qWaitForWindowExposed(janela))
+        std::fprintf(stderr, "a janela não foi exibida\n");
     janela->repaint();
     std::printf("itens: %d\nabrir a tela: %.1f ms\n", janela->produtos()->rowCount(), ms(relogio));
 

@@ -330,8 +330,9 @@ TEST_F(TfrmLicitacoesTeste, ColunasConformeAProposta) {
         sql("UPDATE LICITACAO SET " + caso.licitacao + " WHERE PROCESSO = '16/2024'");
         abre();
         EXPECT_EQ(visiveis(grade()), caso.produtos) << caso.licitacao.toStdString();
-        if (!caso.lotes.isEmpty())
+        if (!caso.lotes.isEmpty()) {
             EXPECT_EQ(visiveis(janela->grdLotes), caso.lotes) << caso.licitacao.toStdString();
+        }
         EXPECT_EQ(janela->pnlLote->isVisible(), !caso.lotes.isEmpty()) << caso.licitacao.toStdString();
     }
 }
@@ -486,8 +487,7 @@ TEST_F(TfrmLicitacoesTeste, FecharGravaOItemDigitado) {
     digita(2, Col::VlrUnt, "7");
     QPointer<TfrmLicitacoes> aberta = janela.release();
     aberta->btnClose()->click();
-    QTest::qWaitFor([&] { return aberta.isNull(); });
-    EXPECT_TRUE(aberta.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aberta.isNull(); }));
     EXPECT_DOUBLE_EQ(preco(3).toDouble(), 7);
 }
 
