@@ -515,8 +515,10 @@ TEST_F(TfrmLicitacoesTeste, TodoControleTemDicaNaBarraDeStatus) {
         controles << e;
     for (QPlainTextEdit* m : janela->findChildren<QPlainTextEdit*>())
         controles << m;
-    for (QWidget* controle : controles)
-        if (controle->isVisible())
+    for (QWidget* controle : controles) {
+        if (controle->isVisible()) {
             EXPECT_FALSE(controle->statusTip().isEmpty())
                 << controle->metaObject()->className() << " " << controle->objectName().toStdString();
+        }
+    }
 }
