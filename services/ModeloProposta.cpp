@@ -14,6 +14,7 @@ const QString ModeloProposta::kPrecoInvalido =
 ModeloProposta::ModeloProposta(const QSqlDatabase& db) : db_(db) {}
 
 bool ModeloProposta::abre(const ChaveProposta& chave) {
+    atualizaItem_.reset();
     proposta_ = CarregaProposta(db_, chave);
     itensDoLote_.clear();
     valoresLotes_.clear();
@@ -166,15 +167,17 @@ void ModeloProposta::escreve(const ItemArmazenado& item, const EdicaoItem& edica
     std::optional<Transacao> transacao;
     if (!EmTransacao(db_))
         transacao.emplace(db_);
-    if (!atualizaItem_)
+    if (!atualizaItem_) {
+        // Bindings outlive each run, so the proposal's key is bound once for all its saves.
         atualizaItem_.emplace(db_,
                               "UPDATE LIC_PRODUTO SET VLR_UNT = :VLR_UNT, ITE_PERC_DESC = :ITE_PERC_DESC, "
                               "MARCA = :MARCA, COD_GGREM = :COD_GGREM WHERE " +
                                   CondicaoChave("LIC_PRODUTO") +
                                   " AND SEQ = :SEQ AND COD_PRODUTO = :COD_PRODUTO AND "
                                   "COALESCE(ITE_SUB_ITEM, '') = :ITE_SUB_ITEM");
+        cabecalho().chave.liga(*atualizaItem_);
+    }
     ComandoSqlite& atualiza = *atualizaItem_;
-    cabecalho().chave.liga(atualiza);
     atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), edicao.preco);
     atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), edicao.desconto);
     atualiza.ligaCampo(atualiza.parametro(":MARCA"), edicao.marca);

@@ -69,7 +69,7 @@ private:
     void escreve(const ItemArmazenado& item, const EdicaoItem& edicao);
 
     QSqlDatabase db_;
-    // Prepared on the first save and kept: a sheet saves every item.
+    // Prepared on the first save of the open proposal and kept: a sheet saves every item.
     std::optional<ComandoSqlite> atualizaItem_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<std::vector<size_t>> itensDoLote_;
