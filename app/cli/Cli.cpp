@@ -4,9 +4,10 @@
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoExportar.h"
 #include "app/cli/ComandoFornecedor.h"
-#include "app/cli/ComandoImprimir.h"
 #include "app/cli/ComandoImportar.h"
+#include "app/cli/ComandoImprimir.h"
 #include "app/cli/ComandoMarca.h"
+#include "app/cli/ComandoReadequacao.h"
 #include "app/cli/ComandoRestaurar.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
@@ -31,6 +32,7 @@ Comandos todosComandos() {
     comandos.push_back(std::make_unique<ComandoImportar>());
     comandos.push_back(std::make_unique<ComandoImprimir>());
     comandos.push_back(std::make_unique<ComandoMarca>());
+    comandos.push_back(std::make_unique<ComandoReadequacao>());
     comandos.push_back(std::make_unique<ComandoRestaurar>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
     comandos.push_back(std::make_unique<ComandoXml>());

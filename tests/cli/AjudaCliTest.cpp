@@ -8,8 +8,8 @@
 
 namespace {
 
-const QStringList kComandos{"cifra", "exportar", "fornecedor", "importar", "imprimir",
-                            "marca", "restaurar", "verificar", "xml"};
+const QStringList kComandos{"cifra", "exportar",    "fornecedor", "importar",  "imprimir",
+                            "marca", "readequacao", "restaurar",  "verificar", "xml"};
 
 // The lines of one section of a help text ("Opções:"), up to the blank line that ends it.
 QStringList secao(const QString& ajuda, const QString& titulo) {
@@ -186,7 +186,8 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         QStringList palavras; // as typed, the last one being completed
         const char* oferta;
     } casos[] = {
-        {{"ofertix-cli", ""}, "cifra exportar fornecedor importar imprimir marca restaurar verificar xml ajuda"},
+        {{"ofertix-cli", ""},
+         "cifra exportar fornecedor importar imprimir marca readequacao restaurar verificar xml ajuda"},
         {{"ofertix-cli", "for"}, "fornecedor"},
         {{"ofertix-cli", "-"}, "--data-dir --version --help"},
         {{"ofertix-cli", "fornecedor", ""}, "adicionar alterar listar remover"},
