@@ -20,12 +20,15 @@ QString diferenca(int nroLote, double soma, double valor) {
 
 bool ConfereReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, Prompter& prompter) {
     QStringList zerados, acima, abaixo;
+    const std::map<int, SomaLoteReadequacao> somas = SomasReadequacao(db, chave);
     for (const LoteReadequacao& lote : LotesReadequacao(db, chave)) {
         const double valor = ArredondaDecimais(4, lote.vlrReadequa.value_or(0));
         if (valor <= 0)
             continue;
-        const double soma = ArredondaDecimais(4, SomaReadequacaoLote(db, chave, lote.nroLote));
-        if (LoteComValorZerado(db, chave, lote.nroLote))
+        const auto s = somas.find(lote.nroLote);
+        const SomaLoteReadequacao linhas = s == somas.end() ? SomaLoteReadequacao() : s->second;
+        const double soma = ArredondaDecimais(4, linhas.soma);
+        if (linhas.zerado)
             zerados << QStringLiteral("Lote Nº: %1-%2").arg(lote.nroLote).arg(lote.descLote);
         if (soma > valor)
             acima << diferenca(lote.nroLote, ArredondaDecimais(2, soma), ArredondaDecimais(2, valor));

@@ -61,21 +61,48 @@ void GravaValorLote(const QSqlDatabase& db, const ChaveProposta& chave, int nroL
     c.executa();
 }
 
-std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
-                                                int nroLote) {
+namespace {
+
+std::vector<LinhaReadequacao> linhas(const QSqlDatabase& db, const ChaveProposta& chave,
+                                     std::optional<int> nroLote) {
     Consulta c(db,
                "SELECT R.NRO_LOTE, R.SEQ, R.COD_PRODUTO, P.DESC_PRODUTO, R.QTDE, R.VLR_UNIT "
                "FROM READEQUA_PROD_LOTE R JOIN LIC_PRODUTO P ON P.ANO = R.ANO AND P.SEQ = R.SEQ "
                "AND P.COD_PRODUTO = R.COD_PRODUTO AND P.PROCESSO = R.PROCESSO "
                "AND P.COD_MUNICIPIO = R.COD_MUNICIPIO AND P.RED_GESTORA = R.RED_GESTORA "
                "AND P.CPF_CNPJ = R.CPF_CNPJ WHERE " +
-                   condicaoLote(QStringLiteral("R")) + " ORDER BY R.SEQ",
+                   (nroLote ? condicaoLote(QStringLiteral("R")) : CondicaoChave(QStringLiteral("R"))) +
+                   " ORDER BY R.NRO_LOTE, R.SEQ",
                chave, nroLote);
-    std::vector<LinhaReadequacao> linhas;
+    std::vector<LinhaReadequacao> todas;
     while (c.proximo())
-        linhas.push_back({int(c.inteiro(0)), int(c.inteiro(1)), c.inteiro(2), c.texto(3), c.realOpcional(4),
-                          c.realOpcional(5)});
-    return linhas;
+        todas.push_back({int(c.inteiro(0)), int(c.inteiro(1)), c.inteiro(2), c.texto(3), c.realOpcional(4),
+                         c.realOpcional(5)});
+    return todas;
+}
+
+} // namespace
+
+std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
+                                                int nroLote) {
+    return linhas(db, chave, nroLote);
+}
+
+std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave) {
+    return linhas(db, chave, std::nullopt);
+}
+
+std::map<int, SomaLoteReadequacao> SomasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave) {
+    Consulta c(
+        db,
+        "SELECT NRO_LOTE, SUM(VLR_UNIT * QTDE), "
+        "SUM(CASE WHEN VLR_UNIT = 0 OR VLR_UNIT IS NULL THEN 1 ELSE 0 END) FROM READEQUA_PROD_LOTE WHERE " +
+            CondicaoChave(kLinhas) + " GROUP BY NRO_LOTE",
+        chave);
+    std::map<int, SomaLoteReadequacao> somas;
+    while (c.proximo())
+        somas[int(c.inteiro(0))] = {c.nulo(1) ? 0 : c.real(1), c.inteiro(2) > 0};
+    return somas;
 }
 
 std::vector<LoteReadequacao> LotesReadequacao(const QSqlDatabase& db, const ChaveProposta& chave) {

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,5 +43,14 @@ void GravaValorLote(const QSqlDatabase& db, const ChaveProposta& chave, int nroL
 // The lot's lines whose item exists, in SEQ order.
 std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
                                                 int nroLote);
+// What the checks and the export read of every lot at once, in one pass over the lines.
+struct SomaLoteReadequacao {
+    double soma = 0;     // SomaReadequacaoLote
+    bool zerado = false; // LoteComValorZerado
+};
+std::map<int, SomaLoteReadequacao> SomasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);
+// Every lot's lines whose item exists, in NRO_LOTE, SEQ order.
+std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);
+
 // The proposal's lots in NRO_LOTE order.
 std::vector<LoteReadequacao> LotesReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);

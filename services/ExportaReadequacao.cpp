@@ -6,6 +6,7 @@
 #include "core/Prompter.h"
 #include "data/ComandoSqlite.h"
 #include "data/PastaDados.h"
+#include "data/Transacao.h"
 #include "interchange/EscritorReadequacao.h"
 #include "services/ConfereReadequacao.h"
 #include "services/ConsultasReadequacao.h"
@@ -89,6 +90,11 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
         resposta.cabecalho = modelo.cabecalho();
         resposta.fornecedor = modelo.proposta().fornecedor;
         const std::vector<LoteArmazenado>& lotes = modelo.proposta().lotes;
+        const std::map<int, SomaLoteReadequacao> somas = SomasReadequacao(db_, chave);
+        const std::vector<LinhaReadequacao> linhas = LinhasReadequacao(db_, chave);
+        auto linha = linhas.begin();
+        // The new lot values in one write, stored before the file is made, as the answer reports them.
+        Transacao valores(db_);
         for (size_t l = 0; l < lotes.size(); ++l) {
             if (ArredondaDecimais(4, lotes[l].vlrReadequa.value_or(0)) <= 0)
                 continue;
@@ -102,6 +108,7 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
                     {linha.seq, linha.codProduto, linha.descProduto, linha.vlrUnit, linha.qtde});
             resposta.lotes.push_back(std::move(lote));
         }
+        valores.confirma();
         GravaArquivoAtomico(arquivo,
                             EscreveRespostaReadequacao(resposta, cifra_, [this](int feitos, int total) {
                                 progresso_.posicao(feitos, total);
