@@ -12,8 +12,11 @@
 #include "data/ConexaoBanco.h"
 #include "data/ContadorComandos.h"
 #include "data/DataModule.h"
+#include "data/Transacao.h"
+#include "services/ConsultasReadequacao.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
+#include "services/ModeloProposta.h"
 #include "services/ProgressoExportacao.h"
 
 #include <QCoreApplication>
@@ -136,6 +139,25 @@ int main(int argc, char** argv) {
             comandosExport = contador.total();
         }
         const qint64 msExport = relogio.elapsed();
+        // The export's reads one by one.
+        relogio.restart();
+        ModeloProposta modelo(BancoOfertix());
+        modelo.abre(kChave);
+        const qint64 msModelo = relogio.restart();
+        SomasReadequacao(BancoOfertix(), kChave);
+        const qint64 msSomas = relogio.restart();
+        LinhasReadequacao(BancoOfertix(), kChave);
+        const qint64 msLinhas = relogio.restart();
+        {
+            Transacao t(BancoOfertix());
+            for (int l = 1; l <= lotes; ++l)
+                GravaValorLote(BancoOfertix(), kChave, l, "LOT_VLR_READEQ_NEW", 1);
+            t.confirma();
+        }
+        const qint64 msValores = relogio.restart();
+        std::printf("  lot values %lld ms\n", (long long)msValores);
+        std::printf("  steps: proposal loaded %lld ms, sums %lld ms, lines %lld ms\n", (long long)msModelo,
+                    (long long)msSomas, (long long)msLinhas);
         std::printf("%d x %d: import %lld ms, %lld statements; export %lld ms, %lld statements\n", lotes,
                     itens, (long long)msImport, comandosImport, (long long)msExport, comandosExport);
         BancoOfertix().close();

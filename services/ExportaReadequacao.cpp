@@ -101,11 +101,15 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
             LoteResposta lote;
             lote.nroLote = lotes[l].nroLote;
             lote.totalLote = modelo.valoresLote(l).total;
-            lote.valorReadequado = ArredondaDecimais(4, SomaReadequacaoLote(db_, chave, lote.nroLote));
+            const auto soma = somas.find(lote.nroLote);
+            lote.valorReadequado = ArredondaDecimais(4, soma == somas.end() ? 0 : soma->second.soma);
             GravaValorLote(db_, chave, lote.nroLote, "LOT_VLR_READEQ_NEW", lote.valorReadequado);
-            for (const LinhaReadequacao& linha : LinhasReadequacao(db_, chave, lote.nroLote))
+            // Both in NRO_LOTE order: this lot's lines are the next ones.
+            while (linha != linhas.end() && linha->nroLote < lote.nroLote)
+                ++linha;
+            for (; linha != linhas.end() && linha->nroLote == lote.nroLote; ++linha)
                 lote.produtos.push_back(
-                    {linha.seq, linha.codProduto, linha.descProduto, linha.vlrUnit, linha.qtde});
+                    {linha->seq, linha->codProduto, linha->descProduto, linha->vlrUnit, linha->qtde});
             resposta.lotes.push_back(std::move(lote));
         }
         valores.confirma();
