@@ -13,4 +13,6 @@ enum class Pergunta {
     SairDoSistema,         // main window: leave the program?
     GravarAlteracoes,      // a window closing with an edit not yet saved: save it?
     ExportarLotesParciais, // export: some lots are priced in part; export them without value?
+    SubstituirReadequacao, // readjustment import: the proposal has lines already; delete them? (OK/Cancel)
+    ReadequacaoAbaixo,     // readjustment export: some lots sum below their value; answer the smaller sum?
 };

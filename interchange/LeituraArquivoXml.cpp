@@ -52,7 +52,10 @@ std::string LeArquivoXml(const QString& caminho) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         GeraErro(naoLido);
+    return TextoArquivoXml(std::move(bytes));
+}
 
+std::string TextoArquivoXml(QByteArray bytes) {
     const bool bom = bytes.startsWith(kUtf8Bom);
     if (bom)
         bytes.remove(0, kUtf8Bom.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -13,3 +14,6 @@
 //
 // A file that cannot be read raises Erro naming it.
 std::string LeArquivoXml(const QString& caminho);
+
+// The same from the file's bytes already read.
+std::string TextoArquivoXml(QByteArray bytes);

@@ -22,6 +22,13 @@ QString NomeArquivoProposta(const ChaveProposta& chave, const QString& extensao)
            extensao;
 }
 
+QString NomeArquivoReadequacao(const ChaveProposta& chave) {
+    return SemCaracteresProibidos(QStringLiteral("ReadequaProcLote") + chave.processo + u'-' +
+                                  QString::number(chave.ano) + QStringLiteral("-Fornec") + chave.cpfCnpj +
+                                  u'v' + kVersaoExecutavel) +
+           QStringLiteral(".xml");
+}
+
 QString ComExtensaoXml(const QString& caminho) {
     if (!QFileInfo(caminho).fileName().contains(u'.'))
         return caminho + QStringLiteral(".xml");

@@ -11,6 +11,10 @@
 // The extension is part of the name, since the dots of the version would otherwise pass for one.
 QString NomeArquivoProposta(const ChaveProposta& chave, const QString& extensao = QStringLiteral(".xml"));
 
+// The name offered for a readjustment answer: "ReadequaProcLote" + PROCESSO + "-" + ANO + "-Fornec" +
+// CPF_CNPJ + "v" + the program's version + ".xml", with the same rule for forbidden characters.
+QString NomeArquivoReadequacao(const ChaveProposta& chave);
+
 // `caminho` with ".xml" added when its file name has no extension at all, as the save dialog's
 // default extension does.
 QString ComExtensaoXml(const QString& caminho);

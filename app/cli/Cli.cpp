@@ -11,6 +11,7 @@
 #include "app/cli/ComandoPreco.h"
 #include "app/cli/ComandoPrecos.h"
 #include "app/cli/ComandoProposta.h"
+#include "app/cli/ComandoReadequacao.h"
 #include "app/cli/ComandoRestaurar.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
@@ -39,6 +40,7 @@ Comandos todosComandos() {
     comandos.push_back(std::make_unique<ComandoPreco>());
     comandos.push_back(std::make_unique<ComandoPrecos>());
     comandos.push_back(std::make_unique<ComandoProposta>());
+    comandos.push_back(std::make_unique<ComandoReadequacao>());
     comandos.push_back(std::make_unique<ComandoRestaurar>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
     comandos.push_back(std::make_unique<ComandoXml>());

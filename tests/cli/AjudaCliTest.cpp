@@ -8,8 +8,9 @@
 
 namespace {
 
-const QStringList kComandos{"cifra", "exportar", "fornecedor", "importar",  "imprimir",  "listar", "marca",
-                            "preco", "precos",   "proposta",   "restaurar", "verificar", "xml"};
+const QStringList kComandos{"cifra",       "exportar",  "fornecedor", "importar", "imprimir",
+                            "listar",      "marca",     "preco",      "precos",   "proposta",
+                            "readequacao", "restaurar", "verificar",  "xml"};
 
 // The lines of one section of a help text ("Opções:"), up to the blank line that ends it.
 QStringList secao(const QString& ajuda, const QString& titulo) {
@@ -187,8 +188,9 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         const char* oferta;
     } casos[] = {
         {{"ofertix-cli", ""},
-         "cifra exportar fornecedor importar imprimir listar marca preco precos proposta restaurar verificar "
-         "xml ajuda"},
+         "cifra exportar fornecedor importar imprimir listar marca preco precos proposta readequacao "
+         "restaurar "
+         "verificar xml ajuda"},
         {{"ofertix-cli", "for"}, "fornecedor"},
         {{"ofertix-cli", "-"}, "--data-dir --version --help"},
         {{"ofertix-cli", "fornecedor", ""}, "adicionar alterar listar remover"},

@@ -359,9 +359,11 @@ TEST_F(RelatorioPropostaTest, LoteCompletoEIncompleto) {
     EXPECT_TRUE(p2.contains("RESERVADO"));
     EXPECT_TRUE(p2.simplified().contains("Total do Lote: 0,00")) << p2.toStdString();
     EXPECT_TRUE(p2.simplified().contains("Total da Proposta: 850,00"));
-    for (const QString& l : linhas(p2))
-        if (l.startsWith("L2."))
+    for (const QString& l : linhas(p2)) {
+        if (l.startsWith("L2.")) {
             EXPECT_TRUE(l.endsWith("0,00 0,00 25,00%")) << l.toStdString();
+        }
+    }
 }
 
 TEST(TextoDesconto, DescontoDoLote) {

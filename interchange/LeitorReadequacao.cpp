@@ -1,0 +1,98 @@
+#include "interchange/LeitorReadequacao.h"
+
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "interchange/CamposElemento.h"
+#include "interchange/CheckFileVersion.h"
+#include "interchange/NavegacaoArquivo.h"
+
+namespace {
+
+DadosGeraisReadequacao leDadosGerais(const CamposElemento& c) {
+    DadosGeraisReadequacao d;
+    d.vAPP = c.texto("vAPP", 11);
+    d.anoProcesso = c.inteiro("AnoProcesso");
+    d.numProcesso = c.texto("NumProcesso", 30);
+    d.municipio = c.texto("Municipio", 7);
+    d.codEntidade = c.inteiro("CodEntidade");
+    d.desEntidade = c.texto("DesEntidade", 60);
+    d.dataGeracao = c.texto("DataGeracao", 10);
+    d.tipoXML = c.texto("TipoXML", 15);
+    d.docFornecedor = c.texto("DocFornecedor", 18);
+    return d;
+}
+
+std::optional<int> inteiroInformado(const CamposElemento& c, std::string_view nome) {
+    if (c.valor(nome).isEmpty())
+        return std::nullopt;
+    return c.inteiro(nome);
+}
+
+// The lot's own values, repeated on each of its items.
+ItemReadequacao leLote(const CamposElemento& c) {
+    ItemReadequacao lote;
+    lote.numLote = c.inteiro("NumLote");
+    lote.descLote = c.texto("DescLote", 60);
+    lote.valorLote = c.decimalOuZero("ValorLote");
+    lote.tipoProposta = inteiroInformado(c, "TipoProposta");
+    lote.tipoCotaLote = inteiroInformado(c, "TipoCotaLote");
+    return lote;
+}
+
+ItemReadequacao leItem(const ItemReadequacao& lote, const CamposElemento& c) {
+    ItemReadequacao item = lote;
+    item.seq = c.inteiro("Seq");
+    item.codProduto = c.inteiro("CodigoProd");
+    item.descProd = c.texto("DescProd", 250);
+    item.descProdDet = c.texto("DescProdDet");
+    item.unidadeMedida = c.texto("UnidadeMedida", 50);
+    item.siglaUnidMedida = c.texto("SiglaUnidMedida", 7);
+    item.qtde = c.decimal("QuantidadeTotal");
+    return item;
+}
+
+} // namespace
+
+LeitorReadequacao::LeitorReadequacao(std::string&& texto, Prompter& prompter)
+    : documento_(ParseArquivo(std::move(texto))) {
+    raiz_ = documento_->FindChild("ReadequacaoValorLote");
+    if (!raiz_) {
+        prompter.error(QStringLiteral("Arquivo Inválido!"));
+        throw OperacaoAbortada();
+    }
+    TXMLNode& cabecalho = FilhoOuProprio(*raiz_, "DadosGerais");
+    if (cabecalho.ChildText("TipoXML") != "READEQUACAOLOTE") {
+        prompter.error(
+            QStringLiteral("Este documento XML não é referente a uma readequação do Valor do Lote!"));
+        throw OperacaoAbortada();
+    }
+    CheckFileVersion(cabecalho, prompter);
+    dadosGerais_ = leDadosGerais(CamposElemento(cabecalho));
+}
+
+std::vector<ItemReadequacao> LeitorReadequacao::leItens() {
+    std::vector<ItemReadequacao> itens;
+    TXMLNode& dadosLote = ContainerObrigatorio(raiz_, "DadosLote");
+    const size_t total = dadosLote.ChildCount();
+    for (size_t i = 0; i < total; ++i) {
+        // The lot read before is gone: the next one is the first left.
+        TXMLNode* lote = dadosLote.FindChild("Lote");
+        if (!lote)
+            break;
+        const ItemReadequacao valoresLote = leLote(CamposElemento(*lote));
+        // Without ProdutosLote the lot's own children pass for items and fail on their quantity.
+        const TXMLNode& produtos = FilhoOuProprio(*lote, "ProdutosLote");
+        for (size_t p = 0; p < produtos.ChildCount(); ++p)
+            itens.push_back(leItem(valoresLote, CamposElemento(*produtos.ChildAt(p))));
+        TXMLNode::DetachAndFree(lote);
+    }
+    return itens;
+}
+
+ArquivoReadequacao LeArquivoReadequacao(std::string&& texto, Prompter& prompter) {
+    LeitorReadequacao leitor(std::move(texto), prompter);
+    ArquivoReadequacao arquivo;
+    arquivo.dadosGerais = leitor.dadosGerais();
+    arquivo.itens = leitor.leItens();
+    return arquivo;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/ChaveProposta.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// What the readjustment tab and `readequacao valor` change and show of one lot's lines.
+
+// Saves the unit value typed on a line. An empty or zero value is refused with
+// "Valor unitário não pode ser 0." and nothing is written. A line that is not there raises Erro.
+void GravaValorUnitario(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote, int seq,
+                        std::optional<double> valor);
+
+// The footer of the lot's lines: "Total da readequação Lote --> " and the sum rounded to 2
+// decimals shown with four, "R$ 1.234,5000".
+inline const QString kRotuloRodapeReadequacao = QStringLiteral("Total da readequação Lote --> ");
+QString TextoRodapeReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote);

@@ -1,0 +1,122 @@
+#include "services/ExportaReadequacao.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/Arredondamento.h"
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/ComandoSqlite.h"
+#include "data/PastaDados.h"
+#include "data/Transacao.h"
+#include "interchange/EscritorReadequacao.h"
+#include "services/ConfereReadequacao.h"
+#include "services/ConsultasReadequacao.h"
+#include "services/ModeloProposta.h"
+#include "services/NomeArquivoProposta.h"
+#include "services/PastaExportacao.h"
+#include "services/ProgressoExportacao.h"
+#include "services/RegistroExportacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void marcaReadequacaoExportada(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ComandoSqlite c(db, "UPDATE LICITACAO SET READEQUA_EXPORTADA = 1 WHERE " + CondicaoChave("LICITACAO"));
+    chave.liga(c);
+    c.executa();
+}
+
+// The window stays open from the counter until the file is in place or the export failed.
+struct JanelaAberta {
+    explicit JanelaAberta(ProgressoExportacao& p) : progresso(p) { progresso.mostra(); }
+    ~JanelaAberta() { progresso.fecha(); }
+    JanelaAberta(const JanelaAberta&) = delete;
+    JanelaAberta& operator=(const JanelaAberta&) = delete;
+    ProgressoExportacao& progresso;
+};
+
+} // namespace
+
+ExportaReadequacao::ExportaReadequacao(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+                                       ProgressoExportacao& progresso)
+    : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso),
+      arquivoIni_(ArquivoConfiguracao(QFileInfo(db.databaseName()).absolutePath())) {}
+
+ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, const QString& destino) {
+    ModeloProposta existe(db_);
+    if (!existe.abre(chave))
+        GeraErro(ExportaProposta::kPropostaAusente);
+    ResultadoExportacao resultado;
+    if (!ConfereReadequacao(db_, chave, prompter_))
+        return resultado;
+
+    resultado.fim = FimExportacao::Cancelada;
+    if (destino.isEmpty()) {
+        const QString sugerido =
+            QDir(PastaInicialExportacao(arquivoIni_)).filePath(NomeArquivoReadequacao(chave));
+        const QString escolhido =
+            prompter_.chooseSaveFile(ExportaProposta::kTituloDialogo, ExportaProposta::kFiltro, sugerido);
+        resultado.arquivo = escolhido.isEmpty() ? QString() : ComExtensaoXml(escolhido);
+    } else {
+        resultado.arquivo = destino;
+    }
+    if (resultado.arquivo.isEmpty())
+        return resultado;
+
+    try {
+        geraArquivo(chave, resultado.arquivo);
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        prompter_.error(QStringLiteral("Erro\r\n") + (erro ? erro->mensagem() : QString::fromUtf8(e.what())));
+        resultado.fim = FimExportacao::Falhou;
+        return resultado;
+    }
+    if (destino.isEmpty())
+        GuardaPastaExportacao(arquivoIni_, resultado.arquivo);
+    prompter_.info(ExportaProposta::kSucesso);
+    resultado.fim = FimExportacao::Concluida;
+    return resultado;
+}
+
+void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& arquivo) {
+    {
+        JanelaAberta janela(progresso_);
+        ContaExportacao(db_, chave);
+        ModeloProposta modelo(db_);
+        if (!modelo.abre(chave))
+            GeraErro(ExportaProposta::kPropostaAusente);
+        RespostaReadequacao resposta;
+        resposta.cabecalho = modelo.cabecalho();
+        resposta.fornecedor = modelo.proposta().fornecedor;
+        const std::vector<LoteArmazenado>& lotes = modelo.proposta().lotes;
+        const std::map<int, SomaLoteReadequacao> somas = SomasReadequacao(db_, chave);
+        const std::vector<LinhaReadequacao> linhas = LinhasReadequacao(db_, chave);
+        auto linha = linhas.begin();
+        // The new lot values in one write, stored before the file is made, as the answer reports them.
+        Transacao valores(db_);
+        for (size_t l = 0; l < lotes.size(); ++l) {
+            if (ArredondaDecimais(4, lotes[l].vlrReadequa.value_or(0)) <= 0)
+                continue;
+            LoteResposta lote;
+            lote.nroLote = lotes[l].nroLote;
+            lote.totalLote = modelo.valoresLote(l).total;
+            const auto soma = somas.find(lote.nroLote);
+            lote.valorReadequado = ArredondaDecimais(4, soma == somas.end() ? 0 : soma->second.soma);
+            GravaValorLote(db_, chave, lote.nroLote, "LOT_VLR_READEQ_NEW", lote.valorReadequado);
+            // Both in NRO_LOTE order: this lot's lines are the next ones.
+            while (linha != linhas.end() && linha->nroLote < lote.nroLote)
+                ++linha;
+            for (; linha != linhas.end() && linha->nroLote == lote.nroLote; ++linha)
+                lote.produtos.push_back(
+                    {linha->seq, linha->codProduto, linha->descProduto, linha->vlrUnit, linha->qtde});
+            resposta.lotes.push_back(std::move(lote));
+        }
+        valores.confirma();
+        GravaArquivoAtomico(arquivo,
+                            EscreveRespostaReadequacao(resposta, cifra_, [this](int feitos, int total) {
+                                progresso_.posicao(feitos, total);
+                            }));
+    }
+    marcaReadequacaoExportada(db_, chave);
+}

@@ -1,0 +1,108 @@
+#include "services/ImportaReadequacao.h"
+
+#include "core/Arredondamento.h"
+#include "core/Erro.h"
+#include "core/Prompter.h"
+#include "data/ComandoSqlite.h"
+#include "data/Transacao.h"
+#include "interchange/LeitorReadequacao.h"
+#include "interchange/LeituraArquivoXml.h"
+#include "services/ConsultasReadequacao.h"
+
+#include <QFileInfo>
+
+const QString ImportaReadequacao::kPerguntaSubstituir = QStringLiteral(
+    "Já existem registros referente a essa Readequação dos lotes deste processo. Aocontinuar os registros "
+    "serão apagados. \r\nDeseja continuar?");
+const QString ImportaReadequacao::kSucesso = QStringLiteral("Importação realizada com sucesso!");
+
+std::optional<ChaveProposta> ProcuraProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ComandoSqlite c(db, "SELECT ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ FROM LICITACAO "
+                        "WHERE ANO = :ANO AND PROCESSO = :PROCESSO COLLATE NOCASE "
+                        "AND COD_MUNICIPIO = :COD_MUNICIPIO COLLATE NOCASE AND RED_GESTORA = :RED_GESTORA "
+                        "AND CPF_CNPJ = :CPF_CNPJ COLLATE NOCASE");
+    chave.liga(c);
+    if (!c.proximo())
+        return std::nullopt;
+    return ChaveProposta{int(c.inteiro(0)), c.texto(1), c.texto(2), int(c.inteiro(3)), c.texto(4)};
+}
+
+namespace {
+
+// The lines go in with the request's own key values; each lot's value goes to the lot of the
+// proposal found.
+void transfere(const QSqlDatabase& db, const ChaveProposta& encontrada, const ChaveProposta& pedido,
+               const std::vector<ItemReadequacao>& itens) {
+    ComandoSqlite insere(db,
+                         "INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, "
+                         "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE, SEQ_ITEM, VLR_UNIT) VALUES (:SEQ, "
+                         ":COD_PRODUTO, :NRO_LOTE, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
+                         ":QTDE, 0, NULL)");
+    pedido.liga(insere);
+    const int seq = insere.parametro(":SEQ");
+    const int produto = insere.parametro(":COD_PRODUTO");
+    const int lote = insere.parametro(":NRO_LOTE");
+    const int qtde = insere.parametro(":QTDE");
+    ComandoSqlite valorLote(db, "UPDATE LOTE SET LOT_VLR_READEQUA = :VLR WHERE " + CondicaoChave("LOTE") +
+                                    " AND LOTE.NRO_LOTE = :NRO_LOTE");
+    encontrada.liga(valorLote);
+    const int vlr = valorLote.parametro(":VLR");
+    const int loteValor = valorLote.parametro(":NRO_LOTE");
+
+    std::optional<int> anterior;
+    for (const ItemReadequacao& item : itens) {
+        if (item.numLote != anterior) {
+            valorLote.ligaReal(vlr, ArredondaDecimais(4, item.valorLote));
+            valorLote.ligaInteiro(loteValor, item.numLote);
+            valorLote.executa();
+            anterior = item.numLote;
+        }
+        insere.ligaInteiro(seq, item.seq);
+        insere.ligaInteiro(produto, item.codProduto);
+        insere.ligaInteiro(lote, item.numLote);
+        insere.ligaReal(qtde, item.qtde);
+        insere.executa();
+    }
+}
+
+} // namespace
+
+ImportaReadequacao::ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter)
+    : db_(db), prompter_(prompter) {}
+
+ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquivo) {
+    if (!QFileInfo(arquivo).isFile())
+        GeraErro(QStringLiteral("Arquivo \"%1\" não encontrado...").arg(arquivo));
+    ResultadoImportacaoReadequacao resultado;
+    try {
+        LeitorReadequacao leitor(LeArquivoXml(arquivo), prompter_);
+        const DadosGeraisReadequacao& d = leitor.dadosGerais();
+        resultado.proposta = ProcuraProposta(db_, d.chave());
+        if (!resultado.proposta) {
+            prompter_.warning(
+                QStringLiteral("Processo: %1/%2 não encontrado para o fornecedor %3 no órgão: %4 "
+                               "informado pelo arquivo %5\r\n")
+                    .arg(d.anoProcesso)
+                    .arg(d.numProcesso, d.docFornecedor, d.desEntidade,
+                         QFileInfo(arquivo).absoluteFilePath()));
+            return resultado;
+        }
+        const std::vector<ItemReadequacao> itens = leitor.leItens();
+
+        const bool substitui = ContaReadequacao(db_, *resultado.proposta) > 0;
+        if (substitui && !prompter_.askOkCancel(Pergunta::SubstituirReadequacao, kPerguntaSubstituir))
+            return resultado;
+        Transacao transacao(db_);
+        if (substitui)
+            ApagaReadequacao(db_, d.chave());
+        transfere(db_, *resultado.proposta, d.chave(), itens);
+        transacao.confirma();
+    } catch (const OperacaoAbortada&) {
+        return resultado;
+    } catch (const Erro& e) {
+        GeraErro(QStringLiteral("Não foi possível realizar a importação: ") + e.mensagem());
+    }
+    prompter_.info(kSucesso);
+    resultado.fim = FimImportacaoReadequacao::Importada;
+    return resultado;
+}

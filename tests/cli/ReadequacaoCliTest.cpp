@@ -1,0 +1,134 @@
+#include "RodaCli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kProposta{"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
+                            "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
+
+class ReadequacaoCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dados.isValid() && saida.isValid());
+        ASSERT_EQ(roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
+                        "Fornecedor A", "--tipo", "ME"})
+                      .codigo,
+                  0);
+        const SaidaCli s = roda({"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_lote.xml"),
+                                 "--fornecedor", "FORNECEDOR A", "--sem-marcas"});
+        ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+        documento = valor("SELECT CPF_CNPJ FROM LICITACAO");
+    }
+
+    // A request for lot 3 (value 100) with its item 4, 2 units.
+    QString pedido() {
+        const QString nome = QDir(saida.path()).filePath("pedido.xml");
+        QFile f(nome);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            ("<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32</vAPPMin>"
+             "<AnoProcesso>2024</AnoProcesso><NumProcesso>15/2024</NumProcesso><Municipio>4205407</Municipio>"
+             "<CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE</TipoXML><DocFornecedor>" +
+             documento +
+             "</DocFornecedor></DadosGerais><DadosLote><Lote><NumLote>3</NumLote><ValorLote>100</ValorLote>"
+             "<ProdutosLote><Produto><Seq>4</Seq><CodigoProd>2004</CodigoProd><QuantidadeTotal>2"
+             "</QuantidadeTotal></Produto></ProdutosLote></Lote></DadosLote></ReadequacaoValorLote>")
+                .toLatin1());
+        return nome;
+    }
+
+    SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }
+    SaidaCli readequacao(const QString& acao, const QStringList& extras = {}) {
+        return roda(QStringList{"readequacao", acao} + kProposta + extras);
+    }
+    QString valor(const QString& sql) const { return ValorNoBanco(dados.path(), sql); }
+
+    QTemporaryDir dados;
+    QTemporaryDir saida;
+    QString documento;
+};
+
+} // namespace
+
+TEST_F(ReadequacaoCliTest, ImportTypeListAndExport) {
+    const QString arquivo = pedido();
+    SaidaCli s = roda({"readequacao", "importar", arquivo});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.contains("Importação realizada com sucesso!")) << s.out.toStdString();
+    EXPECT_EQ(valor("SELECT LOT_VLR_READEQUA FROM LOTE WHERE NRO_LOTE = 3"), "100");
+
+    // An empty line blocks the export.
+    s = readequacao("exportar", {"-o", QDir(saida.path()).filePath("resposta.xml")});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(
+        s.err.contains("O(s) lote(s) abaixo tem item(ns) com valor unitário zerado: \nLote Nº: 3-LOTE TRÊS"))
+        << s.err.toStdString();
+
+    s = readequacao("valor", {"--lote", "3", "--seq", "4", "--valor", "0"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains("Valor unitário não pode ser 0.")) << s.err.toStdString();
+    s = readequacao("valor", {"--lote", "3", "--seq", "4", "--valor", "50"});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, "Total da readequação Lote --> R$ 100,0000\n");
+
+    s = readequacao("listar");
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.startsWith("Lote 3 - LOTE TRÊS\nValor a readequar: 100,0000\n")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("4\t2004\t")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("\t2,0000\t50,0000\t100,0000\n")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.endsWith("Total da readequação Lote --> R$ 100,0000\n"));
+
+    const QString resposta = QDir(saida.path()).filePath("resposta.xml");
+    s = readequacao("exportar", {"-o", resposta});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.endsWith(QDir::toNativeSeparators(resposta) + "\n")) << s.out.toStdString();
+    EXPECT_TRUE(QFile::exists(resposta));
+    EXPECT_EQ(valor("SELECT READEQUA_EXPORTADA FROM LICITACAO"), "1");
+    EXPECT_EQ(valor("SELECT LOT_VLR_READEQ_NEW FROM LOTE WHERE NRO_LOTE = 3"), "100");
+}
+
+TEST_F(ReadequacaoCliTest, ReplacingLinesNeedsAnAnswer) {
+    const QString arquivo = pedido();
+    ASSERT_EQ(roda({"readequacao", "importar", arquivo}).codigo, 0);
+    ASSERT_EQ(readequacao("valor", {"--lote", "3", "--seq", "4", "--valor", "7,5"}).codigo, 0);
+
+    SaidaCli s = roda({"readequacao", "importar", arquivo});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains("--sim ou --nao")) << s.err.toStdString();
+    s = roda({"readequacao", "importar", arquivo, "--nao"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(valor("SELECT VLR_UNIT FROM READEQUA_PROD_LOTE"), "7.5");
+    s = roda({"readequacao", "importar", arquivo, "--sim"});
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(VLR_UNIT) FROM READEQUA_PROD_LOTE"), "0");
+}
+
+TEST_F(ReadequacaoCliTest, BadUsageAndHelp) {
+    const struct {
+        QStringList args;
+        int codigo;
+        const char* trecho;
+    } casos[] = {
+        {{"readequacao"}, 2, "Informe a ação: importar, listar, valor ou exportar."},
+        {{"readequacao", "apagar"}, 2, "Ação desconhecida: apagar"},
+        {{"readequacao", "importar"}, 2, "Informe o arquivo: readequacao importar ARQUIVO."},
+        {QStringList{"readequacao", "valor"} + kProposta + QStringList{"--seq", "1", "--valor", "2"}, 2,
+         "Informe --lote com um número inteiro."},
+        {{"readequacao", "importar", "/nao/existe.xml"}, 1, "Arquivo \"/nao/existe.xml\" não encontrado..."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const SaidaCli s = roda(c.args);
+        EXPECT_EQ(s.codigo, c.codigo);
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.trecho))) << s.err.toStdString();
+    }
+    const SaidaCli ajuda = roda({"readequacao", "--help"});
+    EXPECT_EQ(ajuda.codigo, 0);
+    for (const char* trecho : {"Uso: ofertix-cli readequacao importar ARQUIVO [--sim|--nao]", "listar",
+                               "valor", "exportar", "--lote N", "--seq S", "--valor V"})
+        EXPECT_TRUE(ajuda.out.contains(QString::fromUtf8(trecho))) << trecho;
+}
