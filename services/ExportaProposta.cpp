@@ -66,29 +66,37 @@ ResultadoExportacao ExportaProposta::executa(const ChaveProposta& chave, const Q
         return resultado;
 
     resultado.fim = FimExportacao::Cancelada;
-    resultado.arquivo = destino.isEmpty() ? escolheArquivo(chave) : destino;
+    resultado.arquivo = ArquivoDaExportacao(prompter_, arquivoIni_, destino, NomeArquivoProposta(chave));
     if (resultado.arquivo.isEmpty())
         return resultado;
-
-    try {
-        geraArquivo(chave, resultado.arquivo);
-    } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const Erro*>(&e);
-        prompter_.error(QStringLiteral("Erro\r\n") + (erro ? erro->mensagem() : QString::fromUtf8(e.what())));
-        resultado.fim = FimExportacao::Falhou;
-        return resultado;
-    }
-    if (destino.isEmpty())
-        GuardaPastaExportacao(arquivoIni_, resultado.arquivo);
-    prompter_.info(kSucesso);
-    resultado.fim = FimExportacao::Concluida;
+    resultado.fim = ConcluiExportacao(prompter_, arquivoIni_, destino, resultado.arquivo,
+                                      [&] { geraArquivo(chave, resultado.arquivo); });
     return resultado;
 }
 
-QString ExportaProposta::escolheArquivo(const ChaveProposta& chave) const {
-    const QString sugerido = QDir(PastaInicialExportacao(arquivoIni_)).filePath(NomeArquivoProposta(chave));
-    const QString escolhido = prompter_.chooseSaveFile(kTituloDialogo, kFiltro, sugerido);
+QString ArquivoDaExportacao(Prompter& prompter, const QString& arquivoIni, const QString& destino,
+                            const QString& nomeSugerido) {
+    if (!destino.isEmpty())
+        return destino;
+    const QString sugerido = QDir(PastaInicialExportacao(arquivoIni)).filePath(nomeSugerido);
+    const QString escolhido =
+        prompter.chooseSaveFile(ExportaProposta::kTituloDialogo, ExportaProposta::kFiltro, sugerido);
     return escolhido.isEmpty() ? QString() : ComExtensaoXml(escolhido);
+}
+
+FimExportacao ConcluiExportacao(Prompter& prompter, const QString& arquivoIni, const QString& destino,
+                                const QString& arquivo, const std::function<void()>& gera) {
+    try {
+        gera();
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Erro*>(&e);
+        prompter.error(QStringLiteral("Erro\r\n") + (erro ? erro->mensagem() : QString::fromUtf8(e.what())));
+        return FimExportacao::Falhou;
+    }
+    if (destino.isEmpty())
+        GuardaPastaExportacao(arquivoIni, arquivo);
+    prompter.info(ExportaProposta::kSucesso);
+    return FimExportacao::Concluida;
 }
 
 void ExportaProposta::geraArquivo(const ChaveProposta& chave, const QString& arquivo) {

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 class FieldCipher;
 class Prompter;
@@ -55,7 +56,6 @@ public:
     static const QString kPropostaAusente; // "Proposta não encontrada."
 
 private:
-    QString escolheArquivo(const ChaveProposta& chave) const;
     void geraArquivo(const ChaveProposta& chave, const QString& arquivo);
 
     QSqlDatabase db_;
@@ -64,3 +64,14 @@ private:
     ProgressoExportacao& progresso_;
     QString arquivoIni_;
 };
+
+// The steps every scrambled-file export ends with (the proposal and the readjustment answer).
+// The file to write: `destino` when given (the command line), else the one chosen in the save
+// dialog, which offers `nomeSugerido` in the folder of the last export; empty when cancelled.
+QString ArquivoDaExportacao(Prompter& prompter, const QString& arquivoIni, const QString& destino,
+                            const QString& nomeSugerido);
+// Makes the file through `gera`. A failure shows "Erro" and its message in an error box and ends
+// as Falhou; success remembers the folder when it was chosen in the dialog (`destino` empty),
+// shows the success box and ends as Concluida.
+FimExportacao ConcluiExportacao(Prompter& prompter, const QString& arquivoIni, const QString& destino,
+                                const QString& arquivo, const std::function<void()>& gera);

@@ -12,11 +12,9 @@
 #include "services/ConsultasReadequacao.h"
 #include "services/ModeloProposta.h"
 #include "services/NomeArquivoProposta.h"
-#include "services/PastaExportacao.h"
 #include "services/ProgressoExportacao.h"
 #include "services/RegistroExportacao.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -52,30 +50,11 @@ ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, cons
         return resultado;
 
     resultado.fim = FimExportacao::Cancelada;
-    if (destino.isEmpty()) {
-        const QString sugerido =
-            QDir(PastaInicialExportacao(arquivoIni_)).filePath(NomeArquivoReadequacao(chave));
-        const QString escolhido =
-            prompter_.chooseSaveFile(ExportaProposta::kTituloDialogo, ExportaProposta::kFiltro, sugerido);
-        resultado.arquivo = escolhido.isEmpty() ? QString() : ComExtensaoXml(escolhido);
-    } else {
-        resultado.arquivo = destino;
-    }
+    resultado.arquivo = ArquivoDaExportacao(prompter_, arquivoIni_, destino, NomeArquivoReadequacao(chave));
     if (resultado.arquivo.isEmpty())
         return resultado;
-
-    try {
-        geraArquivo(chave, resultado.arquivo);
-    } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const Erro*>(&e);
-        prompter_.error(QStringLiteral("Erro\r\n") + (erro ? erro->mensagem() : QString::fromUtf8(e.what())));
-        resultado.fim = FimExportacao::Falhou;
-        return resultado;
-    }
-    if (destino.isEmpty())
-        GuardaPastaExportacao(arquivoIni_, resultado.arquivo);
-    prompter_.info(ExportaProposta::kSucesso);
-    resultado.fim = FimExportacao::Concluida;
+    resultado.fim = ConcluiExportacao(prompter_, arquivoIni_, destino, resultado.arquivo,
+                                      [&] { geraArquivo(chave, resultado.arquivo); });
     return resultado;
 }
 
