@@ -1,6 +1,7 @@
 #include "app/cli/ComandoExportar.h"
 
 #include "app/cli/BancoCli.h"
+#include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
@@ -36,21 +37,13 @@ int ComandoExportar::executa(ContextoCli& ctx) {
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1 (o arquivo se indica com -o ARQUIVO).")
                               .arg(ctx.opcoes.posicionais().front()));
-    const QString arquivo = ctx.opcoes.valor(kArquivo).value_or(QString());
-    if (ctx.opcoes.tem(kArquivo) && arquivo.trimmed().isEmpty())
-        throw UsoInvalido(QStringLiteral("Informe o nome do arquivo depois de -o."));
+    const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
     respostas_.le(ctx.opcoes);
 
     PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
     const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
-    const QString destino =
-        QFileInfo(arquivo.isEmpty() ? NomeArquivoProposta(chave) : arquivo).absoluteFilePath();
     ProgressoExportacao semProgresso;
-    const ResultadoExportacao r =
-        ExportaProposta(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino);
-    if (r.fim != FimExportacao::Concluida)
-        return kFalha;
-    ctx.out << QDir::toNativeSeparators(r.arquivo) << "\n";
-    return kSucesso;
+    return FimExportacaoCli(
+        ExportaProposta(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino), ctx.out);
 }

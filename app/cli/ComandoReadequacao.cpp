@@ -1,6 +1,7 @@
 #include "app/cli/ComandoReadequacao.h"
 
 #include "app/cli/BancoCli.h"
+#include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
@@ -170,20 +171,12 @@ int ComandoReadequacao::valor(ContextoCli& ctx) {
 
 int ComandoReadequacao::exporta(ContextoCli& ctx) {
     const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
-    const QString arquivo = ctx.opcoes.valor(kArquivo).value_or(QString());
-    if (ctx.opcoes.tem(kArquivo) && arquivo.trimmed().isEmpty())
-        throw UsoInvalido(QStringLiteral("Informe o nome do arquivo depois de -o."));
+    const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
     respostas_.le(ctx.opcoes);
     PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
     const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
-    const QString destino =
-        QFileInfo(arquivo.isEmpty() ? NomeArquivoReadequacao(chave) : arquivo).absoluteFilePath();
     ProgressoExportacao semProgresso;
-    const ResultadoExportacao r =
-        ExportaReadequacao(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino);
-    if (r.fim != FimExportacao::Concluida)
-        return kFalha;
-    ctx.out << QDir::toNativeSeparators(r.arquivo) << "\n";
-    return kSucesso;
+    return FimExportacaoCli(
+        ExportaReadequacao(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino), ctx.out);
 }

@@ -1,0 +1,22 @@
+#include "app/cli/ExportacaoCli.h"
+
+#include "app/cli/Comando.h"
+#include "app/cli/OpcoesComando.h"
+#include "services/ExportaProposta.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, const QString& nomePadrao) {
+    const QString arquivo = opcoes.valor(opcao).value_or(QString());
+    if (opcoes.tem(opcao) && arquivo.trimmed().isEmpty())
+        throw UsoInvalido(QStringLiteral("Informe o nome do arquivo depois de -o."));
+    return QFileInfo(arquivo.isEmpty() ? nomePadrao : arquivo).absoluteFilePath();
+}
+
+int FimExportacaoCli(const ResultadoExportacao& resultado, QTextStream& out) {
+    if (resultado.fim != FimExportacao::Concluida)
+        return kFalha;
+    out << QDir::toNativeSeparators(resultado.arquivo) << "\n";
+    return kSucesso;
+}
