@@ -18,6 +18,7 @@
 #include "services/ImportaReadequacao.h"
 #include "services/ModeloProposta.h"
 #include "services/ProgressoExportacao.h"
+#include "services/ProgressoImportacao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
         relogio.start();
         {
             ContadorComandos contador(BancoOfertix());
-            ImportaReadequacao(BancoOfertix(), prompter).executa(arquivo);
+            ProgressoImportacao progresso;
+            ImportaReadequacao(BancoOfertix(), prompter, progresso).executa(arquivo);
             comandosImport = contador.total();
         }
         const qint64 msImport = relogio.elapsed();

@@ -2,7 +2,7 @@
 
 #include "gui/Aplicacao.h"
 #include "gui/CaixaCaminho.h"
-#include "services/ProgressoImportacao.h"
+#include "gui/ProgressoImportacaoTela.h"
 #include "services/TextosImportacao.h"
 
 #include <QFormLayout>
@@ -96,23 +96,7 @@ void JanelaImportacao::btnProcurarXmlClick() {
 }
 
 void JanelaImportacao::btnImportarXMLClick() {
-    ProgressoImportacao progresso(
-        [this](const QString& acao, int posicao, int maximo) { mostraProgresso(acao, posicao, maximo); });
+    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao, pbImportacaoXML));
     Aplicacao::executaProtegido([&] { importa(progresso); });
     lblAcao->clear();
-}
-
-void JanelaImportacao::mostraProgresso(const QString& acao, int posicao, int maximo) {
-    // An empty range shows an empty bar, not the busy animation.
-    const int fim = std::max(maximo, 1);
-    const bool novoPasso = acao != lblAcao->text() || fim != pbImportacaoXML->maximum();
-    const int antes = pbImportacaoXML->value() * 100 / std::max(pbImportacaoXML->maximum(), 1);
-    lblAcao->setText(acao);
-    pbImportacaoXML->setRange(0, fim);
-    pbImportacaoXML->setValue(posicao);
-    // Repainting for every row would cost more than writing it: only new steps and whole percents.
-    if (novoPasso || posicao * 100 / fim != antes) {
-        lblAcao->repaint();
-        pbImportacaoXML->repaint();
-    }
 }

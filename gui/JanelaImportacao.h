@@ -39,7 +39,6 @@ protected:
 private:
     void btnProcurarXmlClick();
     void btnImportarXMLClick();
-    void mostraProgresso(const QString& acao, int posicao, int maximo);
 
     QFormLayout* formulario_;
     QHBoxLayout* linhaAcao_;

@@ -8,6 +8,7 @@
 #include "interchange/LeitorReadequacao.h"
 #include "interchange/LeituraArquivoXml.h"
 #include "services/ConsultasReadequacao.h"
+#include "services/ProgressoImportacao.h"
 
 #include <QFileInfo>
 
@@ -32,7 +33,8 @@ namespace {
 // The lines go in with the request's own key values; each lot's value goes to the lot of the
 // proposal found.
 void transfere(const QSqlDatabase& db, const ChaveProposta& encontrada, const ChaveProposta& pedido,
-               const std::vector<ItemReadequacao>& itens) {
+               const std::vector<ItemReadequacao>& itens, ProgressoImportacao& progresso) {
+    progresso.mostraPasso(QStringLiteral("Transferindo Informações"), int(itens.size()));
     ComandoSqlite insere(db,
                          "INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, "
                          "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE, SEQ_ITEM, VLR_UNIT) VALUES (:SEQ, "
@@ -62,18 +64,25 @@ void transfere(const QSqlDatabase& db, const ChaveProposta& encontrada, const Ch
         insere.ligaInteiro(lote, item.numLote);
         insere.ligaReal(qtde, item.qtde);
         insere.executa();
+        progresso.avanca();
     }
 }
 
 } // namespace
 
-ImportaReadequacao::ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter)
-    : db_(db), prompter_(prompter) {}
+ImportaReadequacao::ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter,
+                                       ProgressoImportacao& progresso)
+    : db_(db), prompter_(prompter), progresso_(progresso) {}
 
 ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquivo) {
     if (!QFileInfo(arquivo).isFile())
         GeraErro(QStringLiteral("Arquivo \"%1\" não encontrado...").arg(arquivo));
     ResultadoImportacaoReadequacao resultado;
+    struct Limpa {
+        ProgressoImportacao& progresso;
+        ~Limpa() { progresso.limpa(); }
+    } limpa{progresso_};
+    progresso_.mostraPasso(QStringLiteral("Analisando o Arquivo..."), 0);
     try {
         LeitorReadequacao leitor(LeArquivoXml(arquivo), prompter_);
         const DadosGeraisReadequacao& d = leitor.dadosGerais();
@@ -93,9 +102,11 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
         if (substitui && !prompter_.askOkCancel(Pergunta::SubstituirReadequacao, kPerguntaSubstituir))
             return resultado;
         Transacao transacao(db_);
-        if (substitui)
+        if (substitui) {
+            progresso_.mostraPasso(QStringLiteral("Apagando Registros..."), 4);
             ApagaReadequacao(db_, d.chave());
-        transfere(db_, *resultado.proposta, d.chave(), itens);
+        }
+        transfere(db_, *resultado.proposta, d.chave(), itens, progresso_);
         transacao.confirma();
     } catch (const OperacaoAbortada&) {
         return resultado;

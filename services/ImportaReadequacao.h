@@ -7,6 +7,7 @@
 #include <optional>
 
 class Prompter;
+class ProgressoImportacao;
 
 // How a readjustment import ended; only Importada wrote anything.
 enum class FimImportacaoReadequacao {
@@ -29,18 +30,22 @@ struct ResultadoImportacaoReadequacao {
 //
 // A missing file raises Erro "Arquivo "..." não encontrado..."; any other failure raises Erro with
 // "Não foi possível realizar a importação: " and the message.
+//
+// The steps show on `progresso`: "Analisando o Arquivo...", "Apagando Registros..." when old lines
+// go, "Transferindo Informações" with one unit per line, and an empty step at the end.
 class ImportaReadequacao {
 public:
     static const QString kPerguntaSubstituir;
     static const QString kSucesso; // "Importação realizada com sucesso!"
 
-    ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter);
+    ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter, ProgressoImportacao& progresso);
 
     ResultadoImportacaoReadequacao executa(const QString& arquivo);
 
 private:
     QSqlDatabase db_;
     Prompter& prompter_;
+    ProgressoImportacao& progresso_;
 };
 
 // The proposal `chave` names, with its key as stored; letter case is ignored in the texts.

@@ -4,6 +4,7 @@
 #include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
+#include "app/cli/ProgressoCli.h"
 #include "app/cli/PrompterCli.h"
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
@@ -116,8 +117,9 @@ int ComandoReadequacao::importa(ContextoCli& ctx) {
     respostas_.le(ctx.opcoes);
     PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
+    ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
     const ResultadoImportacaoReadequacao r =
-        ImportaReadequacao(BancoOfertix(), prompter)
+        ImportaReadequacao(BancoOfertix(), prompter, progresso)
             .executa(QFileInfo(ctx.opcoes.posicionais()[1]).absoluteFilePath());
     return r.fim == FimImportacaoReadequacao::Importada ? kSucesso : kFalha;
 }

@@ -56,6 +56,14 @@ void ConjuntoPropostas::vaiPara(int posicao) {
     emit alterado();
 }
 
+void ConjuntoPropostas::vaiParaChave(const ChaveProposta& chave) {
+    for (size_t p = 0; p < propostas_.size(); ++p)
+        if (propostas_[p].chave == chave) {
+            vaiPara(int(p));
+            return;
+        }
+}
+
 bool ConjuntoPropostas::encontra(const CabecalhoProposta& c, const QString& texto) const {
     const Fornecedor* f = fornecedor(c.chave.cpfCnpj);
     const QStringList campos = {c.chave.processo, QString::number(c.chave.ano) + "/" + c.chave.processo,

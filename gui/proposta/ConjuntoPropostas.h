@@ -42,6 +42,8 @@ public:
     int quantidade() const override { return int(propostas_.size()); }
     int posicao() const override { return atual_; }
     void vaiPara(int posicao) override;
+    // Goes to the proposal of this key, when the list holds it.
+    void vaiParaChave(const ChaveProposta& chave);
     // Proposals come only from the import and the restore.
     void insere() override {}
     void cancela() override {}

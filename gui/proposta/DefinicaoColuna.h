@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <optional>
+
+// The role under which a grid's model gives the text a cell editor starts from (a number without
+// thousands grouping, or what was typed and could not be read).
+inline constexpr int kTextoEdicaoRole = Qt::UserRole + 1;
 
 // A column of the proposal screen's grids: its title, its display width in characters and, for a
 // number, the pattern it is shown with.

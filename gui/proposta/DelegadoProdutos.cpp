@@ -1,12 +1,10 @@
 #include "gui/proposta/DelegadoProdutos.h"
 
+#include "gui/proposta/DefinicaoColuna.h"
 #include "gui/proposta/EditorMarca.h"
 #include "gui/proposta/ModeloProdutos.h"
 
-#include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -15,9 +13,9 @@ constexpr int kLarguraGgrem = 15;
 } // namespace
 
 DelegadoProdutos::DelegadoProdutos(std::function<QStringList()> marcas, QObject* parent)
-    : QStyledItemDelegate(parent), marcas_(std::move(marcas)) {}
+    : DelegadoGrade(parent), marcas_(std::move(marcas)) {}
 
-QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem&,
+QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                                         const QModelIndex& indice) const {
     switch (indice.column()) {
     case ModeloProdutos::ProdutoMarca: {
@@ -26,14 +24,8 @@ QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem
         return marca;
     }
     case ModeloProdutos::VlrUnt:
-    case ModeloProdutos::PercDesc: {
-        auto* numero = new QLineEdit(pai);
-        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        numero->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[-+]?[0-9.,]{0,20}")), numero));
-        numero->setFrame(false);
-        return numero;
-    }
+    case ModeloProdutos::PercDesc:
+        return DelegadoGrade::createEditor(pai, opcao, indice);
     default: {
         auto* texto = new QLineEdit(pai);
         texto->setMaxLength(kLarguraGgrem);
@@ -44,38 +36,16 @@ QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem
 }
 
 void DelegadoProdutos::setEditorData(QWidget* editor, const QModelIndex& indice) const {
-    const QString texto = indice.data(ModeloProdutos::TextoEdicaoRole).toString();
     if (auto* marca = qobject_cast<EditorMarca*>(editor))
-        marca->defineMarca(texto);
-    else if (auto* linha = qobject_cast<QLineEdit*>(editor))
-        linha->setText(texto);
+        marca->defineMarca(indice.data(kTextoEdicaoRole).toString());
+    else
+        DelegadoGrade::setEditorData(editor, indice);
 }
 
 void DelegadoProdutos::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                     const QModelIndex& indice) const {
     if (auto* marca = qobject_cast<EditorMarca*>(editor))
         modelo->setData(indice, marca->marca());
-    else if (auto* linha = qobject_cast<QLineEdit*>(editor))
-        modelo->setData(indice, linha->text());
-}
-
-bool DelegadoProdutos::eventFilter(QObject* objeto, QEvent* evento) {
-    auto* editor = qobject_cast<QWidget*>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const bool ehEnter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (ehEnter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            confirma(editor);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
-}
-
-void DelegadoProdutos::confirma(QWidget* editor) const {
-    // The signals are the delegate's own; emitting them changes nothing of it.
-    auto* delegado = const_cast<DelegadoProdutos*>(this);
-    emit delegado->commitData(editor);
-    emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    emit delegado->enter();
+    else
+        DelegadoGrade::setModelData(editor, modelo, indice);
 }

@@ -222,7 +222,7 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
             return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>());
         }
         return texto(linha, coluna);
-    case TextoEdicaoRole: {
+    case kTextoEdicaoRole: {
         const Pendente* p = pendente(item(linha));
         if (coluna == VlrUnt || coluna == PercDesc) {
             if (p && coluna == VlrUnt && !p->precoDigitado.isEmpty())

@@ -34,8 +34,6 @@ public:
         ProdutoMarca,
         kColunas
     };
-    // The text an editor starts from (numbers without thousands grouping).
-    static constexpr int TextoEdicaoRole = Qt::UserRole + 1;
     static const QString kDicaAcimaReferencia;
 
     ModeloProdutos(ModeloProposta& proposta, QObject* parent = nullptr);

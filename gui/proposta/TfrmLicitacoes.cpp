@@ -1,5 +1,6 @@
 #include "gui/proposta/TfrmLicitacoes.h"
 
+#include "core/Erro.h"
 #include "core/FieldCipher.h"
 #include "core/FormataNumero.h"
 #include "core/Prompter.h"
@@ -9,6 +10,8 @@
 #include "gui/Aplicacao.h"
 #include "gui/ImprimePropostaTela.h"
 #include "gui/ProgressoExportacaoTela.h"
+#include "gui/ProgressoImportacaoTela.h"
+#include "gui/proposta/AbaReadequacao.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -17,8 +20,11 @@
 #include "gui/proposta/LegendaCotas.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloProdutos.h"
-#include "gui/proposta/NavegadorProdutos.h"
+#include "gui/proposta/NavegadorGrade.h"
+#include "services/ConsultasReadequacao.h"
 #include "services/ExportaProposta.h"
+#include "services/ExportaReadequacao.h"
+#include "services/ImportaReadequacao.h"
 #include "services/ImprimeProposta.h"
 #include "services/RegrasEdicao.h"
 
@@ -103,8 +109,13 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     defineConjunto(qryLicitacao_);
     defineProcura([this] { pedeProcuraProposta(); });
     defineFiltro([this] { pedeFiltroProposta(); });
-    // Leaving a proposal saves the item being typed; a refusal stops the move.
-    qryLicitacao_->defineAntesDeMover([this] { postaProduto(); });
+    // Leaving a proposal saves the item and the readjustment line being typed; a refusal stops the
+    // move.
+    qryLicitacao_->defineAntesDeMover([this] {
+        postaProduto();
+        if (!tabReadequa->gravaLinha())
+            throw OperacaoAbortada();
+    });
 
     // Ctrl+F finds an item here; proposals are found with the navigator's search.
     atalhoProcura()->setEnabled(false);
@@ -145,7 +156,7 @@ QWidget* TfrmLicitacoes::criaLotes() {
     grdLotes->setFixedHeight(grdLotes->horizontalHeader()->sizeHint().height() +
                              kLinhasLotes * grdLotes->verticalHeader()->defaultSectionSize() +
                              2 * grdLotes->frameWidth() + 2);
-    grdLotes->selecao()->defineGuarda([this] { return gravaProduto(); });
+    grdLotes->selecao()->defineGuarda([this] { return gravaEdicoes(); });
     connect(grdLotes->selecao(), &QItemSelectionModel::currentRowChanged, this,
             Protegido([this] { dtsLoteDataChange(); }));
     layout->addWidget(lblLote);
@@ -156,12 +167,14 @@ QWidget* TfrmLicitacoes::criaLotes() {
 QWidget* TfrmLicitacoes::criaProdutos() {
     pgcProdutos = new QTabWidget;
     tabProdutos = new QWidget;
-    tabReadequacao = new QWidget;
+    tabReadequa = new AbaReadequacao(BancoOfertix());
     pgcProdutos->addTab(tabProdutos, QStringLiteral("  Produtos  "));
-    pgcProdutos->addTab(tabReadequacao, QStringLiteral("     Readequação Valor do Lote    "));
+    pgcProdutos->addTab(tabReadequa, AbaReadequacao::kTitulo);
     pgcProdutos->setTabVisible(1, false);
+    connect(pgcProdutos, &QTabWidget::currentChanged, this, [this](int aba) { pgcProdutosChange(aba); });
+    connect(tabReadequa, &AbaReadequacao::exportar, this, Protegido([this] { btnExportReadequaClick(); }));
 
-    navProdutos = new NavegadorProdutos;
+    navProdutos = new NavegadorGrade(NavegadorGrade::kStatusItens);
     grdProdutos = new GradeProposta;
     grdProdutos->defineModelo(produtos_);
     auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos);
@@ -184,7 +197,9 @@ QWidget* TfrmLicitacoes::criaProdutos() {
     layout->addWidget(new BarraTitulo(QStringLiteral("Descrição Detalhada do Produto")));
     layout->addWidget(memDetalhe);
     ligaProdutos();
-    ligaNavegadorProdutos();
+    navProdutos->liga(grdProdutos, {[this](int linha) { vaiParaLinha(linha); }, [this] { postaProduto(); },
+                                    [this] { cancelaProduto(); }, [this] { pedeProcuraProduto(); },
+                                    [this] { pedeFiltroProdutos(); }});
     connect(delegado, &DelegadoProdutos::enter, this, Protegido([this] { grdProdutosEnter(); }));
     return pgcProdutos;
 }
@@ -197,14 +212,14 @@ QWidget* TfrmLicitacoes::criaRodape() {
         botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Clique aqui para imprimir a proposta."));
     btnInfoCotas = botao(QStringLiteral("Tipos de C&otas"),
                          QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
-    btnImportarReadequacao = botao(QStringLiteral("&Importar Arquivo Readequação"),
-                                   QStringLiteral("Importa o arquivo de readequação do valor dos lotes."));
+    btnImportarXML = botao(QStringLiteral("&Importar Arquivo Readequação"),
+                           QStringLiteral("Escolher arquivo para readequção dos itens do lote"));
+    btnImportarXML->setFocusPolicy(Qt::ClickFocus);
     connect(btnInfoCotas, &QPushButton::clicked, this, Protegido([this] { btnInfoCotasClick(); }));
     connect(btnExportarXML, &QPushButton::clicked, this, Protegido([this] { btnExportarXMLClick(); }));
     connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
+    connect(btnImportarXML, &QPushButton::clicked, this, Protegido([this] { btnImportarXMLClick(); }));
     criaMenusImprimir();
-    // The readjustment import is connected here when it is built; until then
-    // atualizaBotoesRodape keeps it disabled.
 
     edtTotal = new QLineEdit;
     edtTotal->setReadOnly(true);
@@ -221,18 +236,29 @@ QWidget* TfrmLicitacoes::criaRodape() {
     total->setContentsMargins(0, 0, 0, 0);
     total->addWidget(new QLabel(QStringLiteral("Total:")));
     total->addWidget(edtTotal);
-    barraImportacao = new QProgressBar;
-    barraImportacao->setStatusTip(QStringLiteral("Progresso da importação da readequação."));
+    lblAcao = new QLabel;
+    pbImportacaoXML = new QProgressBar;
+    pbImportacaoXML->setTextVisible(false);
+    const QString dicaImportacao =
+        QStringLiteral("Demonstra os passos realizados pelo sistema durante a importação do aquivo XML.");
+    pbImportacaoXML->setToolTip(dicaImportacao);
+    pbImportacaoXML->setStatusTip(dicaImportacao);
+    auto* paginaImport = new QWidget;
+    auto* importacao = new QVBoxLayout(paginaImport);
+    importacao->setContentsMargins(0, 0, 0, 0);
+    importacao->setSpacing(0);
+    importacao->addWidget(lblAcao);
+    importacao->addWidget(pbImportacaoXML);
     pgcRodape = new QStackedWidget;
     pgcRodape->insertWidget(kPaginaTotal, paginaTotal);
-    pgcRodape->insertWidget(kPaginaImport, barraImportacao);
+    pgcRodape->insertWidget(kPaginaImport, paginaImport);
     pgcRodape->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* rodape = new QWidget;
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     auto* layout = new QHBoxLayout(rodape);
     layout->setContentsMargins(4, 3, 4, 3);
-    for (QPushButton* b : {btnExportarXML, btnImprimir, btnInfoCotas, btnImportarReadequacao})
+    for (QPushButton* b : {btnExportarXML, btnImprimir, btnInfoCotas, btnImportarXML})
         layout->addWidget(b);
     layout->addStretch();
     layout->addWidget(pgcRodape);
@@ -247,21 +273,6 @@ void TfrmLicitacoes::ligaProdutos() {
     connect(grdProdutos->selecao(), &QItemSelectionModel::currentChanged, this,
             [this] { dtsProdutosDataChange(); });
     connect(grdProdutos, &GradeProposta::enter, this, Protegido([this] { grdProdutosEnter(); }));
-}
-
-void TfrmLicitacoes::ligaNavegadorProdutos() {
-    using B = NavegadorProdutos::Botao;
-    auto liga = [this](B b, auto acao) {
-        connect(navProdutos->botao(b), &QToolButton::clicked, this, Protegido(acao));
-    };
-    liga(B::First, [this] { vaiParaLinha(0); });
-    liga(B::Prior, [this] { vaiParaLinha(grdProdutos->currentIndex().row() - 1); });
-    liga(B::Next, [this] { vaiParaLinha(grdProdutos->currentIndex().row() + 1); });
-    liga(B::Last, [this] { vaiParaLinha(produtos_->rowCount() - 1); });
-    liga(B::Post, [this] { postaProduto(); });
-    liga(B::Cancel, [this] { cancelaProduto(); });
-    liga(B::SearchDialog, [this] { pedeProcuraProduto(); });
-    liga(B::FilterDialog, [this] { pedeFiltroProdutos(); });
 }
 
 void TfrmLicitacoes::FormCreate() {
@@ -304,19 +315,25 @@ bool TfrmLicitacoes::gravaProduto() {
     return Aplicacao::executaProtegido([this] { postaProduto(); });
 }
 
+bool TfrmLicitacoes::gravaEdicoes() {
+    return gravaProduto() && tabReadequa->gravaLinha();
+}
+
 void TfrmLicitacoes::cancelaProduto() {
     grdProdutos->descartaEditor();
     produtos_->cancela();
 }
 
 void TfrmLicitacoes::btnCloseClick() {
-    // A refused item keeps the window open with what was typed.
+    // A refused item or line keeps the window open with what was typed.
     postaProduto();
+    if (!tabReadequa->gravaLinha())
+        return;
     TfrmModelo::btnCloseClick();
 }
 
 void TfrmLicitacoes::closeEvent(QCloseEvent* evento) {
-    if (!gravaProduto()) {
+    if (!gravaEdicoes()) {
         evento->ignore();
         return;
     }
@@ -350,20 +367,22 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     }
     filtroProdutos_.clear();
     pgcProdutos->setTabVisible(1, false);
-    btnImportarReadequacao->hide();
+    btnImportarXML->hide();
 
     const bool porLote = proposta_.aberta() && proposta_.cabecalho().porLote();
     lotes_->recarrega();
     pnlLote->setVisible(porLote);
     pnlLote->setEnabled(porLote);
     if (porLote) {
-        btnImportarReadequacao->show();
+        btnImportarXML->show();
         if (lotes_->rowCount() > 0)
             grdLotes->setCurrentIndex(lotes_->index(0, 0));
+        mostraAbaReadequacao();
     }
     // The columns first: the cursor goes to the value column that shows.
     aplicaColunas();
     mostraItens();
+    mostraLinhasReadequacao();
     const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
     cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
     atualizaTotal();
@@ -422,7 +441,13 @@ void TfrmLicitacoes::mostraItens() {
 
 void TfrmLicitacoes::dtsLoteDataChange() {
     mostraItens();
+    mostraLinhasReadequacao();
     atualizaTotal();
+}
+
+void TfrmLicitacoes::mostraLinhasReadequacao() {
+    const int lote = loteAtual();
+    tabReadequa->mostra(aberta_, lote >= 0 ? proposta_.proposta().lotes[size_t(lote)].nroLote : 0);
 }
 
 void TfrmLicitacoes::tbProdutosAfterPost(size_t item) {
@@ -449,8 +474,6 @@ void TfrmLicitacoes::atualizaBotoesRodape() {
     const bool aberta = proposta_.aberta();
     btnExportarXML->setEnabled(aberta);
     btnImprimir->setEnabled(aberta);
-    // Enabled when the readjustment import is connected (see criaRodape).
-    btnImportarReadequacao->setEnabled(false);
 }
 
 void TfrmLicitacoes::criaMenusImprimir() {
@@ -488,21 +511,98 @@ void TfrmLicitacoes::escolheMenuImprimir() {
 }
 
 void TfrmLicitacoes::btnExportarXMLClick() {
-    if (!gravaProduto() || qryLicitacao_->posicao() < 0)
+    exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
+        return ExportaProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+    });
+}
+
+void TfrmLicitacoes::btnExportReadequaClick() {
+    exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
+        return ExportaReadequacao(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+    });
+}
+
+void TfrmLicitacoes::exporta(const Exportacao& exportacao) {
+    if (!gravaEdicoes() || qryLicitacao_->posicao() < 0)
         return;
     const ChaveProposta chave = qryLicitacao_->atual().chave;
     const FieldCipher cifra = CifraConfigurada(Aplicacao::pastaDados());
     ProgressoExportacaoTela progresso(this);
-    const ResultadoExportacao resultado =
-        ExportaProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
-    if (resultado.tabelasMudaram()) {
-        // The same proposal read again: its counter, its export mark and its brand rows.
-        qryLicitacao_->filtra(qryLicitacao_->filtro());
-        qryLicitacaoAfterScroll();
-    }
+    const ResultadoExportacao resultado = exportacao(cifra, progresso, chave);
+    // The same proposal read again: its counter, its export marks and its brand rows.
+    if (resultado.tabelasMudaram())
+        recarregaProposta();
     if (resultado.voltaAoPrimeiroItem() && produtos_->rowCount() > 0) {
         grdProdutos->vaiPara(produtos_->index(0, colunaDeValor(0)));
         grdProdutos->scrollTo(grdProdutos->currentIndex());
+    }
+}
+
+void TfrmLicitacoes::mostraAbaReadequacao() {
+    const bool linhas = aberta_ && proposta_.aberta() && proposta_.cabecalho().porLote() &&
+                        ContaReadequacao(BancoOfertix(), *aberta_) > 0;
+    pgcProdutos->setTabVisible(1, linhas);
+}
+
+void TfrmLicitacoes::pgcProdutosChange(int aba) {
+    // Leaving a tab saves what was typed on it; a refusal brings the user back to it.
+    const int anterior = abaAtual_;
+    abaAtual_ = aba;
+    if (anterior == aba || !pgcProdutos->isTabVisible(anterior))
+        return;
+    const bool gravou = anterior == 0 ? gravaProduto() : tabReadequa->gravaLinha();
+    if (!gravou)
+        pgcProdutos->setCurrentIndex(anterior);
+    else if (aba == 1)
+        tabReadequa->AtualizaRodapeReadequacao();
+}
+
+void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {
+    // The list is read again: the proposal may be hidden by a filter, and its lots changed.
+    qryLicitacao_->filtra({});
+    qryLicitacao_->vaiParaChave(chave);
+    qryLicitacaoAfterScroll();
+}
+
+void TfrmLicitacoes::recarregaProposta() {
+    const int lote = grdLotes->currentIndex().row();
+    const int aba = pgcProdutos->currentIndex();
+    qryLicitacao_->filtra(qryLicitacao_->filtro());
+    qryLicitacaoAfterScroll();
+    if (lote > 0 && lote < lotes_->rowCount())
+        grdLotes->vaiPara(lotes_->index(lote, 0));
+    if (pgcProdutos->isTabVisible(aba))
+        pgcProdutos->setCurrentIndex(aba);
+}
+
+void TfrmLicitacoes::btnImportarXMLClick() {
+    if (!gravaEdicoes())
+        return;
+    pgcRodape->setCurrentIndex(kPaginaImport);
+    pbImportacaoXML->setValue(0);
+    // Whatever happens, the total is shown again, and the tab when the proposal has lines.
+    struct Fim {
+        TfrmLicitacoes* tela;
+        ~Fim() {
+            tela->pgcRodape->setCurrentIndex(kPaginaTotal);
+            tela->mostraAbaReadequacao();
+        }
+    } fim{this};
+    const QString arquivo = Aplicacao::prompter().chooseOpenFile(
+        QStringLiteral("Informe o arquivo XML para readequação"), QStringLiteral("XML Document (*.xml)"));
+    if (arquivo.isEmpty())
+        return;
+    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao, pbImportacaoXML));
+    const ResultadoImportacaoReadequacao resultado =
+        ImportaReadequacao(BancoOfertix(), Aplicacao::prompter(), progresso).executa(arquivo);
+    if (!resultado.proposta)
+        return;
+    mostraProposta(*resultado.proposta);
+    // Where the new unit values are typed.
+    if (resultado.fim == FimImportacaoReadequacao::Importada) {
+        mostraAbaReadequacao();
+        if (pgcProdutos->isTabVisible(1))
+            pgcProdutos->setCurrentIndex(1);
     }
 }
 

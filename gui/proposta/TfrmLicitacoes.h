@@ -3,12 +3,15 @@
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "services/CadastroMarca.h"
+#include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
 #endif
 #include "gui/TfrmModelo.h"
 
+#include <functional>
 #include <optional>
 
+class AbaReadequacao;
 class BarraTitulo;
 class CabecalhoLicitacao;
 class ConjuntoPropostas;
@@ -16,7 +19,8 @@ class GradeProposta;
 class LegendaCotas;
 class ModeloLotes;
 class ModeloProdutos;
-class NavegadorProdutos;
+class NavegadorGrade;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -41,17 +45,18 @@ public:
     GradeProposta* grdLotes;
     QTabWidget* pgcProdutos;
     QWidget* tabProdutos;
-    QWidget* tabReadequacao;
-    NavegadorProdutos* navProdutos;
+    AbaReadequacao* tabReadequa;
+    NavegadorGrade* navProdutos;
     GradeProposta* grdProdutos;
     QPlainTextEdit* memDetalhe;
     QPushButton* btnExportarXML;
     QPushButton* btnImprimir;
     QPushButton* btnInfoCotas;
-    QPushButton* btnImportarReadequacao;
+    QPushButton* btnImportarXML;
     QStackedWidget* pgcRodape;
     QLineEdit* edtTotal;
-    QProgressBar* barraImportacao;
+    QLabel* lblAcao;
+    QProgressBar* pbImportacaoXML;
     LegendaCotas* pnlLegenda;
 
     ConjuntoPropostas* qryLicitacao() const { return qryLicitacao_; }
@@ -63,6 +68,8 @@ public:
 
     // Saves the item being typed; false when it was refused, after the message was shown.
     bool gravaProduto();
+    // Saves the item and the readjustment line being typed; false when one was refused.
+    bool gravaEdicoes();
     // Puts the cursor on the next item (all lots) whose number is `texto` or whose product
     // contains it; false when none does.
     bool procuraProduto(const QString& texto);
@@ -91,7 +98,6 @@ private:
     QWidget* criaProdutos();
     QWidget* criaRodape();
     void ligaProdutos();
-    void ligaNavegadorProdutos();
 
     // The item being typed through the save, throwing the refusal (for the actions that stop).
     void postaProduto();
@@ -100,6 +106,8 @@ private:
     void aplicaColunas();
     void mostraItens();
     void dtsLoteDataChange();
+    // The readjustment lines of the current lot on their tab.
+    void mostraLinhasReadequacao();
     void tbProdutosAfterPost(size_t item);
     void atualizaTotal();
     void dtsProdutosDataChange();
@@ -108,6 +116,21 @@ private:
     void criaMenusImprimir();
     void btnExportarXMLClick();
     void btnImprimirClick();
+    void btnImportarXMLClick();
+    void btnExportReadequaClick();
+    // An export of the current proposal (the proposal file or the readjustment answer): what is
+    // typed is saved first; afterwards the proposal is read again where it was and the items
+    // cursor goes to the first item.
+    using Exportacao =
+        std::function<ResultadoExportacao(const FieldCipher&, ProgressoExportacao&, const ChaveProposta&)>;
+    void exporta(const Exportacao& exportacao);
+    // The same proposal read again after a file was written or read, on the same lot and tab.
+    void recarregaProposta();
+    // Goes to the proposal `chave` (read again when it is already the current one).
+    void mostraProposta(const ChaveProposta& chave);
+    // The readjustment tab shows while the lot proposal has readjustment lines.
+    void mostraAbaReadequacao();
+    void pgcProdutosChange(int aba);
     void ImprimeProposta(bool detalhe, bool cotaPrincipal);
     void grdProdutosEnter();
     void vaiParaLinha(int linha);
@@ -133,4 +156,5 @@ private:
     QString filtroProdutos_;
     bool dimensionada_ = false;
     bool mostrada_ = false; // the screen shows the current proposal (or that there is none)
+    int abaAtual_ = 0;      // the tab shown before the last change of tab
 };

@@ -1,7 +1,11 @@
 #include "RodaCli.h"
 
+#include "data/ConexaoBanco.h"
+#include "support/banco/BancoTeste.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -131,4 +135,59 @@ TEST_F(ReadequacaoCliTest, BadUsageAndHelp) {
     for (const char* trecho : {"Uso: ofertix-cli readequacao importar ARQUIVO [--sim|--nao]", "listar",
                                "valor", "exportar", "--lote N", "--seq S", "--valor V"})
         EXPECT_TRUE(ajuda.out.contains(QString::fromUtf8(trecho))) << trecho;
+}
+
+// A readjustment import killed while it replaces the lines leaves the database as it was: the old
+// lines, their typed values and the lot values, byte for byte.
+TEST_F(ReadequacaoCliTest, KilledImportLeavesTheDatabaseAsItWas) {
+    ASSERT_EQ(roda({"readequacao", "importar", pedido()}).codigo, 0);
+    ASSERT_EQ(readequacao("valor", {"--lote", "3", "--seq", "4", "--valor", "50"}).codigo, 0);
+
+    // 300 lots of 200 items: the transfer lasts long enough to be caught in the middle.
+    const QString grande = QDir(saida.path()).filePath("grande.xml");
+    {
+        QByteArray xml = "<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32"
+                         "</vAPPMin><AnoProcesso>2024</AnoProcesso><NumProcesso>15/2024</NumProcesso>"
+                         "<Municipio>4205407</Municipio><CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE"
+                         "</TipoXML><DocFornecedor>" +
+                         documento.toLatin1() + "</DocFornecedor></DadosGerais><DadosLote>\n";
+        for (int lote = 1; lote <= 300; ++lote) {
+            xml += "<Lote><NumLote>" + QByteArray::number(lote) +
+                   "</NumLote><ValorLote>1000</ValorLote>"
+                   "<ProdutosLote>\n";
+            for (int seq = 1; seq <= 200; ++seq)
+                xml += "<Produto><Seq>" + QByteArray::number(seq) + "</Seq><CodigoProd>" +
+                       QByteArray::number(seq + 2000) +
+                       "</CodigoProd><QuantidadeTotal>2</QuantidadeTotal>"
+                       "</Produto>\n";
+            xml += "</ProdutosLote></Lote>\n";
+        }
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml + "</DadosLote></ReadequacaoValorLote>\n");
+    }
+    const QString banco = ArquivoBanco(dados.path());
+    const QByteArray antes = Bytes(banco);
+
+    QProcess cli;
+    cli.start(QStringLiteral(OFERTIX_BINARY_DIR "/app/ofertix-cli"),
+              {"--data-dir", dados.path(), "readequacao", "importar", grande, "--sim"});
+    ASSERT_TRUE(cli.waitForStarted());
+    // The step is shown once the old lines are deleted, inside the transaction.
+    QByteArray passos;
+    while (!passos.contains("Transferindo Informações") && cli.state() == QProcess::Running) {
+        cli.waitForReadyRead(100);
+        passos += cli.readAllStandardOutput();
+    }
+    cli.kill();
+    cli.waitForFinished();
+    ASSERT_TRUE(passos.contains("Apagando Registros...\nTransferindo Informações"))
+        << passos.toStdString() << cli.readAllStandardError().toStdString();
+    ASSERT_FALSE(passos.contains("Importação realizada com sucesso!"));
+    EXPECT_TRUE(QFile::exists(banco + "-journal")) << "killed in the middle of its transaction";
+
+    // The next connection rolls the unfinished transaction back.
+    EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(valor("SELECT VLR_UNIT FROM READEQUA_PROD_LOTE WHERE NRO_LOTE = 3 AND SEQ = 4"), "50");
+    EXPECT_EQ(Bytes(banco), antes);
 }

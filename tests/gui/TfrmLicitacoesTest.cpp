@@ -5,7 +5,7 @@
 #include "gui/proposta/EditorMarca.h"
 #include "gui/proposta/LegendaCotas.h"
 #include "gui/proposta/ModeloLotes.h"
-#include "gui/proposta/NavegadorProdutos.h"
+#include "gui/proposta/NavegadorGrade.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -78,7 +78,7 @@ TEST_F(TfrmLicitacoesTeste, TelaDeUmaPropostaPorItem) {
     EXPECT_EQ(janela->edtTotal->text(), "0,00");
     EXPECT_EQ(janela->pgcProdutos->tabText(0), "  Produtos  ");
     EXPECT_FALSE(janela->pgcProdutos->isTabVisible(1));
-    EXPECT_FALSE(janela->btnImportarReadequacao->isVisible());
+    EXPECT_FALSE(janela->btnImportarXML->isVisible());
     for (QToolButton* escondido :
          {janela->botaoNavMain(TfrmModelo::Insert), janela->botaoNavMain(TfrmModelo::Delete),
           janela->botaoNavMain(TfrmModelo::Post), janela->botaoNavMain(TfrmModelo::Cancel)})
@@ -156,7 +156,7 @@ TEST_F(TfrmLicitacoesTeste, CodigoGgremDigitado) {
     digita(1, Col::CodGgrem, "12345");
     tecla(Qt::Key_Return);
     EXPECT_EQ(grade()->currentIndex(), celula(1, Col::ProdutoMarca));
-    janela->navProdutos->botao(NavegadorProdutos::Post)->click();
+    janela->navProdutos->botao(NavegadorGrade::Post)->click();
     EXPECT_EQ(valor("SELECT COD_GGREM FROM LIC_PRODUTO WHERE SEQ = 2").toString(), "12345");
 }
 
@@ -173,11 +173,11 @@ TEST_F(TfrmLicitacoesTeste, PrecoRecusadoFicaNaCelulaEOCursorNoItem) {
     EXPECT_EQ(texto(2, Col::VlrUnt), "0,0000");
     EXPECT_TRUE(preco(3).isNull());
     EXPECT_EQ(produtos()->itemPendente(), size_t(2));
-    EXPECT_TRUE(janela->navProdutos->botao(NavegadorProdutos::Post)->isEnabled());
+    EXPECT_TRUE(janela->navProdutos->botao(NavegadorGrade::Post)->isEnabled());
 
     // Every way out of the item saves it first, and is refused the same way.
     tecla(Qt::Key_Down);
-    janela->navProdutos->botao(NavegadorProdutos::Last)->click();
+    janela->navProdutos->botao(NavegadorGrade::Last)->click();
     janela->botaoNavMain(TfrmModelo::First)->click();
     janela->btnClose()->click();
     EXPECT_EQ(prompter.texts(), QStringList(5, kPrecoInvalido));
@@ -205,7 +205,7 @@ TEST_F(TfrmLicitacoesTeste, CancelarDesfazODigitado) {
     digita(2, Col::VlrUnt, "-1");
     tecla(Qt::Key_Return);
     ASSERT_EQ(prompter.texts(), QStringList({kPrecoInvalido}));
-    janela->navProdutos->botao(NavegadorProdutos::Cancel)->click();
+    janela->navProdutos->botao(NavegadorGrade::Cancel)->click();
     EXPECT_FALSE(produtos()->itemPendente());
     EXPECT_EQ(texto(2, Col::VlrUnt), "");
     tecla(Qt::Key_Down);
@@ -344,8 +344,8 @@ TEST_F(TfrmLicitacoesTeste, PropostaPorLoteMostraOsItensDoLote) {
     // Newest process first: the lot process.
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "16/2024");
     EXPECT_TRUE(janela->pnlLote->isVisible());
-    EXPECT_TRUE(janela->btnImportarReadequacao->isVisible());
-    EXPECT_FALSE(janela->btnImportarReadequacao->isEnabled());
+    EXPECT_TRUE(janela->btnImportarXML->isVisible());
+    EXPECT_TRUE(janela->btnImportarXML->isEnabled());
     ModeloLotes* lotes = janela->lotes();
     ASSERT_GE(lotes->rowCount(), 2);
     EXPECT_EQ(lotes->index(0, ModeloLotes::DescLote).data().toString(), "LOTE UM");
@@ -380,7 +380,7 @@ TEST_F(TfrmLicitacoesTeste, PropostaPorLoteMostraOsItensDoLote) {
     janela->botaoNavMain(TfrmModelo::Next)->click();
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "15/2024");
     EXPECT_FALSE(janela->pnlLote->isVisible());
-    EXPECT_FALSE(janela->btnImportarReadequacao->isVisible());
+    EXPECT_FALSE(janela->btnImportarXML->isVisible());
     EXPECT_EQ(produtos()->rowCount(), 6);
     EXPECT_EQ(janela->edtTotal->text(), "0,00");
     janela->botaoNavMain(TfrmModelo::Prior)->click();
@@ -410,10 +410,10 @@ TEST_F(TfrmLicitacoesTeste, CtrlFProcuraItemPeloNumeroOuProduto) {
     EXPECT_TRUE(janela->procuraProduto("A"));
     EXPECT_EQ(linhaAtual(), 3);
     respondeDialogo("2");
-    janela->navProdutos->botao(NavegadorProdutos::SearchDialog)->click();
+    janela->navProdutos->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(linhaAtual(), 1);
     respondeDialogo("NADA DISSO");
-    janela->navProdutos->botao(NavegadorProdutos::SearchDialog)->click();
+    janela->navProdutos->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(prompter.texts(), QStringList({"Nenhum item encontrado."}));
     EXPECT_EQ(linhaAtual(), 1);
 

@@ -6,6 +6,7 @@
 #include "services/EdicaoReadequacao.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
+#include "services/ProgressoImportacao.h"
 #include "support/MensagemErro.h"
 
 #include <QRegularExpression>
@@ -65,7 +66,7 @@ protected:
     }
 
     ResultadoImportacaoReadequacao importa(const QByteArray& conteudo) {
-        return ImportaReadequacao(banco.db(), prompter).executa(arquivoPedido(conteudo));
+        return ImportaReadequacao(banco.db(), prompter, importacao).executa(arquivoPedido(conteudo));
     }
 
     // The lot of 1000 with items 1 (10 units) and 2 (5 units), as imported.
@@ -97,6 +98,12 @@ protected:
         return out;
     }
 
+    // The steps the import showed, each once, in order.
+    QStringList passos;
+    ProgressoImportacao importacao{[this](const QString& acao, int, int) {
+        if (passos.isEmpty() || passos.back() != acao)
+            passos << acao;
+    }};
     int pedidos_ = 0;
 };
 
@@ -122,7 +129,7 @@ TEST_F(Readequacao, RequestForAnotherProposalWarnsAndWritesNothing) {
     criaLotes();
     const QByteArray antes = banco.bytes();
     const QString arquivo = arquivoPedido(pedido({{1, "10", {{1, "1"}}}}, "99/2024"));
-    const auto r = ImportaReadequacao(banco.db(), prompter).executa(arquivo);
+    const auto r = ImportaReadequacao(banco.db(), prompter, importacao).executa(arquivo);
     EXPECT_EQ(r.fim, FimImportacaoReadequacao::Interrompida);
     EXPECT_EQ(prompter.texts(),
               QStringList({"Processo: 2024/99/2024 não encontrado para o fornecedor 12345678000195 "
@@ -156,8 +163,11 @@ TEST_F(Readequacao, ReplacingLinesAsksOkReplacesAllAndCancelChangesNothing) {
 
     prompter = PrompterExportacao();
     prompter.answer(Pergunta::SubstituirReadequacao, true);
+    passos.clear();
     EXPECT_EQ(importa(pedido({{3, "30", {{5, "4"}}}})).fim, FimImportacaoReadequacao::Importada);
     EXPECT_EQ(linhas(kLinhas), QStringList({"3|5|1005|4|0|NULL"}));
+    EXPECT_EQ(passos, QStringList({"Analisando o Arquivo...", "Apagando Registros...",
+                                   "Transferindo Informações", ""}));
     // The earlier lots keep the value they were given.
     EXPECT_EQ(linhas("SELECT NRO_LOTE, LOT_VLR_READEQUA FROM LOTE ORDER BY NRO_LOTE"),
               QStringList({"1|10", "2|20", "3|30"}));
@@ -185,9 +195,10 @@ TEST_F(Readequacao, FailedImportLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(banco.bytes(), antes);
 
     // A missing file is told as it is.
-    EXPECT_EQ(
-        MensagemErro([&] { ImportaReadequacao(banco.db(), prompter).executa(saida.filePath("nada.xml")); }),
-        "Arquivo \"" + saida.filePath("nada.xml") + "\" não encontrado...");
+    EXPECT_EQ(MensagemErro([&] {
+                  ImportaReadequacao(banco.db(), prompter, importacao).executa(saida.filePath("nada.xml"));
+              }),
+              "Arquivo \"" + saida.filePath("nada.xml") + "\" não encontrado...");
 }
 
 TEST_F(Readequacao, UnitValueZeroOrEmptyIsRefused) {
