@@ -10,6 +10,7 @@
 #include "services/EdicaoReadequacao.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@ const QString AbaReadequacao::kTitulo = QStringLiteral("     Readequação Valor
 AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
     : QWidget(parent), db_(db), modelo_(new ModeloReadequacao(db, this)) {
     navegador = new NavegadorGrade(NavegadorGrade::kStatusLinhasReadequacao);
+    navegador->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     btnExportReadequa = new QPushButton(QStringLiteral("&Exportar Readequação"));
     const QString dica =
         QStringLiteral("Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
@@ -37,6 +39,9 @@ AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         larguras << ModeloReadequacao::largura(Col(c));
     grdReadequa->defineLarguras(larguras);
+    // The product takes the room left, so the line totals end at the right edge, over the sum.
+    grdReadequa->horizontalHeader()->setStretchLastSection(false);
+    grdReadequa->horizontalHeader()->setSectionResizeMode(Col::DescProduto, QHeaderView::Stretch);
     grdReadequa->setStatusTip(
         QStringLiteral("Digite o novo valor unitário de cada item do lote; Enter grava e vai ao próximo."));
     const QPalette cores = palette();

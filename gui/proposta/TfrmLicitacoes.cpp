@@ -548,13 +548,18 @@ void TfrmLicitacoes::pgcProdutosChange(int aba) {
     // Leaving a tab saves what was typed on it; a refusal brings the user back to it.
     const int anterior = abaAtual_;
     abaAtual_ = aba;
-    if (anterior == aba || !pgcProdutos->isTabVisible(anterior))
+    if (anterior == aba)
         return;
-    const bool gravou = anterior == 0 ? gravaProduto() : tabReadequa->gravaLinha();
-    if (!gravou)
+    if (pgcProdutos->isTabVisible(anterior) &&
+        !(anterior == 0 ? gravaProduto() : tabReadequa->gravaLinha())) {
         pgcProdutos->setCurrentIndex(anterior);
-    else if (aba == 1)
+        return;
+    }
+    if (aba == 1)
         tabReadequa->AtualizaRodapeReadequacao();
+    // Ready to type on the tab's grid.
+    if (isVisible())
+        (aba == 1 ? static_cast<QWidget*>(tabReadequa->grdReadequa) : grdProdutos)->setFocus();
 }
 
 void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {

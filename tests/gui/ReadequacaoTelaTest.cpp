@@ -156,6 +156,7 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "16/2024");
     EXPECT_TRUE(abaVisivel());
     EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1) << "the user goes on where the values are typed";
+    EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
     EXPECT_EQ(janela->pgcRodape->currentIndex(), 0) << "the total shows again";
     EXPECT_TRUE(janela->lblAcao->text().isEmpty());
 
