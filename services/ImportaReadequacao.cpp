@@ -30,10 +30,24 @@ std::optional<ChaveProposta> ProcuraProposta(const QSqlDatabase& db, const Chave
 
 namespace {
 
+// The proposal's old lines, when it has any, go after a question (OK/Cancel); false when the
+// user cancelled.
+bool LimpaReadequacao(const QSqlDatabase& db, const ChaveProposta& encontrada, const ChaveProposta& pedido,
+                      Prompter& prompter, ProgressoImportacao& progresso) {
+    if (ContaReadequacao(db, encontrada) == 0)
+        return true;
+    if (!prompter.askOkCancel(Pergunta::SubstituirReadequacao, ImportaReadequacao::kPerguntaSubstituir))
+        return false;
+    progresso.mostraPasso(QStringLiteral("Apagando Registros..."), 4);
+    ApagaReadequacao(db, pedido);
+    return true;
+}
+
 // The lines go in with the request's own key values; each lot's value goes to the lot of the
 // proposal found.
-void transfere(const QSqlDatabase& db, const ChaveProposta& encontrada, const ChaveProposta& pedido,
-               const std::vector<ItemReadequacao>& itens, ProgressoImportacao& progresso) {
+void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& encontrada,
+                          const ChaveProposta& pedido, const std::vector<ItemReadequacao>& itens,
+                          ProgressoImportacao& progresso) {
     progresso.mostraPasso(QStringLiteral("Transferindo Informações"), int(itens.size()));
     ComandoSqlite insere(db,
                          "INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, "
@@ -98,15 +112,10 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
         }
         const std::vector<ItemReadequacao> itens = leitor.leItens();
 
-        const bool substitui = ContaReadequacao(db_, *resultado.proposta) > 0;
-        if (substitui && !prompter_.askOkCancel(Pergunta::SubstituirReadequacao, kPerguntaSubstituir))
-            return resultado;
         Transacao transacao(db_);
-        if (substitui) {
-            progresso_.mostraPasso(QStringLiteral("Apagando Registros..."), 4);
-            ApagaReadequacao(db_, d.chave());
-        }
-        transfere(db_, *resultado.proposta, d.chave(), itens, progresso_);
+        if (!LimpaReadequacao(db_, *resultado.proposta, d.chave(), prompter_, progresso_))
+            return resultado;
+        TransfereReadequacao(db_, *resultado.proposta, d.chave(), itens, progresso_);
         transacao.confirma();
     } catch (const OperacaoAbortada&) {
         return resultado;
