@@ -9,10 +9,6 @@
 
 namespace {
 
-Dinheiro quantidade(const QuantidadeArmazenada& q) {
-    return Dinheiro::deDouble(q.qtde.value_or(0));
-}
-
 // A non-negative fixed-point value cut to two decimals.
 Dinheiro cortaCentesimos(Dinheiro valor) {
     return Dinheiro::deDezMilesimos(valor.dezMilesimos() / 100 * 100);

@@ -110,8 +110,9 @@ TEST_F(CadastrosCliTest, LetterheadMarginsWithinTheScreenRange) {
             << c.args.join(' ').toStdString() << s.err.toStdString();
         EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR || '|' || TIMBRE_INFERIOR FROM FORNECEDOR"), c.armazenado)
             << c.args.join(' ').toStdString();
-        if (!c.erro.isEmpty())
+        if (!c.erro.isEmpty()) {
             EXPECT_EQ(s.err, "Erro: " + c.erro + "\n");
+        }
     }
     ASSERT_EQ(roda(novo + QStringList{"--timbre-superior", "20"}).codigo, 0);
     const SaidaCli s =
