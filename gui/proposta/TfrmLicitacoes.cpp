@@ -133,6 +133,9 @@ TfrmLicitacoes::~TfrmLicitacoes() {
     // goes and would hand its text to the missing proposal: it is dropped (closing the window
     // already saved or refused it), and what reads the members goes while they are still here.
     grdProdutos->descartaEditor();
+    tabReadequa->grdReadequa->descartaEditor();
+    // Tearing the tabs down changes the current tab; nothing of this window may hear it.
+    disconnect(pgcProdutos, nullptr, this, nullptr);
     delete grdProdutos;
     delete grdLotes;
     delete produtos_;
