@@ -30,38 +30,34 @@ std::optional<ChaveProposta> ProcuraProposta(const QSqlDatabase& db, const Chave
 
 namespace {
 
-// The proposal's old lines, when it has any, go after a question (OK/Cancel); false when the
-// user cancelled.
-bool LimpaReadequacao(const QSqlDatabase& db, const ChaveProposta& encontrada, const ChaveProposta& pedido,
-                      Prompter& prompter, ProgressoImportacao& progresso) {
-    if (ContaReadequacao(db, encontrada) == 0)
-        return true;
-    if (!prompter.askOkCancel(Pergunta::SubstituirReadequacao, ImportaReadequacao::kPerguntaSubstituir))
-        return false;
+// The proposal's old request goes: its lines, and the values its lots were to be readjusted to
+// (a lot the new request leaves out is no longer under readjustment).
+void LimpaReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, ProgressoImportacao& progresso) {
     progresso.mostraPasso(QStringLiteral("Apagando Registros..."), 4);
-    ApagaReadequacao(db, pedido);
-    return true;
+    ApagaReadequacao(db, chave);
+    ComandoSqlite valores(db, "UPDATE LOTE SET LOT_VLR_READEQUA = NULL WHERE " + CondicaoChave("LOTE"));
+    chave.liga(valores);
+    valores.executa();
 }
 
-// The lines go in with the request's own key values; each lot's value goes to the lot of the
-// proposal found.
-void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& encontrada,
-                          const ChaveProposta& pedido, const std::vector<ItemReadequacao>& itens,
-                          ProgressoImportacao& progresso) {
+// Each lot of the request gets its value to readjust to, and each of its items a line with its
+// quantity and no unit value, all under the key of the proposal as stored.
+void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
+                          const std::vector<ItemReadequacao>& itens, ProgressoImportacao& progresso) {
     progresso.mostraPasso(QStringLiteral("Transferindo Informações"), int(itens.size()));
     ComandoSqlite insere(db,
                          "INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, "
                          "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE, SEQ_ITEM, VLR_UNIT) VALUES (:SEQ, "
                          ":COD_PRODUTO, :NRO_LOTE, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
                          ":QTDE, 0, NULL)");
-    pedido.liga(insere);
+    chave.liga(insere);
     const int seq = insere.parametro(":SEQ");
     const int produto = insere.parametro(":COD_PRODUTO");
     const int lote = insere.parametro(":NRO_LOTE");
     const int qtde = insere.parametro(":QTDE");
     ComandoSqlite valorLote(db, "UPDATE LOTE SET LOT_VLR_READEQUA = :VLR WHERE " + CondicaoChave("LOTE") +
                                     " AND LOTE.NRO_LOTE = :NRO_LOTE");
-    encontrada.liga(valorLote);
+    chave.liga(valorLote);
     const int vlr = valorLote.parametro(":VLR");
     const int loteValor = valorLote.parametro(":NRO_LOTE");
 
@@ -112,10 +108,14 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
         }
         const std::vector<ItemReadequacao> itens = leitor.leItens();
 
-        Transacao transacao(db_);
-        if (!LimpaReadequacao(db_, *resultado.proposta, d.chave(), prompter_, progresso_))
+        // Asked before the transaction starts, so that no lock is held while the user thinks.
+        const bool substitui = ContaReadequacao(db_, *resultado.proposta) > 0;
+        if (substitui && !prompter_.askOkCancel(Pergunta::SubstituirReadequacao, kPerguntaSubstituir))
             return resultado;
-        TransfereReadequacao(db_, *resultado.proposta, d.chave(), itens, progresso_);
+        Transacao transacao(db_);
+        if (substitui)
+            LimpaReadequacao(db_, *resultado.proposta, progresso_);
+        TransfereReadequacao(db_, *resultado.proposta, itens, progresso_);
         transacao.confirma();
     } catch (const OperacaoAbortada&) {
         return resultado;

@@ -23,8 +23,9 @@ struct ResultadoImportacaoReadequacao {
 
 // The import of a readjustment request, shared by the proposal screen and the command line:
 // the file is read whole first; the proposal it names is looked up (letter case ignored); then
-// the proposal's old lines are deleted after a question (OK/Cancel), each lot of the request gets
-// its value to readjust and each item a line with its quantity and no unit value.
+// the proposal's old request (its lines and its lots' values to readjust) goes after a question
+// (OK/Cancel), each lot of the request gets its value to readjust and each item a line with its
+// quantity and no unit value, all under the proposal's key as stored.
 // The deletion, the lot values and the lines are one transaction: a failed or refused import
 // leaves the database as it was.
 //

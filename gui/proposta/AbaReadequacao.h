@@ -37,6 +37,8 @@ public:
     // The footer: the label under the product and the lot's sum under the line totals, while a
     // lot is shown.
     void AtualizaRodapeReadequacao();
+    // Asks for a text and puts the cursor on the next line whose Seq., code or product has it.
+    void pedeProcura();
 
 signals:
     // "&Exportar Readequação" was pressed.
@@ -48,7 +50,6 @@ private:
     void vaiParaLinha(int linha);
     void grdReadequaEnter();
     void dtsReadequaDataChange();
-    void pedeProcura();
     void pedeFiltro();
 
     QSqlDatabase db_;

@@ -121,7 +121,13 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     atalhoProcura()->setEnabled(false);
     auto* procura = new QShortcut(QKeySequence::Find, this);
     procura->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(procura, &QShortcut::activated, this, Protegido([this] { pedeProcuraProduto(); }));
+    // On the readjustment tab it finds a line of the lot.
+    connect(procura, &QShortcut::activated, this, Protegido([this] {
+                if (pgcProdutos->currentIndex() == 1)
+                    tabReadequa->pedeProcura();
+                else
+                    pedeProcuraProduto();
+            }));
 
     setMinimumSize(760, 520);
     resize(1000, 660);
@@ -174,7 +180,8 @@ QWidget* TfrmLicitacoes::criaProdutos() {
     pgcProdutos->addTab(tabProdutos, QStringLiteral("  Produtos  "));
     pgcProdutos->addTab(tabReadequa, AbaReadequacao::kTitulo);
     pgcProdutos->setTabVisible(1, false);
-    connect(pgcProdutos, &QTabWidget::currentChanged, this, [this](int aba) { pgcProdutosChange(aba); });
+    connect(pgcProdutos, &QTabWidget::currentChanged, this,
+            [this](int aba) { Aplicacao::executaProtegido([&] { pgcProdutosChange(aba); }); });
     connect(tabReadequa, &AbaReadequacao::exportar, this, Protegido([this] { btnExportReadequaClick(); }));
 
     navProdutos = new NavegadorGrade(NavegadorGrade::kStatusItens);
@@ -593,7 +600,7 @@ void TfrmLicitacoes::btnImportarXMLClick() {
         TfrmLicitacoes* tela;
         ~Fim() {
             tela->pgcRodape->setCurrentIndex(kPaginaTotal);
-            tela->mostraAbaReadequacao();
+            Aplicacao::executaProtegido([this] { tela->mostraAbaReadequacao(); });
         }
     } fim{this};
     const QString arquivo = Aplicacao::prompter().chooseOpenFile(

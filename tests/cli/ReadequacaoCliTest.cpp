@@ -143,7 +143,7 @@ TEST_F(ReadequacaoCliTest, KilledImportLeavesTheDatabaseAsItWas) {
     ASSERT_EQ(roda({"readequacao", "importar", pedido()}).codigo, 0);
     ASSERT_EQ(readequacao("valor", {"--lote", "3", "--seq", "4", "--valor", "50"}).codigo, 0);
 
-    // 300 lots of 200 items: the transfer lasts long enough to be caught in the middle.
+    // 400 lots of 200 items: the transfer lasts long enough to be caught in the middle.
     const QString grande = QDir(saida.path()).filePath("grande.xml");
     {
         QByteArray xml = "<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32"
@@ -151,7 +151,7 @@ TEST_F(ReadequacaoCliTest, KilledImportLeavesTheDatabaseAsItWas) {
                          "<Municipio>4205407</Municipio><CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE"
                          "</TipoXML><DocFornecedor>" +
                          documento.toLatin1() + "</DocFornecedor></DadosGerais><DadosLote>\n";
-        for (int lote = 1; lote <= 300; ++lote) {
+        for (int lote = 1; lote <= 400; ++lote) {
             xml += "<Lote><NumLote>" + QByteArray::number(lote) +
                    "</NumLote><ValorLote>1000</ValorLote>"
                    "<ProdutosLote>\n";

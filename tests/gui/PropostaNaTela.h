@@ -13,10 +13,12 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
+#include <QInputDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -100,6 +102,15 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
     void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // Answers the next text dialog with `texto`.
+    static void respondeDialogo(const QString& texto) {
+        QTimer::singleShot(0, [texto] {
+            auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setTextValue(texto);
+            dialogo->accept();
+        });
+    }
 
     BancoTemporario banco;
     QTemporaryDir pasta;

@@ -7,10 +7,12 @@
 #include "gui/proposta/RodapeGrade.h"
 #include "services/ImportaReadequacao.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -299,10 +301,42 @@ TEST_F(ReadequacaoTelaTeste, ARequestForAnotherProposalOrACancelledReplacementCh
     importaPeloBotao(pedido({{3, "70", {{4, 2004, "1"}}}}));
     EXPECT_EQ(prompter.texts().last(), ImportaReadequacao::kSucesso);
     EXPECT_EQ(Linhas("SELECT NRO_LOTE, SEQ FROM READEQUA_PROD_LOTE"), QStringList({"3|4"}));
+    // Lot 1 is no longer under readjustment.
+    EXPECT_EQ(janela->lotes()->index(0, ModeloLotes::VlrReadequa).data().toString(), "");
+    EXPECT_EQ(janela->lotes()->index(1, ModeloLotes::VlrReadequa).data().toString(), "70,0000");
     vaiParaLote(1);
     EXPECT_EQ(linhas()->rowCount(), 1);
     // A lot without lines shows none, and a sum of zero.
     vaiParaLote(0);
     EXPECT_EQ(linhas()->rowCount(), 0);
     EXPECT_EQ(total(), "R$ 0,0000");
+}
+
+TEST_F(ReadequacaoTelaTeste, SearchAndFilterWorkOnTheLinesOfTheLot) {
+    importaLotes1e3();
+    // Ctrl+F on the tab finds a line, by its product's text or its code.
+    respondeDialogo("produto 3");
+    QTest::keyClick(gradeLinhas(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1);
+    EXPECT_EQ(gradeLinhas()->currentIndex(), linhas()->index(2, Col::VlrUnit));
+    respondeDialogo("2002");
+    aba()->navegador->botao(NavegadorGrade::SearchDialog)->click();
+    EXPECT_EQ(gradeLinhas()->currentIndex().row(), 1);
+    respondeDialogo("NADA");
+    aba()->navegador->botao(NavegadorGrade::SearchDialog)->click();
+    EXPECT_EQ(prompter.texts().last(), "Nenhuma linha encontrada.");
+
+    // The filter keeps the lines whose product has the text; empty shows them all again.
+    respondeDialogo("produto 2");
+    aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
+    ASSERT_EQ(linhas()->rowCount(), 1);
+    EXPECT_EQ(celulaLinha(0, Col::Seq), "2");
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    digitaValor(0, "3");
+    EXPECT_EQ(linhaNoBanco(2), "3");
+    respondeDialogo("");
+    aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
+    EXPECT_EQ(linhas()->rowCount(), 3);
+    EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
 }

@@ -34,15 +34,6 @@ protected:
                          .arg(seq)
                          .arg(processo));
     }
-    // Answers the next text dialog with `texto`.
-    static void respondeDialogo(const QString& texto) {
-        QTimer::singleShot(0, [texto] {
-            auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->setTextValue(texto);
-            dialogo->accept();
-        });
-    }
     // The titles of the grid's columns on display.
     static QStringList visiveis(const QTableView* grade) {
         QStringList titulos;

@@ -141,11 +141,18 @@ TEST_F(Readequacao, RequestForAnotherProposalWarnsAndWritesNothing) {
 
 TEST_F(Readequacao, ProposalIsFoundIgnoringLetterCase) {
     cria({{.seq = 1, .lote = 1}}, "LOTE");
-    sql("UPDATE LICITACAO SET PROCESSO = '15/ABC'; UPDATE LOTE SET PROCESSO = '15/ABC'");
+    sql("UPDATE LICITACAO SET PROCESSO = '15/ABC'; UPDATE LOTE SET PROCESSO = '15/ABC'; "
+        "UPDATE LIC_PRODUTO SET PROCESSO = '15/ABC'");
     const auto r = importa(pedido({{1, "10", {{1, "1"}}}}, "15/abc"));
     EXPECT_EQ(r.fim, FimImportacaoReadequacao::Importada);
     EXPECT_EQ(r.proposta->processo, "15/ABC");
     EXPECT_EQ(valor("SELECT LOT_VLR_READEQUA FROM LOTE").toDouble(), 10);
+    // The lines go under the proposal as stored, where the tab and the export read them, and a
+    // second request replaces them.
+    EXPECT_EQ(LinhasReadequacao(banco.db(), *r.proposta, 1).size(), 1u);
+    prompter.answer(Pergunta::SubstituirReadequacao, true);
+    EXPECT_EQ(importa(pedido({{1, "20", {{1, "2"}}}}, "15/abc")).fim, FimImportacaoReadequacao::Importada);
+    EXPECT_EQ(linhas("SELECT PROCESSO, QTDE FROM READEQUA_PROD_LOTE"), QStringList({"15/ABC|2"}));
 }
 
 TEST_F(Readequacao, ReplacingLinesAsksOkReplacesAllAndCancelChangesNothing) {
@@ -168,9 +175,10 @@ TEST_F(Readequacao, ReplacingLinesAsksOkReplacesAllAndCancelChangesNothing) {
     EXPECT_EQ(linhas(kLinhas), QStringList({"3|5|1005|4|0|NULL"}));
     EXPECT_EQ(passos, QStringList({"Analisando o Arquivo...", "Apagando Registros...",
                                    "Transferindo Informações", ""}));
-    // The earlier lots keep the value they were given.
+    // The lots the new request leaves out are no longer under readjustment: the export answers
+    // lot 3 alone.
     EXPECT_EQ(linhas("SELECT NRO_LOTE, LOT_VLR_READEQUA FROM LOTE ORDER BY NRO_LOTE"),
-              QStringList({"1|10", "2|20", "3|30"}));
+              QStringList({"1|NULL", "2|NULL", "3|30"}));
 }
 
 TEST_F(Readequacao, FailedImportLeavesTheDatabaseAsItWas) {
