@@ -8,6 +8,7 @@
 //   bench_exportacao [--benchmark_repetitions=N]     (ITENS and SOLICITACOES by environment)
 
 #include "PrompterBench.h"
+#include "SqliteBench.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/ChaveCifra.h"
@@ -45,22 +46,6 @@ FieldCipher cifraFixa() {
     return FieldCipher(kChaveCifraPadrao, [] { return 90; });
 }
 
-void executa(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-sqlite3_stmt* prepara(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    return st;
-}
-
 // An item process judged by the largest discount, of `itens` priced and branded items with
 // `solicitacoes` quantity rows each.
 void criaProposta(sqlite3* db, int itens, int solicitacoes) {
@@ -95,14 +80,7 @@ void criaProposta(sqlite3* db, int itens, int solicitacoes) {
         sqlite3_bind_text(item, 6, marca.constData(), int(marca.size()), SQLITE_TRANSIENT);
         sqlite3_step(item);
         sqlite3_reset(item);
-        for (int s = 1; s <= solicitacoes; ++s) {
-            sqlite3_bind_int(qtde, 1, s);
-            sqlite3_bind_int(qtde, 2, i);
-            sqlite3_bind_int(qtde, 3, 100000 + i);
-            sqlite3_bind_double(qtde, 4, 2.5);
-            sqlite3_step(qtde);
-            sqlite3_reset(qtde);
-        }
+        insereQuantidades(qtde, i, solicitacoes);
     }
     sqlite3_finalize(item);
     sqlite3_finalize(qtde);

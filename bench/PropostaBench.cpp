@@ -10,6 +10,7 @@
 //
 //   bench_proposta [ITENS] [SOLICITACOES]     (default 20000 items with 5 requests each)
 
+#include "SqliteBench.h"
 #include "data/ComandoSqlite.h"
 #include "data/ConexaoBanco.h"
 #include "data/ContadorComandos.h"
@@ -42,13 +43,6 @@ double mediana(const std::function<void()>& passo, int vezes = 5) {
     return tempos[tempos.size() / 2];
 }
 
-void executa(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
 // A lot process of `itens` items in lots of 50, each with `solicitacoes` quantity rows.
 void criaProposta(sqlite3* db, int itens, int solicitacoes) {
     executa(db, "BEGIN");
@@ -60,27 +54,18 @@ void criaProposta(sqlite3* db, int itens, int solicitacoes) {
         db,
         "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, TIPO_LIC, EXPORTADO, "
         "LIC_MAIOR_DESCONTO) VALUES (2024, '1/2024', '4205407', 3, '12345678000195', 'LOTE', 'S', 1)");
-    sqlite3_stmt* lote = nullptr;
-    sqlite3_stmt* item = nullptr;
-    sqlite3_stmt* qtde = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, DESC_LOTE, CPF_CNPJ, "
-        "LOT_VLR_REF) VALUES (2024, '1/2024', '4205407', 3, ?, 'LOTE', '12345678000195', 100000)",
-        -1, &lote, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, "
-        "CPF_CNPJ, NRO_LOTE, DESC_PRODUTO, DET_PRODUTO, UND_DESC, UND_SIGLA, QTDE, VLR_UNT, "
-        "IP_VLR_REF, COTA_PRODUTO) VALUES (?, ?, 2024, '1/2024', '4205407', 3, '12345678000195', "
-        "?, 'PRODUTO DE TESTE COM UMA DESCRIÇÃO MÉDIA', 'DETALHE', 'UNIDADE', 'UN', ?, ?, 10, 0)",
-        -1, &item, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
-        "RED_GESTORA, CPF_CNPJ, QTDE) VALUES (?, ?, ?, 2024, '1/2024', '4205407', 3, "
-        "'12345678000195', ?)",
-        -1, &qtde, nullptr);
+    sqlite3_stmt* lote = prepara(
+        db, "INSERT INTO LOTE (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, NRO_LOTE, DESC_LOTE, CPF_CNPJ, "
+            "LOT_VLR_REF) VALUES (2024, '1/2024', '4205407', 3, ?, 'LOTE', '12345678000195', 100000)");
+    sqlite3_stmt* item = prepara(
+        db, "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, "
+            "CPF_CNPJ, NRO_LOTE, DESC_PRODUTO, DET_PRODUTO, UND_DESC, UND_SIGLA, QTDE, VLR_UNT, "
+            "IP_VLR_REF, COTA_PRODUTO) VALUES (?, ?, 2024, '1/2024', '4205407', 3, '12345678000195', "
+            "?, 'PRODUTO DE TESTE COM UMA DESCRIÇÃO MÉDIA', 'DETALHE', 'UNIDADE', 'UN', ?, ?, 10, 0)");
+    sqlite3_stmt* qtde =
+        prepara(db, "INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
+                    "RED_GESTORA, CPF_CNPJ, QTDE) VALUES (?, ?, ?, 2024, '1/2024', '4205407', 3, "
+                    "'12345678000195', ?)");
     for (int i = 1; i <= itens; ++i) {
         const int nroLote = (i - 1) / 50 + 1;
         if ((i - 1) % 50 == 0) {
@@ -95,14 +80,7 @@ void criaProposta(sqlite3* db, int itens, int solicitacoes) {
         sqlite3_bind_double(item, 5, 1 + i % 97 / 10.0);
         sqlite3_step(item);
         sqlite3_reset(item);
-        for (int s = 1; s <= solicitacoes; ++s) {
-            sqlite3_bind_int(qtde, 1, s);
-            sqlite3_bind_int(qtde, 2, i);
-            sqlite3_bind_int(qtde, 3, 100000 + i);
-            sqlite3_bind_double(qtde, 4, 2.5);
-            sqlite3_step(qtde);
-            sqlite3_reset(qtde);
-        }
+        insereQuantidades(qtde, i, solicitacoes);
     }
     sqlite3_finalize(lote);
     sqlite3_finalize(item);

@@ -1,19 +1,10 @@
 #include "app/cli/ComandoExportar.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/PrompterCli.h"
-#include "core/FieldCipher.h"
-#include "data/ConexaoBanco.h"
-#include "data/PastaDados.h"
 #include "services/ExportaProposta.h"
 #include "services/NomeArquivoProposta.h"
-#include "services/ProgressoExportacao.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -39,11 +30,9 @@ int ComandoExportar::executa(ContextoCli& ctx) {
                               .arg(ctx.opcoes.posicionais().front()));
     const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
     respostas_.le(ctx.opcoes);
-
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
-    ProgressoExportacao semProgresso;
-    return FimExportacaoCli(
-        ExportaProposta(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino), ctx.out);
+    return ExportaPeloCli(ctx, respostas_,
+                          [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+                              ProgressoExportacao& progresso) {
+                              return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
+                          });
 }

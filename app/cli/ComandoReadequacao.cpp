@@ -8,19 +8,15 @@
 #include "app/cli/PrompterCli.h"
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
-#include "core/FieldCipher.h"
 #include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
 #include "data/ConexaoBanco.h"
-#include "data/PastaDados.h"
 #include "services/ConsultasReadequacao.h"
 #include "services/EdicaoReadequacao.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
 #include "services/NomeArquivoProposta.h"
-#include "services/ProgressoExportacao.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -175,10 +171,10 @@ int ComandoReadequacao::exporta(ContextoCli& ctx) {
     const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
     const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
     respostas_.le(ctx.opcoes);
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
-    ProgressoExportacao semProgresso;
-    return FimExportacaoCli(
-        ExportaReadequacao(BancoOfertix(), cifra, prompter, semProgresso).executa(chave, destino), ctx.out);
+    return ExportaPeloCli(
+        ctx, respostas_,
+        [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+            ProgressoExportacao& progresso) {
+            return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
+        });
 }

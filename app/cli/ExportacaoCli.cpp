@@ -1,8 +1,14 @@
 #include "app/cli/ExportacaoCli.h"
 
+#include "app/cli/BancoCli.h"
 #include "app/cli/Comando.h"
 #include "app/cli/OpcoesComando.h"
+#include "app/cli/PrompterCli.h"
+#include "core/FieldCipher.h"
+#include "data/ConexaoBanco.h"
+#include "data/PastaDados.h"
 #include "services/ExportaProposta.h"
+#include "services/ProgressoExportacao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,9 +20,14 @@ QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, 
     return QFileInfo(arquivo.isEmpty() ? nomePadrao : arquivo).absoluteFilePath();
 }
 
-int FimExportacaoCli(const ResultadoExportacao& resultado, QTextStream& out) {
+int ExportaPeloCli(ContextoCli& ctx, const RespostasCli& respostas, const ExportacaoCli& exportacao) {
+    PrompterCli prompter(ctx.out, ctx.err, respostas);
+    AbreBancoCli(ctx, prompter);
+    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
+    ProgressoExportacao semProgresso;
+    const ResultadoExportacao resultado = exportacao(BancoOfertix(), cifra, prompter, semProgresso);
     if (resultado.fim != FimExportacao::Concluida)
         return kFalha;
-    out << QDir::toNativeSeparators(resultado.arquivo) << "\n";
+    ctx.out << QDir::toNativeSeparators(resultado.arquivo) << "\n";
     return kSucesso;
 }

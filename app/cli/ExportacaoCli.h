@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
-#include <QTextStream>
+#include <functional>
 
+class FieldCipher;
 class OpcoesComando;
+class Prompter;
+class ProgressoExportacao;
+class RespostasCli;
+struct ContextoCli;
 struct ResultadoExportacao;
 
 // What the export commands (the proposal and the readjustment answer) share.
@@ -12,5 +18,8 @@ struct ResultadoExportacao;
 // current folder when it is not given. An empty -o is bad usage.
 QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, const QString& nomePadrao);
 
-// The exit code of an export; on success the path written is printed.
-int FimExportacaoCli(const ResultadoExportacao& resultado, QTextStream& out);
+// Runs an export with the command's answers, on the database of the data folder opened, with its
+// cipher key and no progress shown. The exit code; on success the path written is printed.
+using ExportacaoCli = std::function<ResultadoExportacao(const QSqlDatabase& db, const FieldCipher& cifra,
+                                                        Prompter& prompter, ProgressoExportacao& progresso)>;
+int ExportaPeloCli(ContextoCli& ctx, const RespostasCli& respostas, const ExportacaoCli& exportacao);

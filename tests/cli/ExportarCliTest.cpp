@@ -16,10 +16,7 @@ class ExportarCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dados.isValid() && saida.isValid());
-        ASSERT_EQ(roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
-                        "Fornecedor A", "--tipo", "ME"})
-                      .codigo,
-                  0);
+        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
     }
     void TearDown() override { QDir::setCurrent(pastaAnterior); }
 

@@ -15,8 +15,7 @@ class ImportarRestaurarCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        const SaidaCli s = roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
-                                 "Fornecedor A", "--tipo", "ME"});
+        const SaidaCli s = roda(kCadastroFornecedorA);
         ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
     }
 

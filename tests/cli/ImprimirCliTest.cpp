@@ -17,8 +17,7 @@ class ImprimirCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        SaidaCli s = roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
-                           "Fornecedor A", "--tipo", "ME"});
+        SaidaCli s = roda(kCadastroFornecedorA);
         ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
         s = roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas", "--sim"});
         ASSERT_EQ(s.codigo, 0) << s.err.toStdString();

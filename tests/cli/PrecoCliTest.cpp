@@ -20,10 +20,7 @@ class PrecoCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        ASSERT_EQ(roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
-                        "Fornecedor A", "--tipo", "ME"})
-                      .codigo,
-                  0);
+        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
         ASSERT_EQ(roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas"}).codigo, 0);
     }
 

@@ -18,10 +18,7 @@ class ReadequacaoCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dados.isValid() && saida.isValid());
-        ASSERT_EQ(roda({"fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome",
-                        "Fornecedor A", "--tipo", "ME"})
-                      .codigo,
-                  0);
+        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
         const SaidaCli s = roda({"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_lote.xml"),
                                  "--fornecedor", "FORNECEDOR A", "--sem-marcas"});
         ASSERT_EQ(s.codigo, 0) << s.err.toStdString();

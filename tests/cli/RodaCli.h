@@ -28,6 +28,10 @@ inline SaidaCli RodaCli(const QString& pasta, const QStringList& args) {
     return RodaCli(QStringList{QStringLiteral("--data-dir"), pasta} + args);
 }
 
+// The supplier the command tests price for, as registered from the command line.
+inline const QStringList kCadastroFornecedorA{
+    "fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome", "Fornecedor A", "--tipo", "ME"};
+
 // One value read straight from the database file of the data folder `pasta`, to check what a
 // command wrote (or that it wrote nothing); empty when the query gives no row.
 QString ValorNoBanco(const QString& pasta, const QString& sql);
