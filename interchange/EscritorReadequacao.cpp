@@ -40,7 +40,7 @@ void lote(LinhasArquivoXml& linhas, const LoteResposta& l, const ProgressoRespos
     if (progresso)
         progresso(0, total);
     for (int i = 0; i < total; ++i) {
-        const ProdutoResposta& p = l.produtos[size_t(i)];
+        const LinhaReadequacao& p = l.produtos[size_t(i)];
         linhas.abre(9, "Produto");
         linhas.valor(2, "Seq", inteiro(p.seq));
         linhas.valor(2, "CodigoProd", inteiro(p.codProduto));

@@ -2,6 +2,7 @@
 
 #include "core/Dinheiro.h"
 #include "data/Fornecedor.h"
+#include "data/LinhaReadequacao.h"
 #include "data/PropostaArmazenada.h"
 
 #include <QByteArray>
@@ -11,15 +12,6 @@
 
 class FieldCipher;
 
-// One readjustment line of the answer, with its item's description.
-struct ProdutoResposta {
-    int seq = 0;
-    qint64 codProduto = 0;
-    QString descProduto;
-    std::optional<double> vlrUnit;
-    std::optional<double> qtde;
-};
-
 // A lot under readjustment as the answer reports it.
 struct LoteResposta {
     int nroLote = 0;
@@ -27,7 +19,7 @@ struct LoteResposta {
     std::optional<Dinheiro> totalLote;
     // The sum of the lot's lines, already rounded to 4 decimals.
     double valorReadequado = 0;
-    std::vector<ProdutoResposta> produtos; // SEQ order
+    std::vector<LinhaReadequacao> produtos; // SEQ order
 };
 
 struct RespostaReadequacao {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ChaveProposta.h"
+#include "data/LinhaReadequacao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -10,16 +11,6 @@
 
 // The statements of the readjustment on the tables READEQUA_PROD_LOTE and LOTE, each a short
 // statement of its own.
-
-// A readjustment line with its item's description, as the tab shows it and the answer writes it.
-struct LinhaReadequacao {
-    int nroLote = 0;
-    int seq = 0;
-    qint64 codProduto = 0;
-    QString descProduto;
-    std::optional<double> qtde;
-    std::optional<double> vlrUnit;
-};
 
 // A lot of the proposal with what the checks and the export read of it.
 struct LoteReadequacao {

@@ -87,8 +87,7 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
             while (linha != linhas.end() && linha->nroLote < lote.nroLote)
                 ++linha;
             for (; linha != linhas.end() && linha->nroLote == lote.nroLote; ++linha)
-                lote.produtos.push_back(
-                    {linha->seq, linha->codProduto, linha->descProduto, linha->vlrUnit, linha->qtde});
+                lote.produtos.push_back(*linha);
             resposta.lotes.push_back(std::move(lote));
         }
         valores.confirma();

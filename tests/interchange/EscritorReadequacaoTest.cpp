@@ -24,10 +24,15 @@ RespostaReadequacao exemplo() {
     r.fornecedor = Fornecedor();
     r.fornecedor->cpfCnpj = "12345678000195";
     r.fornecedor->nome = "FORNECEDOR & CIA";
+    auto linha = [](int lote, int seq, const char* desc, std::optional<double> vlrUnit, double qtde) {
+        return LinhaReadequacao{lote, seq, 1000 + seq, desc, qtde, vlrUnit};
+    };
+    r.lotes.push_back({1,
+                       Dinheiro::deDouble(1500),
+                       1234.5,
+                       {linha(1, 1, "CIMENTO", 100, 10), linha(1, 2, "AREIA", 46.9, 5)}});
     r.lotes.push_back(
-        {1, Dinheiro::deDouble(1500), 1234.5, {{1, 1001, "CIMENTO", 100, 10}, {2, 1002, "AREIA", 46.9, 5}}});
-    r.lotes.push_back(
-        {3, std::nullopt, 10, {{5, 1005, "TINTA", 2.5, 4}, {6, 1006, "PINCEL", std::nullopt, 1}}});
+        {3, std::nullopt, 10, {linha(3, 5, "TINTA", 2.5, 4), linha(3, 6, "PINCEL", std::nullopt, 1)}});
     return r;
 }
 
