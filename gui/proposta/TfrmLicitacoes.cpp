@@ -129,6 +129,14 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
                     pedeProcuraProduto();
             }));
 
+    // Ctrl+PgDn and Ctrl+PgUp go from tab to tab below the lots, from the keyboard.
+    for (const auto& [tecla, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* troca = new QShortcut(tecla, this);
+        troca->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(troca, &QShortcut::activated, this, [this, passo] { mudaAba(passo); });
+    }
+
     setMinimumSize(760, 520);
     resize(1000, 660);
 }
@@ -570,6 +578,15 @@ void TfrmLicitacoes::pgcProdutosChange(int aba) {
     // Ready to type on the tab's grid.
     if (isVisible())
         (aba == 1 ? static_cast<QWidget*>(tabReadequa->grdReadequa) : grdProdutos)->setFocus();
+}
+
+void TfrmLicitacoes::mudaAba(int passo) {
+    const int abas = pgcProdutos->count();
+    for (int a = pgcProdutos->currentIndex() + passo; a >= 0 && a < abas; a += passo)
+        if (pgcProdutos->isTabVisible(a)) {
+            pgcProdutos->setCurrentIndex(a);
+            return;
+        }
 }
 
 void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {

@@ -131,6 +131,8 @@ private:
     // The readjustment tab shows while the lot proposal has readjustment lines.
     void mostraAbaReadequacao();
     void pgcProdutosChange(int aba);
+    // The next visible tab below the lots in the direction of `passo` (1 or -1), when there is one.
+    void mudaAba(int passo);
     void ImprimeProposta(bool detalhe, bool cotaPrincipal);
     void grdProdutosEnter();
     void vaiParaLinha(int linha);

@@ -312,8 +312,16 @@ TEST_F(ReadequacaoTelaTeste, ARequestForAnotherProposalOrACancelledReplacementCh
     EXPECT_EQ(total(), "R$ 0,0000");
 }
 
-TEST_F(ReadequacaoTelaTeste, SearchAndFilterWorkOnTheLinesOfTheLot) {
+TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     importaLotes1e3();
+    // Ctrl+PgUp and Ctrl+PgDn change tab from the keyboard, each grid taking the focus.
+    QTest::keyClick(gradeLinhas(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), grade());
+    QTest::keyClick(grade(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
+
     // Ctrl+F on the tab finds a line, by its product's text or its code.
     respondeDialogo("produto 3");
     QTest::keyClick(gradeLinhas(), Qt::Key_F, Qt::ControlModifier);
