@@ -13,11 +13,10 @@ public:
     virtual void info(const QString& texto) = 0;
     virtual void warning(const QString& texto) = 0;
     virtual void error(const QString& texto) = 0;
+    // The questions are put in the form their declaration gives (FormaDaPergunta): caption, icon
+    // and the answer Enter gives, so that the program logic only names the question.
     // Yes/No confirmation of the question `pergunta`, worded `texto`; true for Yes.
     virtual bool askYesNo(Pergunta pergunta, const QString& texto) = 0;
-    // A Yes/No question whose Yes deletes something: No is the default, so that Enter never
-    // deletes. Where there is no default key it is an ordinary Yes/No question.
-    virtual bool askDeleteYesNo(Pergunta pergunta, const QString& texto) { return askYesNo(pergunta, texto); }
     // Yes/No/Cancel, for leaving an edit not yet saved.
     enum class Resposta { Sim, Nao, Cancelar };
     virtual Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) {

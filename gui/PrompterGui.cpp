@@ -7,53 +7,59 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& texto,
-                                                const Botoes& botoes, QMessageBox::StandardButton padrao) {
-    QMessageBox caixa(icone, kTituloPrograma, texto, QMessageBox::NoButton, QApplication::activeWindow());
+QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& titulo,
+                                                const QString& texto, const Botoes& botoes,
+                                                bool padraoUltimo) {
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);
     // Wide enough for the whole caption, which the window frame would otherwise cut.
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
-        grade->addItem(new QSpacerItem(caixa.fontMetrics().horizontalAdvance(kTituloPrograma) + 120, 0,
+        grade->addItem(new QSpacerItem(caixa.fontMetrics().horizontalAdvance(titulo) + 120, 0,
                                        QSizePolicy::Minimum, QSizePolicy::Fixed),
                        grade->rowCount(), 0, 1, grade->columnCount());
     for (const auto& [botao, legenda] : botoes)
         caixa.addButton(botao)->setText(legenda);
-    caixa.setDefaultButton(padrao == QMessageBox::NoButton ? botoes.front().first : padrao);
+    caixa.setDefaultButton(padraoUltimo ? botoes.back().first : botoes.front().first);
     // Escape answers the question with its last button (No, Cancel).
     caixa.setEscapeButton(botoes.back().first);
     caixa.exec();
     return caixa.standardButton(caixa.clickedButton());
 }
 
+QMessageBox::StandardButton PrompterGui::pergunta(Pergunta qual, const QString& texto, const Botoes& botoes) {
+    const FormaPergunta forma = FormaDaPergunta(qual);
+    return mostra(forma.icone == FormaPergunta::Icone::Informacao ? QMessageBox::Information
+                                                                  : QMessageBox::Question,
+                  forma.titulo.isEmpty() ? kTituloPrograma : forma.titulo, texto, botoes, forma.padraoSeguro);
+}
+
+void PrompterGui::avisa(QMessageBox::Icon icone, const QString& texto) {
+    mostra(icone, kTituloPrograma, texto, {{QMessageBox::Ok, QStringLiteral("OK")}});
+}
+
 void PrompterGui::info(const QString& texto) {
-    mostra(QMessageBox::Information, texto, {{QMessageBox::Ok, QStringLiteral("OK")}});
+    avisa(QMessageBox::Information, texto);
 }
 
 void PrompterGui::warning(const QString& texto) {
-    mostra(QMessageBox::Warning, texto, {{QMessageBox::Ok, QStringLiteral("OK")}});
+    avisa(QMessageBox::Warning, texto);
 }
 
 void PrompterGui::error(const QString& texto) {
-    mostra(QMessageBox::Critical, texto, {{QMessageBox::Ok, QStringLiteral("OK")}});
+    avisa(QMessageBox::Critical, texto);
 }
 
-bool PrompterGui::askYesNo(Pergunta, const QString& texto) {
-    return mostra(QMessageBox::Question, texto,
-                  {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}}) ==
-           QMessageBox::Yes;
+bool PrompterGui::askYesNo(Pergunta qual, const QString& texto) {
+    return pergunta(qual, texto,
+                    {{QMessageBox::Yes, QStringLiteral("&Sim")},
+                     {QMessageBox::No, QStringLiteral("&Não")}}) == QMessageBox::Yes;
 }
 
-bool PrompterGui::askDeleteYesNo(Pergunta, const QString& texto) {
-    return mostra(QMessageBox::Question, texto,
-                  {{QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")}},
-                  QMessageBox::No) == QMessageBox::Yes;
-}
-
-Prompter::Resposta PrompterGui::askYesNoCancel(Pergunta, const QString& texto) {
-    switch (mostra(QMessageBox::Question, texto,
-                   {{QMessageBox::Yes, QStringLiteral("&Sim")},
-                    {QMessageBox::No, QStringLiteral("&Não")},
-                    {QMessageBox::Cancel, QStringLiteral("Cancelar")}})) {
+Prompter::Resposta PrompterGui::askYesNoCancel(Pergunta qual, const QString& texto) {
+    switch (pergunta(qual, texto,
+                     {{QMessageBox::Yes, QStringLiteral("&Sim")},
+                      {QMessageBox::No, QStringLiteral("&Não")},
+                      {QMessageBox::Cancel, QStringLiteral("Cancelar")}})) {
     case QMessageBox::Yes:
         return Resposta::Sim;
     case QMessageBox::No:
@@ -63,10 +69,10 @@ Prompter::Resposta PrompterGui::askYesNoCancel(Pergunta, const QString& texto) {
     }
 }
 
-bool PrompterGui::askOkCancel(Pergunta, const QString& texto) {
-    return mostra(QMessageBox::Question, texto,
-                  {{QMessageBox::Ok, QStringLiteral("OK")},
-                   {QMessageBox::Cancel, QStringLiteral("Cancelar")}}) == QMessageBox::Ok;
+bool PrompterGui::askOkCancel(Pergunta qual, const QString& texto) {
+    return pergunta(qual, texto,
+                    {{QMessageBox::Ok, QStringLiteral("OK")},
+                     {QMessageBox::Cancel, QStringLiteral("Cancelar")}}) == QMessageBox::Ok;
 }
 
 QString PrompterGui::chooseOpenFile(const QString& titulo, const QString& filtro) {

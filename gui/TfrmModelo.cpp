@@ -252,8 +252,8 @@ void TfrmModelo::navMainPostClick() {
 void TfrmModelo::navMainDeleteClick() {
     if (dtsMain_->quantidade() == 0)
         return;
-    if (!Aplicacao::prompter().askDeleteYesNo(Pergunta::ExcluirRegistro,
-                                              QStringLiteral("Deseja realmente excluir?")))
+    if (!Aplicacao::prompter().askYesNo(Pergunta::ExcluirRegistro,
+                                        QStringLiteral("Deseja realmente excluir?")))
         return;
     dtsMain_->apagaAtual();
     dtsMain_->gravaAlteracoes();

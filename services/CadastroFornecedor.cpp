@@ -105,7 +105,7 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
 }
 
 std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askDeleteYesNo(
+    if (!prompter.askYesNo(
             Pergunta::ExcluirFornecedor,
             "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
             "excluir ?"))

@@ -36,7 +36,7 @@ std::optional<RecusaMarca> CadastroMarca::inclui(const QString& descricao) {
 }
 
 std::optional<RecusaMarca> CadastroMarca::exclui(const QString& descricao, Prompter& prompter) {
-    if (!prompter.askDeleteYesNo(Pergunta::ExcluirMarca, "Deseja realmente excluir?"))
+    if (!prompter.askYesNo(Pergunta::ExcluirMarca, "Deseja realmente excluir?"))
         throw OperacaoAbortada();
     const QString marca = descricao.toUpper();
     if (executa(db_, "SELECT MARCA FROM PRODUTO_MARCA WHERE MARCA = :MARCA", marca).next())

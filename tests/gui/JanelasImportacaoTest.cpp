@@ -1,7 +1,9 @@
+#include "CaixasReais.h"
 #include "gui/Aplicacao.h"
 #include "gui/CaixaCaminho.h"
 #include "gui/TfrmImportaXML.h"
 #include "gui/TfrmReimportaXML.h"
+#include "services/TextosImportacao.h"
 #include "support/BancoTemporario.h"
 
 #include <QAbstractItemView>
@@ -121,4 +123,34 @@ TEST_F(JanelasImportacao, ImportWindowFitsItsTextsAndTabsInOrder) {
     EXPECT_EQ(janela.edtArquivoXml->text(), comprido);
     EXPECT_EQ(janela.edtArquivoXml->accessibleName(), "Arquivo XML");
     EXPECT_EQ(janela.cbFornecedor->accessibleName(), "Fornecedor");
+}
+
+// The replacement asked in the program's own box: Enter is Cancel, and the proposal keeps the
+// prices typed into it.
+TEST_F(JanelasImportacao, EnterOnTheReplacementQuestionKeepsTheProposal) {
+    TfrmImportaXML janela;
+    janela.show();
+    janela.edtArquivoXml->setText(OFERTIX_TEST_DATA "/processos/processo_item.xml");
+    janela.cbFornecedor->setCurrentText("ACME");
+    prompter.answer(Pergunta::ImportarMarcas, false);
+    janela.btnImportarXML->click();
+    ASSERT_EQ(prompter.texts().back(), QString::fromUtf8("Importação realizada com sucesso!"));
+    Executa("UPDATE LIC_PRODUTO SET VLR_UNT = 2.5");
+    const size_t caixas = prompter.boxes().size();
+
+    PerguntasReais perguntas(prompter);
+    Aplicacao::definePrompter(&perguntas);
+    TeclasNasCaixas enter({Qt::Key_Return, Qt::Key_Return}); // the brands (Yes), the replacement
+    janela.btnImportarXML->click();
+    Aplicacao::definePrompter(&prompter);
+    ASSERT_EQ(enter.vistas.size(), 2);
+    EXPECT_EQ(enter.vistas[1].texto, TextosImportacao::kSubstituir);
+    EXPECT_EQ(enter.vistas[1].padrao, "Cancelar");
+    // Nothing more is said.
+    EXPECT_EQ(prompter.boxes().size(), caixas);
+    QSqlQuery q(banco.db());
+    q.exec("SELECT COUNT(*), SUM(VLR_UNT IS NULL) FROM LIC_PRODUTO");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 6);
+    EXPECT_EQ(q.value(1).toInt(), 0);
 }

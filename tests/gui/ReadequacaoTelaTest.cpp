@@ -1,3 +1,4 @@
+#include "CaixasReais.h"
 #include "PropostaNaTela.h"
 
 #include "gui/proposta/AbaReadequacao.h"
@@ -347,4 +348,23 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
     EXPECT_EQ(linhas()->rowCount(), 3);
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
+}
+
+// The replacement asked in the program's own box: Enter is Cancel, and the lines keep the values
+// typed on them.
+TEST_F(ReadequacaoTelaTeste, EnterOnTheReplacementQuestionKeepsTheTypedValues) {
+    importaLotes1e3();
+    digitaValor(0, "10");
+    ASSERT_EQ(linhaNoBanco(1), "10");
+    PerguntasReais perguntas(prompter);
+    Aplicacao::definePrompter(&perguntas);
+    TeclasNasCaixas enter({Qt::Key_Return});
+    importaPeloBotao(pedido({{3, "70", {{4, 2004, "1"}}}}));
+    Aplicacao::definePrompter(&prompter);
+    ASSERT_EQ(enter.vistas.size(), 1);
+    EXPECT_EQ(enter.vistas[0].texto, ImportaReadequacao::kPerguntaSubstituir);
+    EXPECT_EQ(enter.vistas[0].padrao, "Cancelar");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM READEQUA_PROD_LOTE").toInt(), 4);
+    EXPECT_EQ(linhaNoBanco(1), "10");
+    EXPECT_TRUE(abaVisivel());
 }

@@ -368,7 +368,10 @@ TEST_F(TfrmCadFornecedorTeste, ApagarPerguntaEApagaAsPropostas) {
     prompter.answer({true});
     clica(TfrmModelo::Delete);
     EXPECT_EQ(prompter.texts(), QStringList({pergunta, pergunta}));
-    EXPECT_EQ(prompter.boxes()[1].kind, Kind::DeleteYesNo);
+    // "Não" is the default button: Enter never deletes.
+    EXPECT_EQ(prompter.boxes()[1].kind, Kind::YesNo);
+    EXPECT_EQ(prompter.boxes()[1].pergunta, Pergunta::ExcluirFornecedor);
+    EXPECT_TRUE(FormaDaPergunta(Pergunta::ExcluirFornecedor).padraoSeguro);
     EXPECT_EQ(conta("FORNECEDOR"), 1);
     for (const char* tabela : {"LICITACAO", "LOTE", "LIC_PRODUTO"})
         EXPECT_EQ(conta(tabela), 1) << tabela;

@@ -213,7 +213,9 @@ TEST_F(TfrmModeloTeste, ApagarPerguntaEGrava) {
     EXPECT_EQ(dados.banco, QStringList({"b"}));
     EXPECT_EQ(prompter.texts(), QStringList({"Deseja realmente excluir?", "Deseja realmente excluir?"}));
     // "Não" is the default button: Enter never deletes.
-    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::DeleteYesNo);
+    EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::YesNo);
+    EXPECT_EQ(prompter.boxes()[0].pergunta, Pergunta::ExcluirRegistro);
+    EXPECT_TRUE(FormaDaPergunta(Pergunta::ExcluirRegistro).padraoSeguro);
 }
 
 TEST_F(TfrmModeloTeste, ApagarNoConjuntoVazioNaoFazNada) {

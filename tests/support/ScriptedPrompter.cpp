@@ -35,9 +35,6 @@ void ScriptedPrompter::error(const QString& texto) {
 bool ScriptedPrompter::askYesNo(Pergunta pergunta, const QString& texto) {
     return nextAnswer(Kind::YesNo, pergunta, texto);
 }
-bool ScriptedPrompter::askDeleteYesNo(Pergunta pergunta, const QString& texto) {
-    return nextAnswer(Kind::DeleteYesNo, pergunta, texto);
-}
 
 void ScriptedPrompter::answerYesNoCancel(std::initializer_list<Resposta> answers) {
     respostas_.insert(respostas_.end(), answers.begin(), answers.end());

@@ -12,7 +12,7 @@
 // than the one an answer was queued for.
 class ScriptedPrompter : public Prompter {
 public:
-    enum class Kind { Info, Warning, Error, YesNo, DeleteYesNo, YesNoCancel, OkCancel, OpenFile, SaveFile };
+    enum class Kind { Info, Warning, Error, YesNo, YesNoCancel, OkCancel, OpenFile, SaveFile };
     struct Box {
         Kind kind;
         QString text;
@@ -36,7 +36,6 @@ public:
     void warning(const QString& texto) override;
     void error(const QString& texto) override;
     bool askYesNo(Pergunta pergunta, const QString& texto) override;
-    bool askDeleteYesNo(Pergunta pergunta, const QString& texto) override;
     Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) override;
     bool askOkCancel(Pergunta pergunta, const QString& texto) override;
     QString chooseOpenFile(const QString& titulo, const QString& filtro) override;
