@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QPointer>
 #include <QPushButton>
 
 QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const QString& titulo,
                                                 const QString& texto, const Botoes& botoes,
                                                 bool padraoUltimo) {
-    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
+    const QPointer<QWidget> sobre = QApplication::activeWindow();
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, sobre);
     caixa.setTextFormat(Qt::PlainText);
     // Wide enough for the whole caption, which the window frame would otherwise cut.
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
@@ -23,6 +25,11 @@ QMessageBox::StandardButton PrompterGui::mostra(QMessageBox::Icon icone, const Q
     // Escape answers the question with its last button (No, Cancel).
     caixa.setEscapeButton(botoes.back().first);
     caixa.exec();
+    // The window the box stood over takes the keyboard back, on the control that had the focus or
+    // that the answer moves it to: not every window manager gives the activation back by itself,
+    // and keys typed after the box would then go nowhere.
+    if (sobre && sobre->isVisible())
+        sobre->activateWindow();
     return caixa.standardButton(caixa.clickedButton());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/TfrmCadFornecedor.h"
 
+#include "CaixasReais.h"
 #include "gui/Aplicacao.h"
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
@@ -317,6 +318,31 @@ TEST_F(TfrmCadFornecedorTeste, SairDaCaixaComDocumentoInvalidoSoAvisa) {
     digita(janela->edtCPFCNPJ, "");
     janela->edtNome->setFocus();
     EXPECT_EQ(prompter.boxes().size(), 1u);
+}
+
+// With the program's own box, closed by Enter as the user does: the focus is back in the document
+// box, so what is typed next goes there, not one box further on.
+TEST_F(TfrmCadFornecedorTeste, DepoisDaCaixaDeDocumentoInvalidoOFocoVoltaAoDocumento) {
+    abre();
+    clica(TfrmModelo::Insert);
+    digita(janela->edtCPFCNPJ, "11222333000180");
+    Aplicacao::definePrompter(nullptr);
+    TeclasNasCaixas enter({Qt::Key_Return});
+    QTest::keyClick(janela->edtCPFCNPJ, Qt::Key_Tab);
+    QTest::qWait(50);
+    Aplicacao::definePrompter(&prompter);
+    ASSERT_EQ(enter.vistas.size(), 1);
+    EXPECT_EQ(enter.vistas[0].texto, QString::fromUtf8("O documento informado é inválido!"));
+    EXPECT_EQ(enter.vistas[0].icone, QMessageBox::Critical);
+    ASSERT_EQ(QApplication::focusWidget(), janela->edtCPFCNPJ);
+    // The document is typed again over what is there, and Tab goes on to the address.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "11222333000181");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(janela->edtEndereco->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), janela->edtEndereco);
+    EXPECT_EQ(enter.vistas.size(), 1);
 }
 
 TEST_F(TfrmCadFornecedorTeste, AlterarDocumentoSemPropostasRelocalizaOFornecedor) {
