@@ -60,6 +60,12 @@ CadastroFornecedor::verificaGravacao(const Fornecedor& f,
         return RecusaFornecedor{false, "O documento informado é inválido!", CampoFornecedor::Nenhum};
     if (f.timbreInferior < 0 || f.timbreSuperior < 0)
         return RecusaFornecedor{false, "O valor digitado é inválido!", CampoFornecedor::TimbreSuperior};
+    if (f.timbreSuperior + f.timbreInferior > kTimbresMaximo)
+        return RecusaFornecedor{false,
+                                QStringLiteral("As margens do papel timbrado (superior + inferior) não "
+                                               "podem passar de %1 mm.")
+                                    .arg(kTimbresMaximo),
+                                CampoFornecedor::TimbreSuperior};
     if (!f.pessoaFisica() && f.cpfCnpj.size() < 14)
         return RecusaFornecedor{false, "CNPJ Inválido!", CampoFornecedor::Documento};
     if (f.pessoaFisica() && f.cpfCnpj.size() <= 10)
@@ -105,10 +111,9 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
 }
 
 std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& documento, Prompter& prompter) {
-    if (!prompter.askYesNo(
-            Pergunta::ExcluirFornecedor,
-            "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
-            "excluir ?"))
+    if (!prompter.askYesNo(Pergunta::ExcluirFornecedor,
+                           "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
+                           "excluir ?"))
         throw OperacaoAbortada();
     Transacao transacao(db_);
     // Every table of the supplier's proposals goes with it: rows left behind would collide with a

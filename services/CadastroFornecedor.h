@@ -21,6 +21,11 @@ class CadastroFornecedor {
 public:
     explicit CadastroFornecedor(QSqlDatabase db);
 
+    // The most the two letterhead margins may take together, in millimetres: what is left of an
+    // A4 page must still hold the proposal's page header and footer, which would otherwise be
+    // printed over each other.
+    static constexpr int kTimbresMaximo = 150;
+
     // A new supplier: legal person, margins 0, no signature.
     static Fornecedor novo() { return Fornecedor{}; }
 
@@ -29,8 +34,9 @@ public:
     static bool documentoValido(const Fornecedor& f);
 
     // The save checks in their order; nullopt when the supplier may be saved. Besides the rules of
-    // the register, a CEP or telephone must have the whole shape of its mask and an e-mail must
-    // look like one: the screen's masks let a half-typed value through.
+    // the register, the letterhead margins may not together pass kTimbresMaximo, a CEP or
+    // telephone must have the whole shape of its mask and an e-mail must look like one: the
+    // screen's masks let a half-typed value through.
     // `documentoAntigo` is the stored document of the supplier being edited, nullopt when inserting.
     std::optional<RecusaFornecedor> verificaGravacao(const Fornecedor& f,
                                                      const std::optional<QString>& documentoAntigo) const;

@@ -186,9 +186,11 @@ void ComandoFornecedor::declara(OpcoesComando& o) {
         o.opcao(QString::fromLatin1(c.opcao), descricao,
                 c.exemplo ? QString::fromLatin1(c.exemplo) : QStringLiteral("TEXTO"));
     }
-    o.opcao(kTimbreSuperior, QStringLiteral("margem do timbre no alto da página, em mm (-9999 a 9999)"),
+    const QString somaTimbres =
+        QStringLiteral(", em mm; superior + inferior até %1").arg(CadastroFornecedor::kTimbresMaximo);
+    o.opcao(kTimbreSuperior, QStringLiteral("margem do timbre no alto da página") + somaTimbres,
             QStringLiteral("MM"));
-    o.opcao(kTimbreInferior, QStringLiteral("margem do timbre no pé da página, em mm (-9999 a 9999)"),
+    o.opcao(kTimbreInferior, QStringLiteral("margem do timbre no pé da página") + somaTimbres,
             QStringLiteral("MM"));
     o.opcao(kAssinatura, QStringLiteral("imprime a assinatura nas propostas"), QStringLiteral("sim|nao"));
     respostas_.declaraSimNao(o,

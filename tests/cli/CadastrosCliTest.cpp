@@ -85,17 +85,23 @@ TEST_F(CadastrosCliTest, SupplierRefusalsPrintTheScreenMessages) {
     EXPECT_EQ(roda({"fornecedor", "listar"}).out, QString::fromUtf8("Nenhum fornecedor cadastrado.\n"));
 }
 
-// The margins take what the screen's boxes take; anything else is refused and nothing stored.
+// The margins take what the screen's boxes take, and together no more than the register allows;
+// anything else is refused and nothing stored.
 TEST_F(CadastrosCliTest, LetterheadMarginsWithinTheScreenRange) {
     const QStringList novo{"fornecedor", "adicionar", "--documento", "11222333000181", "--nome", "X"};
     const char* faixa = "(use um número de -9999 a 9999).";
+    const QString excesso =
+        QString::fromUtf8("As margens do papel timbrado (superior + inferior) não podem passar de 150 mm.");
     struct Caso {
         QStringList args;
         const char* armazenado; // TIMBRE_SUPERIOR|TIMBRE_INFERIOR after the command; empty: refused
         QString erro;
     } casos[] = {
-        {{"--timbre-superior", "9999", "--timbre-inferior", "9999"}, "9999|9999", ""},
+        {{"--timbre-superior", "100", "--timbre-inferior", "50"}, "100|50", ""},
         {{"--timbre-superior", "0"}, "0|0", ""},
+        {{"--timbre-superior", "250"}, "", excesso},
+        {{"--timbre-superior", "100", "--timbre-inferior", "51"}, "", excesso},
+        {{"--timbre-superior", "9999", "--timbre-inferior", "9999"}, "", excesso},
         {{"--timbre-superior", "10000"}, "", QString::fromUtf8("Timbre Superior inválido: 10000 ") + faixa},
         {{"--timbre-superior", "-10000"}, "", QString::fromUtf8("Timbre Superior inválido: -10000 ") + faixa},
         {{"--timbre-inferior", "99999"}, "", QString::fromUtf8("Timbre Inferior inválido: 99999 ") + faixa},
@@ -121,6 +127,16 @@ TEST_F(CadastrosCliTest, LetterheadMarginsWithinTheScreenRange) {
     EXPECT_EQ(s.err,
               QString::fromUtf8("Erro: Timbre Superior inválido: 99999 (use um número de -9999 a 9999).\n"));
     EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR FROM FORNECEDOR"), "20");
+    // A change counts the margin already stored.
+    const SaidaCli soma =
+        roda({"fornecedor", "alterar", "--documento", "11222333000181", "--timbre-inferior", "131"});
+    EXPECT_EQ(soma.codigo, 1);
+    EXPECT_EQ(soma.err, "Erro: " + excesso + "\n");
+    EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR || '|' || TIMBRE_INFERIOR FROM FORNECEDOR"), "20|0");
+    EXPECT_EQ(
+        roda({"fornecedor", "alterar", "--documento", "11222333000181", "--timbre-inferior", "130"}).codigo,
+        0);
+    EXPECT_EQ(valor("SELECT TIMBRE_SUPERIOR || '|' || TIMBRE_INFERIOR FROM FORNECEDOR"), "20|130");
 }
 
 TEST_F(CadastrosCliTest, BrandCatalogue) {

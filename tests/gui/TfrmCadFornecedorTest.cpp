@@ -238,6 +238,13 @@ TEST_F(TfrmCadFornecedorTeste, GravacaoRecusadaMantemODigitadoEFocaOCampo) {
     const Caso casos[] = {
         {"margem negativa", [](TfrmCadFornecedor& j) { digita(j.edtTimbreInferior, "-5"); }, Kind::Error,
          "O valor digitado é inválido!", [](TfrmCadFornecedor& j) { return j.edtTimbreSuperior; }},
+        {"margens que passam da página",
+         [](TfrmCadFornecedor& j) {
+             digita(j.edtTimbreSuperior, "100");
+             digita(j.edtTimbreInferior, "51");
+         },
+         Kind::Error, "As margens do papel timbrado (superior + inferior) não podem passar de 150 mm.",
+         [](TfrmCadFornecedor& j) { return j.edtTimbreSuperior; }},
         {"CNPJ vazio",
          [](TfrmCadFornecedor& j) {
              digita(j.edtCPFCNPJ, "");

@@ -100,6 +100,52 @@ TEST_F(CadastroFornecedorTest, SaveChecksRefuseInTheirOrder) {
     EXPECT_EQ(conta(banco.db(), "FORNECEDOR"), 0);
 }
 
+// Margins that together pass 150 mm would leave the page too short for the proposal's header
+// and footer: they are refused, on insert and on change, and nothing is written.
+TEST_F(CadastroFornecedorTest, LetterheadMarginsTogetherUpTo150mm) {
+    const QString excesso =
+        QString::fromUtf8("As margens do papel timbrado (superior + inferior) não podem passar de 150 mm.");
+    struct Caso {
+        int superior, inferior;
+        QString recusa; // empty: saved
+    } casos[] = {
+        {150, 0, ""},
+        {0, 150, ""},
+        {75, 75, ""},
+        {151, 0, excesso},
+        {100, 51, excesso},
+        {250, 0, excesso},
+        {0, 9999, excesso},
+        // The negative value is told first, as before.
+        {-1, 200, QString::fromUtf8("O valor digitado é inválido!")},
+    };
+    for (const Caso& c : casos) {
+        const std::string nome = std::to_string(c.superior) + "+" + std::to_string(c.inferior);
+        Fornecedor f = juridica("11222333000181");
+        f.timbreSuperior = c.superior;
+        f.timbreInferior = c.inferior;
+        for (const std::optional<QString>& antigo :
+             {std::optional<QString>(), std::optional<QString>("11222333000181")}) {
+            if (antigo)
+                ASSERT_FALSE(cadastro.grava(juridica("11222333000181"), std::nullopt)) << nome;
+            const auto recusa = cadastro.grava(f, antigo);
+            if (c.recusa.isEmpty()) {
+                EXPECT_FALSE(recusa) << nome << " " << recusa->texto.toStdString();
+                EXPECT_EQ(cadastro.busca("11222333000181")->timbreSuperior, c.superior) << nome;
+            } else {
+                ASSERT_TRUE(recusa) << nome;
+                EXPECT_EQ(recusa->texto, c.recusa) << nome;
+                EXPECT_FALSE(recusa->aviso) << nome;
+                EXPECT_EQ(recusa->foco, CampoFornecedor::TimbreSuperior) << nome;
+                EXPECT_EQ(conta(banco.db(), "FORNECEDOR"), antigo ? 1 : 0) << nome;
+                if (antigo)
+                    EXPECT_EQ(cadastro.busca("11222333000181")->timbreSuperior, 0) << nome;
+            }
+            QSqlQuery(banco.db()).exec("DELETE FROM FORNECEDOR");
+        }
+    }
+}
+
 TEST_F(CadastroFornecedorTest, SavesValidDocumentsIncludingAlphanumericCnpj) {
     EXPECT_FALSE(cadastro.grava(fisica("12345678909"), std::nullopt));
     EXPECT_FALSE(cadastro.grava(juridica("11222333000181"), std::nullopt));
