@@ -43,3 +43,7 @@ bool ContemTexto(const QString& texto, const QString& termo) {
     const QString nucleo = letrasEDigitos(p);
     return !nucleo.isEmpty() && letrasEDigitos(t).contains(nucleo);
 }
+
+bool MesmoTexto(const QString& a, const QString& b) {
+    return semAcentos(a.trimmed()) == semAcentos(b.trimmed());
+}

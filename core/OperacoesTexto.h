@@ -14,3 +14,7 @@ QString SubstituiTexto(const QString& texto, const QString& procurado, const QSt
 // digits, the punctuation of both ("davila" finds "D'ÁVILA", "11.222" finds "11222333000181").
 // An empty term is part of every text.
 bool ContemTexto(const QString& texto, const QString& termo);
+
+// True when `a` and `b` are the same text ignoring case, accents and the blanks around them
+// ("comercial são joão ltda " and "COMERCIAL SAO JOAO LTDA").
+bool MesmoTexto(const QString& a, const QString& b);

@@ -9,6 +9,7 @@
 #include "services/ImportaProcesso.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 
@@ -26,6 +27,18 @@ TfrmImportaXML::TfrmImportaXML(QWidget* parent)
         cbFornecedor->fontMetrics().horizontalAdvance(QString(largura, QLatin1Char('N'))) + 32);
     formulario()->addRow(QStringLiteral("Fornecedor"), cbFornecedor);
     ordemTabulacao({cbFornecedor});
+    // The list is read again whenever the window comes forward, as it is when shown: the supplier
+    // may have been registered while the window stood open behind another.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (dentro(agora) && !dentro(antes))
+            Aplicacao::executaProtegido([this] { FormShow(); });
+    });
+}
+
+// The controls go before the window is done with: their last focus changes are not a coming forward.
+TfrmImportaXML::~TfrmImportaXML() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TfrmImportaXML::showEvent(QShowEvent* evento) {
@@ -34,17 +47,28 @@ void TfrmImportaXML::showEvent(QShowEvent* evento) {
 }
 
 void TfrmImportaXML::FormShow() {
-    cbFornecedor->clear();
     const QStringList nomes = CadastroFornecedor(BancoOfertix()).nomes();
+    QStringList listados;
+    for (int i = 0; i < cbFornecedor->count(); ++i)
+        listados << cbFornecedor->itemText(i);
+    // The same list stays as it is: the focus also comes back from the list's own popup, while the
+    // choice made there is being taken.
+    if (nomes == listados)
+        return;
+    const QString digitado = cbFornecedor->currentText();
+    cbFornecedor->clear();
     cbFornecedor->addItems(nomes);
     int largura = 0;
     for (const QString& nome : nomes)
         largura = std::max(largura, cbFornecedor->fontMetrics().horizontalAdvance(nome));
     cbFornecedor->view()->setMinimumWidth(largura + 32);
-    cbFornecedor->setCurrentText(QString());
+    cbFornecedor->setCurrentText(digitado);
 }
 
 void TfrmImportaXML::importa(ProgressoImportacao& progresso) {
+    // The list completes a name typed in any case: such a name stands for the supplier it names.
+    const QString fornecedor = CadastroFornecedor(BancoOfertix()).nomeIndicado(cbFornecedor->currentText());
+    cbFornecedor->setCurrentText(fornecedor);
     ImportaProcesso(BancoOfertix(), Aplicacao::prompter(), progresso)
-        .executa(edtArquivoXml->text(), cbFornecedor->currentText());
+        .executa(edtArquivoXml->text(), fornecedor);
 }

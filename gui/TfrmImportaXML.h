@@ -9,6 +9,7 @@ class TfrmImportaXML : public JanelaImportacao {
     Q_OBJECT
 public:
     explicit TfrmImportaXML(QWidget* parent = nullptr);
+    ~TfrmImportaXML() override;
 
     QComboBox* cbFornecedor;
 
@@ -17,6 +18,6 @@ protected:
     void importa(ProgressoImportacao& progresso) override;
 
 private:
-    // The suppliers' names, in the order the register returns them.
+    // The suppliers' names, in the order the register returns them; what is typed in the box stays.
     void FormShow();
 };

@@ -2,6 +2,7 @@
 
 #include "core/DocumentoFiscal.h"
 #include "core/Erro.h"
+#include "core/OperacoesTexto.h"
 #include "core/Prompter.h"
 #include "data/ErroSql.h"
 #include "data/Transacao.h"
@@ -147,6 +148,17 @@ QStringList CadastroFornecedor::nomes() const {
     while (q.next())
         todos << q.value("NOME").toString();
     return todos;
+}
+
+QString CadastroFornecedor::nomeIndicado(const QString& texto) const {
+    const QStringList todos = nomes();
+    if (todos.contains(texto))
+        return texto;
+    QStringList parecidos;
+    for (const QString& nome : todos)
+        if (MesmoTexto(nome, texto))
+            parecidos << nome;
+    return parecidos.size() == 1 ? parecidos.front() : texto;
 }
 
 std::optional<Fornecedor> CadastroFornecedor::busca(const QString& documento) const {

@@ -52,6 +52,11 @@ public:
     QList<Fornecedor> lista() const;
     // Every supplier's name, in the order the table keeps them (the import's supplier list).
     QStringList nomes() const;
+    // The registered name `texto` stands for: itself when a supplier has exactly that name, else
+    // the one name equal to it ignoring case, accents and the blanks around it (a name typed in
+    // another case). `texto` unchanged when no name or several names match, so that the import
+    // refuses it as it refuses any unknown name.
+    QString nomeIndicado(const QString& texto) const;
     std::optional<Fornecedor> busca(const QString& documento) const;
 
 private:

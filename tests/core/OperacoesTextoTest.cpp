@@ -42,3 +42,21 @@ TEST(SubstituiTexto, ReplacesEveryOccurrenceFromLeftToRight) {
         EXPECT_EQ(SubstituiTexto(c.texto, c.procurado, c.substituto), QString::fromUtf8(c.esperado))
             << c.texto << " " << c.procurado << " " << c.substituto;
 }
+
+TEST(MesmoTexto, IgnoresCaseAccentsAndOuterBlanksOnly) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        bool mesmo;
+    } casos[] = {
+        {"comercial são joão ltda", "COMERCIAL SÃO JOÃO LTDA", true},
+        {"comercial sao joao ltda ", "COMERCIAL SÃO JOÃO LTDA", true},
+        {"José d'Ávila", "JOSE D'AVILA", true},
+        {"", "", true},
+        {"COMERCIAL SAO JOAO", "COMERCIAL SAO JOAO LTDA", false},
+        {"JOSE DAVILA", "JOSE D'AVILA", false},
+        {"COMERCIAL  SAO JOAO", "COMERCIAL SAO JOAO", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(MesmoTexto(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.mesmo) << c.a << " / " << c.b;
+}

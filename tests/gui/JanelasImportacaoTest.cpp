@@ -1,7 +1,9 @@
 #include "CaixasReais.h"
 #include "gui/Aplicacao.h"
 #include "gui/CaixaCaminho.h"
+#include "gui/TfrmCadFornecedor.h"
 #include "gui/TfrmImportaXML.h"
+#include "gui/TfrmMain.h"
 #include "gui/TfrmReimportaXML.h"
 #include "services/TextosImportacao.h"
 #include "support/BancoTemporario.h"
@@ -10,9 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -123,6 +128,83 @@ TEST_F(JanelasImportacao, ImportWindowFitsItsTextsAndTabsInOrder) {
     EXPECT_EQ(janela.edtArquivoXml->text(), comprido);
     EXPECT_EQ(janela.edtArquivoXml->accessibleName(), "Arquivo XML");
     EXPECT_EQ(janela.cbFornecedor->accessibleName(), "Fornecedor");
+}
+
+// The list completes a name typed in small letters without its accents; the import takes it for
+// the one supplier it names, and the box then shows that name as registered.
+TEST_F(JanelasImportacao, SupplierTypedInAnotherCaseIsTheRegisteredOne) {
+    const QString nome = QString::fromUtf8("COMERCIAL SÃO JOÃO LTDA");
+    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('11222333000181', '" + nome + "', 2)");
+    TfrmImportaXML janela;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.edtArquivoXml->setText(OFERTIX_TEST_DATA "/processos/processo_item.xml");
+    janela.cbFornecedor->setFocus();
+    for (const QChar c : QString::fromUtf8("comercial são joão ltda"))
+        QTest::sendKeyEvent(QTest::Click, janela.cbFornecedor->lineEdit(),
+                            c.unicode() < 128 ? QTest::asciiToKey(c.toLatin1()) : Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    prompter.answer(Pergunta::ImportarMarcas, false);
+    janela.btnImportarXML->click();
+    EXPECT_EQ(prompter.texts().back(), QString::fromUtf8("Importação realizada com sucesso!"));
+    EXPECT_EQ(janela.cbFornecedor->currentText(), nome);
+    QSqlQuery q(banco.db());
+    q.exec("SELECT DISTINCT CPF_CNPJ FROM LIC_PRODUTO");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "11222333000181");
+    EXPECT_FALSE(q.next());
+}
+
+// A supplier registered while the import window stood open behind the register is in its list as
+// soon as the window comes forward again, by the menu or by a click; what was typed stays.
+TEST_F(JanelasImportacao, SupplierListIsReadAgainWhenTheWindowComesForward) {
+    TfrmMain principal{ConfiguracaoAtualizacao{}};
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    principal.ImportarProcesso1->trigger();
+    ASSERT_NE(principal.area()->activeSubWindow(), nullptr);
+    QMdiSubWindow* moldura = principal.area()->activeSubWindow();
+    auto* janela = qobject_cast<TfrmImportaXML*>(moldura->widget());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->cbFornecedor->count(), 2);
+    janela->cbFornecedor->setFocus();
+    QTest::keyClicks(janela->cbFornecedor->lineEdit(), "GA");
+
+    const auto nomes = [janela] {
+        QStringList lista;
+        for (int i = 0; i < janela->cbFornecedor->count(); ++i)
+            lista << janela->cbFornecedor->itemText(i);
+        return lista;
+    };
+    principal.Fornecedores1->trigger();
+    ASSERT_TRUE(qobject_cast<TfrmCadFornecedor*>(principal.area()->activeSubWindow()->widget()));
+    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('11222333000181', 'GAMA', 2)");
+    principal.ImportarProcesso1->trigger();
+    EXPECT_EQ(principal.area()->activeSubWindow(), moldura);
+    EXPECT_EQ(nomes(), QStringList({"ACME", "BETA", "GAMA"}));
+    EXPECT_EQ(janela->cbFornecedor->currentText(), "GA");
+
+    principal.Fornecedores1->trigger();
+    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('11444777000161', 'DELTA', 2)");
+    QTest::mouseClick(janela->cbFornecedor->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(principal.area()->activeSubWindow(), moldura);
+    EXPECT_EQ(nomes(), QStringList({"ACME", "BETA", "GAMA", "DELTA"}));
+    EXPECT_EQ(janela->cbFornecedor->currentText(), "GA");
+
+    // A name picked in the list is taken, the focus coming back from the list to the box.
+    janela->cbFornecedor->showPopup();
+    QAbstractItemView* lista = janela->cbFornecedor->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    const QRect beta = lista->visualRect(lista->model()->index(1, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, beta.center());
+    QTRY_VERIFY(!lista->isVisible());
+    EXPECT_EQ(janela->cbFornecedor->currentText(), "BETA");
+    EXPECT_EQ(nomes(), QStringList({"ACME", "BETA", "GAMA", "DELTA"}));
+
+    for (QMdiSubWindow* filha : principal.area()->subWindowList())
+        delete filha;
 }
 
 // The replacement asked in the program's own box: Enter is Cancel, and the proposal keeps the

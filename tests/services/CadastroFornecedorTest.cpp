@@ -209,3 +209,26 @@ TEST_F(CadastroFornecedorTest, DeleteAsksAndRemovesTheSupplierWithItsProposals) 
     for (const char* t : {"LICITACAO", "LIC_PRODUTO", "PRODUTO_MARCA"})
         EXPECT_EQ(conta(banco.db(), t), 0) << t;
 }
+
+// A name typed in another case or without its accents stands for the one supplier it names.
+TEST_F(CadastroFornecedorTest, NameTypedInAnotherCaseStandsForTheRegisteredOne) {
+    ASSERT_FALSE(cadastro.grava(juridica("11222333000181", "COMERCIAL SÃO JOÃO LTDA"), std::nullopt));
+    ASSERT_FALSE(cadastro.grava(fisica("12345678909"), std::nullopt)); // JOSÉ D'ÁVILA
+    ASSERT_FALSE(cadastro.grava(juridica("11444777000161", "Acme"), std::nullopt));
+    ASSERT_FALSE(cadastro.grava(juridica("12ABC34501DE35", "ACME"), std::nullopt));
+    struct Caso {
+        const char* digitado;
+        const char* nome;
+    } casos[] = {
+        {"comercial são joão ltda", "COMERCIAL SÃO JOÃO LTDA"},
+        {"Comercial Sao Joao Ltda ", "COMERCIAL SÃO JOÃO LTDA"},
+        {"jose d'avila", "JOSÉ D'ÁVILA"},
+        {"Acme", "Acme"},           // registered as typed
+        {"acme", "acme"},           // two suppliers match: none is chosen
+        {"comercial", "comercial"}, // a part of a name names nobody
+        {"", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(cadastro.nomeIndicado(QString::fromUtf8(c.digitado)), QString::fromUtf8(c.nome))
+            << c.digitado;
+}
