@@ -7,8 +7,6 @@
 namespace {
 
 const QString kProcesso = QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml");
-const QStringList kProposta = {"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
-                               "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
 
 QByteArray bytes(const QString& arquivo) {
     QFile f(arquivo);
