@@ -26,6 +26,19 @@ protected:
     QString valor(const QString& sql) const { return ValorNoBanco(pasta.path(), sql); }
     QString banco() const { return pasta.filePath("ofertix.db"); }
 
+    // The proposal's price sheet, exported into the data folder.
+    QString exportaPlanilha() {
+        const QString planilha = pasta.filePath("precos.csv");
+        EXPECT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha}).codigo,
+                  0);
+        return planilha;
+    }
+    static void grava(const QString& arquivo, const QByteArray& texto) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+
     QTemporaryDir pasta;
 };
 
@@ -75,20 +88,16 @@ TEST_F(PrecoCliTest, AboveTheReferenceIsAWarningAndTheSaveStands) {
 }
 
 TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
-    const QString planilha = pasta.filePath("precos.csv");
-    ASSERT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha}).codigo, 0);
+    const QString planilha = exportaPlanilha();
     QByteArray texto = bytes(planilha);
     ASSERT_TRUE(texto.startsWith("\xEF\xBB\xBF"
                                  "Seq;SubItem;CodigoProduto;Produto;Unidade;Qtde;ValorReferencia;"
-                                 "ValorUnitario;Desconto;Marca\r\n"));
+                                 "ValorUnitario;Desconto;Marca;CodigoGGREM\r\n"));
     texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;1,25;;");
     ASSERT_TRUE(texto.contains("1,25"));
     texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;0;;");
     ASSERT_TRUE(texto.contains("4;0;0;;"));
-    QFile f(planilha);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-    f.close();
+    grava(planilha, texto);
 
     const QByteArray antes = bytes(banco());
     SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
@@ -97,9 +106,7 @@ TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
     EXPECT_EQ(bytes(banco()), antes);
 
     texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;0;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;2;;");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-    f.close();
+    grava(planilha, texto);
     s = roda(QStringList{"precos", "importar", planilha} + kProposta);
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
     EXPECT_EQ(s.out, "Itens alterados: 2. Total da proposta: 21,13\n");
@@ -118,4 +125,26 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
                                "--entidade", "1", "--documento", "1"})
                   .err,
               QString::fromUtf8("Erro: Proposta não encontrada.\n"));
+}
+
+TEST_F(PrecoCliTest, WindowsSheetIsReadAndSaidSo) {
+    const QString planilha = exportaPlanilha();
+    QByteArray texto = bytes(planilha).mid(3);
+    // What a spreadsheet program on Windows saves: the code page's bytes, no byte-order mark.
+    texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO \xC7;UNIDADE;10,5;1,5;1,25;;");
+    ASSERT_TRUE(texto.contains("1,25"));
+    grava(planilha, texto);
+
+    const SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out,
+              "A planilha foi lida como Windows-1252.\nItens alterados: 1. Total da proposta: 13,13\n");
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), "1.25");
+}
+
+TEST_F(PrecoCliTest, HelpNamesTheGgremColumnAndTheEncodings) {
+    const SaidaCli s = roda({"precos", "--help"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_TRUE(s.out.contains("CodigoGGREM")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("Windows-1252")) << s.out.toStdString();
 }
