@@ -1,6 +1,7 @@
 #include "RodaCli.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,4 +19,18 @@ QString ValorNoBanco(const QString& pasta, const QString& sql) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return v;
+}
+
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas) {
+    QFile entrada(origem);
+    EXPECT_TRUE(entrada.open(QIODevice::ReadOnly)) << origem.toStdString();
+    QByteArray texto = entrada.readAll();
+    for (const auto& [de, para] : trocas) {
+        EXPECT_TRUE(texto.contains(de)) << de.toStdString();
+        texto.replace(de, para);
+    }
+    QFile saida(destino);
+    EXPECT_TRUE(saida.open(QIODevice::WriteOnly)) << destino.toStdString();
+    saida.write(texto);
+    return destino;
 }

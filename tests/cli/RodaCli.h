@@ -2,6 +2,9 @@
 
 #include "app/cli/Cli.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -35,3 +38,8 @@ inline const QStringList kCadastroFornecedorA{
 // One value read straight from the database file of the data folder `pasta`, to check what a
 // command wrote (or that it wrote nothing); empty when the query gives no row.
 QString ValorNoBanco(const QString& pasta, const QString& sql);
+
+// A copy of the fixture `origem` written as `destino`, with each text of `trocas` replaced (each
+// must be found); for a process that differs from a fixture by a few fields.
+using TrocasTexto = QList<QPair<QByteArray, QByteArray>>;
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas);
