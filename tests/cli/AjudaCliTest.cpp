@@ -237,20 +237,6 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
          "--ano --processo --municipio --entidade --documento --arquivo --sim --nao --help"},
     };
     for (const Caso& c : casos) {
-        QProcess bash;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", QStringLiteral(OFERTIX_BINARY_DIR "/app:") + env.value("PATH"));
-        bash.setProcessEnvironment(env);
-        QStringList palavras;
-        for (const QString& p : c.palavras)
-            palavras << "'" + p + "'";
-        bash.start("bash", {"-c", QStringLiteral("source '" OFERTIX_SOURCE_DIR "/app/ofertix-cli.bash'; "
-                                                 "COMP_WORDS=(%1); COMP_CWORD=%2; _ofertix_cli; "
-                                                 "echo \"${COMPREPLY[*]}\"")
-                                      .arg(palavras.join(' '))
-                                      .arg(c.palavras.size() - 1)});
-        ASSERT_TRUE(bash.waitForFinished(20000));
-        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), QString::fromUtf8(c.oferta))
-            << c.palavras.join(' ').toStdString() << bash.readAllStandardError().toStdString();
+        EXPECT_EQ(CompletaCli(c.palavras), QString::fromUtf8(c.oferta)) << c.palavras.join(' ').toStdString();
     }
 }

@@ -219,4 +219,15 @@ TEST_F(IndicacaoCliTest, ListedOptionsAreReadyToCopy) {
     const SaidaCli s = roda(QStringList{"proposta"} + palavras);
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
     EXPECT_TRUE(s.out.startsWith("Processo: 2024/15 A'B/2024")) << s.out.toStdString();
+
+    // The completion offers the values of the stored proposals, quoted the same way.
+    ASSERT_EQ(roda(kCadastroFornecedorB).codigo, 0);
+    importa(kProcessoItem, "FORNECEDOR B");
+    const QStringList comando{"ofertix-cli", "--data-dir", pasta.path(), "preco"};
+    EXPECT_EQ(CompletaCli(comando + QStringList{"--processo", ""}), "15\\ A\\'B/2024 15/2024");
+    EXPECT_EQ(CompletaCli(comando + QStringList{"--ano", "2024", "--documento", "11"}), "11222333000181");
+    EXPECT_EQ(CompletaCli(comando + QStringList{"--entidade", ""}), "3");
+    EXPECT_EQ(CompletaCli({"ofertix-cli", "--data-dir", pasta.filePath("nada"), "proposta", "--ano", ""}),
+              "");
+    EXPECT_FALSE(QFile::exists(pasta.filePath("nada")));
 }

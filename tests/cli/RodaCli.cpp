@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -33,4 +34,22 @@ QString CopiaAlterada(const QString& origem, const QString& destino, const Troca
     EXPECT_TRUE(saida.open(QIODevice::WriteOnly)) << destino.toStdString();
     saida.write(texto);
     return destino;
+}
+
+QString CompletaCli(const QStringList& palavras) {
+    QProcess bash;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", QStringLiteral(OFERTIX_BINARY_DIR "/app:") + env.value("PATH"));
+    bash.setProcessEnvironment(env);
+    QStringList citadas;
+    for (QString p : palavras)
+        citadas << "'" + p.replace("'", "'\\''") + "'";
+    bash.start("bash", {"-c", QStringLiteral("source '" OFERTIX_SOURCE_DIR "/app/ofertix-cli.bash'; "
+                                             "COMP_WORDS=(%1); COMP_CWORD=%2; _ofertix_cli; "
+                                             "echo \"${COMPREPLY[*]}\"")
+                                  .arg(citadas.join(' '))
+                                  .arg(palavras.size() - 1)});
+    EXPECT_TRUE(bash.waitForFinished(20000));
+    EXPECT_EQ(bash.readAllStandardError(), QByteArray()) << palavras.join(' ').toStdString();
+    return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
 }

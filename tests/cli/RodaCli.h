@@ -43,3 +43,7 @@ QString ValorNoBanco(const QString& pasta, const QString& sql);
 // must be found); for a process that differs from a fixture by a few fields.
 using TrocasTexto = QList<QPair<QByteArray, QByteArray>>;
 QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas);
+
+// What the bash completion file offers for `palavras` as typed, the last one being completed,
+// with the built ofertix-cli first on the PATH: COMPREPLY's words joined by spaces.
+QString CompletaCli(const QStringList& palavras);
