@@ -6,6 +6,7 @@
 #include "core/Erro.h"
 #include "services/ModeloProposta.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -28,19 +29,17 @@ std::optional<qint64> numero(const OpcoesComando& o, const QString& nome, qint64
     return valor;
 }
 
-bool atende(const ItemArmazenado& item, const IndicacaoItem& i) {
-    return item.seq == i.seq && (i.subItem.isEmpty() || item.iteSubItem == i.subItem) &&
-           (!i.lote || item.nroLote == i.lote) && (!i.produto || item.codProduto == *i.produto);
+// Without --sub-item only an item that has none is named.
+bool nomeia(const ItemArmazenado& item, const IndicacaoItem& i) {
+    return item.seq == i.seq && item.iteSubItem == i.subItem && (!i.lote || item.nroLote == i.lote) &&
+           (!i.produto || item.codProduto == *i.produto);
 }
 
-// The items the options name: without --sub-item, only those that have none.
-std::vector<size_t> nomeados(const ModeloProposta& modelo, const IndicacaoItem& i, bool comSubItens = false) {
+std::vector<size_t> nomeados(const ModeloProposta& modelo, const IndicacaoItem& i) {
     std::vector<size_t> itens;
-    for (size_t n = 0; n < modelo.itens().size(); ++n) {
-        const ItemArmazenado& item = modelo.itens()[n];
-        if (atende(item, i) && (comSubItens || !i.subItem.isEmpty() || item.iteSubItem.isEmpty()))
+    for (size_t n = 0; n < modelo.itens().size(); ++n)
+        if (nomeia(modelo.itens()[n], i))
             itens.push_back(n);
-    }
     return itens;
 }
 
@@ -65,8 +64,14 @@ QStringList OpcoesDoItem(const ModeloProposta& modelo, size_t n) {
                                         {item.seq, item.iteSubItem, lote, std::nullopt},
                                         {item.seq, item.iteSubItem, std::nullopt, item.codProduto},
                                         {item.seq, item.iteSubItem, lote, item.codProduto}};
+    // Only the items of the same Seq can be taken for it.
+    std::vector<const ItemArmazenado*> mesmaSeq;
+    for (const ItemArmazenado& outro : modelo.itens())
+        if (outro.seq == item.seq)
+            mesmaSeq.push_back(&outro);
     for (const IndicacaoItem& t : tentativas)
-        if (nomeados(modelo, t) == std::vector<size_t>{n})
+        if (std::count_if(mesmaSeq.begin(), mesmaSeq.end(),
+                          [&](const ItemArmazenado* o) { return nomeia(*o, t); }) == 1)
             return opcoes(t);
     return opcoes(tentativas[3]);
 }
@@ -123,9 +128,15 @@ size_t EscolheItemCli(const ModeloProposta& modelo, const IndicacaoItem& i) {
         return itens.front();
     if (itens.size() > 1)
         recusaAmbiguo(modelo, QStringLiteral("Mais de um item tem as opções dadas; indique qual:"), itens);
-    const std::vector<size_t> comSubItens = nomeados(modelo, i, true);
-    if (comSubItens.empty())
+    // No item without a sub-item has this Seq: the ones with a sub-item are what was meant.
+    std::vector<size_t> subItens;
+    for (size_t n = 0; n < modelo.itens().size() && i.subItem.isEmpty(); ++n) {
+        const ItemArmazenado& item = modelo.itens()[n];
+        if (!item.iteSubItem.isEmpty() && nomeia(item, {i.seq, item.iteSubItem, i.lote, i.produto}))
+            subItens.push_back(n);
+    }
+    if (subItens.empty())
         GeraErro(QStringLiteral("Item não encontrado nesta proposta: %1.").arg(descreve(i)));
     recusaAmbiguo(modelo, QStringLiteral("O item %1 tem subitens; indique qual com --sub-item:").arg(i.seq),
-                  comSubItens);
+                  subItens);
 }
