@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -42,4 +43,36 @@ QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento)
              "</QuantidadeTotal></Produto></ProdutosLote></Lote></DadosLote></ReadequacaoValorLote>")
                 .toLatin1());
     return nome;
+}
+
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas) {
+    QFile entrada(origem);
+    EXPECT_TRUE(entrada.open(QIODevice::ReadOnly)) << origem.toStdString();
+    QByteArray texto = entrada.readAll();
+    for (const auto& [de, para] : trocas) {
+        EXPECT_TRUE(texto.contains(de)) << de.toStdString();
+        texto.replace(de, para);
+    }
+    QFile saida(destino);
+    EXPECT_TRUE(saida.open(QIODevice::WriteOnly)) << destino.toStdString();
+    saida.write(texto);
+    return destino;
+}
+
+QString CompletaCli(const QStringList& palavras) {
+    QProcess bash;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", QStringLiteral(OFERTIX_BINARY_DIR "/app:") + env.value("PATH"));
+    bash.setProcessEnvironment(env);
+    QStringList citadas;
+    for (QString p : palavras)
+        citadas << "'" + p.replace("'", "'\\''") + "'";
+    bash.start("bash", {"-c", QStringLiteral("source '" OFERTIX_SOURCE_DIR "/app/ofertix-cli.bash'; "
+                                             "COMP_WORDS=(%1); COMP_CWORD=%2; _ofertix_cli; "
+                                             "echo \"${COMPREPLY[*]}\"")
+                                  .arg(citadas.join(' '))
+                                  .arg(palavras.size() - 1)});
+    EXPECT_TRUE(bash.waitForFinished(20000));
+    EXPECT_EQ(bash.readAllStandardError(), QByteArray()) << palavras.join(' ').toStdString();
+    return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
 }

@@ -2,6 +2,9 @@
 
 #include "app/cli/Cli.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -47,3 +50,12 @@ void ExecutaNoBanco(const QString& pasta, const QString& sql);
 // Writes into the folder `pasta` a readjustment request for proposal 15/2024 of the supplier
 // `documento` (process processo_lote.xml): lot 3, value 100, with its item 4, 2 units. Returns its path.
 QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento);
+
+// A copy of the fixture `origem` written as `destino`, with each text of `trocas` replaced (each
+// must be found); for a process that differs from a fixture by a few fields.
+using TrocasTexto = QList<QPair<QByteArray, QByteArray>>;
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas);
+
+// What the bash completion file offers for `palavras` as typed, the last one being completed,
+// with the built ofertix-cli first on the PATH: COMPREPLY's words joined by spaces.
+QString CompletaCli(const QStringList& palavras);
