@@ -126,8 +126,9 @@ TEST_F(CadastroFornecedorTest, LetterheadMarginsTogetherUpTo150mm) {
         f.timbreInferior = c.inferior;
         for (const std::optional<QString>& antigo :
              {std::optional<QString>(), std::optional<QString>("11222333000181")}) {
-            if (antigo)
+            if (antigo) {
                 ASSERT_FALSE(cadastro.grava(juridica("11222333000181"), std::nullopt)) << nome;
+            }
             const auto recusa = cadastro.grava(f, antigo);
             if (c.recusa.isEmpty()) {
                 EXPECT_FALSE(recusa) << nome << " " << recusa->texto.toStdString();
@@ -138,8 +139,9 @@ TEST_F(CadastroFornecedorTest, LetterheadMarginsTogetherUpTo150mm) {
                 EXPECT_FALSE(recusa->aviso) << nome;
                 EXPECT_EQ(recusa->foco, CampoFornecedor::TimbreSuperior) << nome;
                 EXPECT_EQ(conta(banco.db(), "FORNECEDOR"), antigo ? 1 : 0) << nome;
-                if (antigo)
+                if (antigo) {
                     EXPECT_EQ(cadastro.busca("11222333000181")->timbreSuperior, 0) << nome;
+                }
             }
             QSqlQuery(banco.db()).exec("DELETE FROM FORNECEDOR");
         }
