@@ -1,5 +1,6 @@
 #include "reports/motor/Paginador.h"
 
+#include "reports/motor/AjusteTexto.h"
 #include "reports/motor/Relatorio.h"
 
 #include <algorithm>
@@ -8,6 +9,11 @@
 namespace {
 
 constexpr double kFolga = 1e-6;
+
+bool aguardaTotal(const OperacaoDesenho& operacao) {
+    return operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ||
+           operacao.tipo == OperacaoDesenho::Tipo::TotalPaginas;
+}
 
 template <typename Funcao> void visitaCadeia(Banda* banda, Funcao&& funcao) {
     for (; banda; banda = banda->filha())
@@ -83,6 +89,7 @@ DocumentoRelatorio Paginador::executa() {
         imprimeSumario();
         fechaPagina(true);
     }
+    numeraPaginas();
     documento_.fontes = medidor_.fontes();
     return std::move(documento_);
 }
@@ -123,29 +130,31 @@ void Paginador::mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, do
 
     if (elemento.indiceFonte < 0)
         elemento.indiceFonte = medidor_.indiceFonte(elemento.fonte());
-    const int fonte = elemento.indiceFonte;
-    medidor_.quebra(elemento.texto(), fonte, r.width(), elemento.quebraLinhas(), linhas_);
+    crescimento = std::max(crescimento, escreve(elemento.texto(), elemento.indiceFonte,
+                                                r.translated(esquerda_, 0), elemento.alinhamento(),
+                                                elemento.quebraLinhas(), elemento.crescente(), saida));
+}
+
+double Paginador::escreve(const QString& texto, int fonte, const QRectF& celula, Alinhamento alinhamento,
+                          bool quebraLinhas, bool cresce, std::vector<OperacaoDesenho>& saida) {
+    const TextoAjustado ajuste =
+        AjustaTexto(medidor_, texto, fonte, celula.size(), quebraLinhas, cresce, linhas_);
     if (linhas_.empty())
-        return;
-    const double alturaLinha = medidor_.alturaLinha(fonte);
-    size_t quantas = linhas_.size();
-    if (elemento.crescente()) {
-        crescimento = std::max(crescimento, static_cast<double>(quantas) * alturaLinha - r.height());
-    } else {
-        const auto cabem = static_cast<size_t>(std::floor((r.height() + kFolga) / alturaLinha));
-        quantas = std::min(quantas, std::max<size_t>(cabem, 1));
-    }
-    const double ascendente = medidor_.ascendente(fonte);
+        return 0;
+    const double alturaLinha = medidor_.alturaLinha(ajuste.fonte);
+    const double ascendente = medidor_.ascendente(ajuste.fonte);
+    OperacaoDesenho operacao;
     operacao.tipo = OperacaoDesenho::Tipo::Texto;
-    operacao.fonte = fonte;
-    for (size_t i = 0; i < quantas; ++i) {
+    operacao.fonte = ajuste.fonte;
+    for (size_t i = 0; i < linhas_.size(); ++i) {
         OperacaoDesenho linha = operacao;
-        linha.x += deslocamentoAlinhado(elemento.alinhamento(), r.width(), linhas_[i].largura);
-        linha.y = r.y() + ascendente + static_cast<double>(i) * alturaLinha;
+        linha.x = celula.x() + deslocamentoAlinhado(alinhamento, celula.width(), linhas_[i].largura);
+        linha.y = celula.y() + ascendente + static_cast<double>(i) * alturaLinha;
         linha.largura = linhas_[i].largura;
         linha.texto = std::move(linhas_[i].texto);
         saida.push_back(std::move(linha));
     }
+    return ajuste.cresce ? static_cast<double>(linhas_.size()) * alturaLinha - celula.height() : 0;
 }
 
 bool Paginador::mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura) {
@@ -182,9 +191,9 @@ double Paginador::medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida) 
     double total = 0;
     for (; banda; banda = banda->filha()) {
         double altura = 0;
-        if (!mede(*banda, medidaBanda_, altura))
+        if (!mede(*banda, medidaCadeia_, altura))
             continue;
-        for (OperacaoDesenho& operacao : medidaBanda_) {
+        for (OperacaoDesenho& operacao : medidaCadeia_) {
             operacao.y += total;
             saida.push_back(std::move(operacao));
         }
@@ -313,4 +322,28 @@ void Paginador::imprimeSumario() {
     coloca(sumario, y_);
     y_ += altura;
     temCorpo_ = true;
+}
+
+void Paginador::numeraPaginas() {
+    const QString total = QString::number(documento_.quantidadePaginas());
+    std::vector<OperacaoDesenho> numeradas;
+    for (size_t indice = 0; indice < documento_.paginas.size(); ++indice) {
+        std::vector<OperacaoDesenho>& operacoes = documento_.paginas[indice].operacoes;
+        if (std::none_of(operacoes.begin(), operacoes.end(), aguardaTotal))
+            continue;
+        numeradas.clear();
+        numeradas.reserve(operacoes.size());
+        for (OperacaoDesenho& operacao : operacoes) {
+            if (!aguardaTotal(operacao)) {
+                numeradas.push_back(std::move(operacao));
+                continue;
+            }
+            const QString numero =
+                operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ? QString::number(indice + 1) : total;
+            escreve(operacao.texto + numero, operacao.fonte,
+                    QRectF(operacao.x, operacao.y, operacao.largura, operacao.altura), operacao.alinhamento,
+                    false, false, numeradas);
+        }
+        operacoes.swap(numeradas);
+    }
 }

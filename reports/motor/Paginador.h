@@ -21,7 +21,11 @@ private:
     // relative to the band's top; returns false when the band does not print this time.
     bool mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura);
     void mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, double& crescimento);
-    // Lays out a band and its children one under another into `saida`; returns their height.
+    // Lays a text out in `celula` (AjustaTexto's rules) as steps appended to `saida`; returns how
+    // much taller than the cell it needs to be (zero or less when it fits).
+    double escreve(const QString& texto, int fonte, const QRectF& celula, Alinhamento alinhamento,
+                   bool quebraLinhas, bool cresce, std::vector<OperacaoDesenho>& saida);
+    // Lays a band and its children out one under another into `saida`; returns their height.
     double medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida);
     // Moves the steps onto the current page, `deslocamento` millimetres down.
     void coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento);
@@ -33,14 +37,19 @@ private:
     void iniciaPagina();
     void fechaPagina(bool ultima);
     void quebraPagina();
+    // Writes the page numbers and the page count into the pages, once all are laid out.
+    void numeraPaginas();
     std::vector<OperacaoDesenho>& operacoesPagina() { return documento_.paginas.back().operacoes; }
 
     Relatorio& relatorio_;
     MedidorTexto medidor_;
     DocumentoRelatorio documento_;
+    // The chain being printed, the band of it being measured, the page header or footer, and the
+    // band medeCadeia is measuring: apart, since a page break comes in the middle of a chain.
     std::vector<OperacaoDesenho> medidaCorpo_;
-    std::vector<OperacaoDesenho> medidaPagina_;
     std::vector<OperacaoDesenho> medidaBanda_;
+    std::vector<OperacaoDesenho> medidaPagina_;
+    std::vector<OperacaoDesenho> medidaCadeia_;
     std::vector<LinhaMedida> linhas_;
     std::vector<size_t> linhasVerticais_;
     double alturaPagina_ = 0;
