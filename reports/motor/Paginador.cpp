@@ -1,14 +1,17 @@
 #include "reports/motor/Paginador.h"
 
 #include "reports/motor/AjusteTexto.h"
+#include "reports/motor/DivisaoBloco.h"
 #include "reports/motor/Relatorio.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kFolga = 1e-6;
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
 bool aguardaTotal(const OperacaoDesenho& operacao) {
     return operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ||
@@ -237,20 +240,84 @@ void Paginador::quebraPagina() {
 }
 
 void Paginador::imprimeCadeia(Banda* banda, bool detalhe) {
+    medidaCorpo_.clear();
+    double altura = 0;
+    bool haBanda = false;
+    bool novaPagina = false;
     for (Banda* atual = banda; atual; atual = atual->filha()) {
-        double altura = 0;
-        if (!mede(*atual, medidaCorpo_, altura))
+        double alturaBanda = 0;
+        if (!mede(*atual, medidaBanda_, alturaBanda))
             continue;
-        if (temCorpo_ && (atual->novaPagina() || y_ + altura > limite_ + kFolga))
-            quebraPagina();
-        if (detalhe && atual == banda) {
-            inicioUltimoDetalhe_ = operacoesPagina().size();
-            yUltimoDetalhe_ = y_;
-            haUltimoDetalhe_ = true;
+        // A child that starts a new page ends the block before it.
+        if (haBanda && atual->novaPagina()) {
+            colocaBloco(medidaCorpo_, altura, novaPagina, detalhe);
+            medidaCorpo_.clear();
+            altura = 0;
+            haBanda = false;
+            detalhe = false;
         }
-        coloca(medidaCorpo_, y_);
+        if (!haBanda)
+            novaPagina = atual->novaPagina();
+        for (OperacaoDesenho& operacao : medidaBanda_) {
+            operacao.y += altura;
+            medidaCorpo_.push_back(std::move(operacao));
+        }
+        altura += alturaBanda;
+        haBanda = true;
+    }
+    if (haBanda)
+        colocaBloco(medidaCorpo_, altura, novaPagina, detalhe);
+}
+
+void Paginador::colocaBloco(std::vector<OperacaoDesenho>& bloco, double altura, bool novaPagina,
+                            bool detalhe) {
+    if (temCorpo_ && (novaPagina || y_ + altura > limite_ + kFolga))
+        quebraPagina();
+    if (detalhe) {
+        inicioUltimoDetalhe_ = operacoesPagina().size();
+        yUltimoDetalhe_ = y_;
+        haUltimoDetalhe_ = true;
+    }
+    colocaDividindo(bloco, altura);
+}
+
+void Paginador::colocaDividindo(std::vector<OperacaoDesenho>& bloco, double altura) {
+    if (y_ + altura <= limite_ + kFolga) {
+        coloca(bloco, y_);
         y_ += altura;
         temCorpo_ = true;
+        return;
+    }
+    const DivisaoBloco divisao(bloco, medidor_);
+    double inicio = 0;
+    // Each part continued on a new page keeps above its first line the room the block keeps above
+    // its own, clear of the page header's rules.
+    double acima = 0;
+    while (true) {
+        double fim = altura;
+        const double livre = limite_ - y_ - acima;
+        if (altura - inicio > livre + kFolga) {
+            fim = divisao.corteAte(inicio + livre);
+            if (fim <= inicio + kFolga) {
+                if (temCorpo_) {
+                    quebraPagina();
+                    continue;
+                }
+                // Not one line fits an empty page (a page header taller than the page): one goes
+                // anyway, so that the report ends.
+                fim = divisao.corteDepoisDaPrimeiraLinha(inicio, altura);
+            }
+        }
+        const bool ultima = fim >= altura - kFolga;
+        divisao.copiaParte(inicio > 0 ? inicio : -kInfinito, ultima ? kInfinito : fim, y_ + acima - inicio,
+                           operacoesPagina());
+        y_ += acima + fim - inicio;
+        temCorpo_ = true;
+        if (ultima)
+            return;
+        inicio = fim;
+        acima = divisao.respiro();
+        quebraPagina();
     }
 }
 
@@ -319,9 +386,7 @@ void Paginador::imprimeSumario() {
             quebraPagina();
         }
     }
-    coloca(sumario, y_);
-    y_ += altura;
-    temCorpo_ = true;
+    colocaDividindo(sumario, altura);
 }
 
 void Paginador::numeraPaginas() {

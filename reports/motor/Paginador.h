@@ -29,8 +29,14 @@ private:
     double medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida);
     // Moves the steps onto the current page, `deslocamento` millimetres down.
     void coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento);
-    // Prints a body band and its children, breaking the page where they do not fit.
+    // Prints a body band and its children, kept together on one page.
     void imprimeCadeia(Banda* banda, bool detalhe = false);
+    // Places `altura` millimetres of steps under what the page holds, or on the next page when they
+    // do not fit there (or `novaPagina` asks for it); `detalhe` marks them as the last detail line.
+    void colocaBloco(std::vector<OperacaoDesenho>& bloco, double altura, bool novaPagina, bool detalhe);
+    // Places the steps from where the page is: split between lines of text over as many pages as
+    // they need when they do not fit.
+    void colocaDividindo(std::vector<OperacaoDesenho>& bloco, double altura);
     void percorre(NivelDetalhe& nivel);
     void percorreLinhas(NivelDetalhe& nivel, bool haLinha);
     void imprimeSumario();
