@@ -7,6 +7,8 @@ namespace {
 
 // Widths are compared with a tolerance well under a printer dot.
 constexpr double kFolga = 1e-6;
+// The smallest size an amount is set in before it is broken into lines.
+constexpr double kMenorCorpoValor = 5.0;
 // Sizes are tried in steps of a tenth of a point, which keeps the number of fonts of a document small.
 constexpr double kPassoCorpo = 0.1;
 const QString kReticencias = QStringLiteral("…");

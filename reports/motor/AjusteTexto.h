@@ -27,6 +27,3 @@ struct TextoAjustado {
 // Lays `texto` out in a cell of `celula` millimetres in font `fonte`, into `linhas` (cleared first).
 TextoAjustado AjustaTexto(MedidorTexto& medidor, const QString& texto, int fonte, const QSizeF& celula,
                           bool quebraLinhas, bool cresce, std::vector<LinhaMedida>& linhas);
-
-// The smallest size an amount is set in before it is broken into lines.
-constexpr double kMenorCorpoValor = 5.0;

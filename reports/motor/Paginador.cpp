@@ -239,46 +239,44 @@ void Paginador::quebraPagina() {
     iniciaPagina();
 }
 
-void Paginador::imprimeCadeia(Banda* banda, bool detalhe) {
-    medidaCorpo_.clear();
-    double altura = 0;
-    bool haBanda = false;
-    bool novaPagina = false;
+void Paginador::imprimeCadeia(Banda* banda, bool detalhe, bool comOSeguinte) {
     for (Banda* atual = banda; atual; atual = atual->filha()) {
         double alturaBanda = 0;
         if (!mede(*atual, medidaBanda_, alturaBanda))
             continue;
-        // A child that starts a new page ends the block before it.
-        if (haBanda && atual->novaPagina()) {
-            colocaBloco(medidaCorpo_, altura, novaPagina, detalhe);
-            medidaCorpo_.clear();
-            altura = 0;
-            haBanda = false;
-            detalhe = false;
-        }
-        if (!haBanda)
-            novaPagina = atual->novaPagina();
+        // A band that starts a new page parts from what comes before it.
+        if (atual->novaPagina())
+            colocaBloco();
+        if (bloco_.vazio)
+            bloco_.novaPagina = atual->novaPagina();
+        bloco_.vazio = false;
+        bloco_.temDetalhe = bloco_.temDetalhe || detalhe;
         for (OperacaoDesenho& operacao : medidaBanda_) {
-            operacao.y += altura;
-            medidaCorpo_.push_back(std::move(operacao));
+            operacao.y += bloco_.altura;
+            bloco_.operacoes.push_back(std::move(operacao));
         }
-        altura += alturaBanda;
-        haBanda = true;
+        bloco_.altura += alturaBanda;
     }
-    if (haBanda)
-        colocaBloco(medidaCorpo_, altura, novaPagina, detalhe);
+    if (!comOSeguinte)
+        colocaBloco();
 }
 
-void Paginador::colocaBloco(std::vector<OperacaoDesenho>& bloco, double altura, bool novaPagina,
-                            bool detalhe) {
-    if (temCorpo_ && (novaPagina || y_ + altura > limite_ + kFolga))
+void Paginador::colocaBloco() {
+    if (bloco_.vazio)
+        return;
+    if (temCorpo_ && (bloco_.novaPagina || y_ + bloco_.altura > limite_ + kFolga))
         quebraPagina();
-    if (detalhe) {
+    if (bloco_.temDetalhe) {
         inicioUltimoDetalhe_ = operacoesPagina().size();
         yUltimoDetalhe_ = y_;
         haUltimoDetalhe_ = true;
     }
-    colocaDividindo(bloco, altura);
+    colocaDividindo(bloco_.operacoes, bloco_.altura);
+    bloco_.operacoes.clear();
+    bloco_.altura = 0;
+    bloco_.novaPagina = false;
+    bloco_.temDetalhe = false;
+    bloco_.vazio = true;
 }
 
 void Paginador::colocaDividindo(std::vector<OperacaoDesenho>& bloco, double altura) {
@@ -329,17 +327,18 @@ void Paginador::percorre(NivelDetalhe& nivel) {
 }
 
 void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
-    imprimeCadeia(nivel.bandaCabecalho());
+    // A heading stays with what follows it, a master line with its first sub-detail line.
+    imprimeCadeia(nivel.bandaCabecalho(), false, true);
     if (haLinha) {
         const auto& grupos = nivel.grupos();
         const size_t quantosGrupos = grupos.size();
         std::vector<QString> chaves(quantosGrupos);
         for (size_t i = 0; i < quantosGrupos; ++i) {
             chaves[i] = grupos[i]->chave();
-            imprimeCadeia(&grupos[i]->cabecalho());
+            imprimeCadeia(&grupos[i]->cabecalho(), false, true);
         }
         while (true) {
-            imprimeCadeia(nivel.bandaDetalhe(), true);
+            imprimeCadeia(nivel.bandaDetalhe(), true, !nivel.subDetalhes().empty());
             for (const auto& sub : nivel.subDetalhes())
                 percorre(*sub);
             if (!nivel.origem().proximo()) {
@@ -356,7 +355,7 @@ void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
                 imprimeCadeia(grupos[i]->rodapeCriado());
             for (size_t i = mudou; i < quantosGrupos; ++i) {
                 chaves[i] = grupos[i]->chave();
-                imprimeCadeia(&grupos[i]->cabecalho());
+                imprimeCadeia(&grupos[i]->cabecalho(), false, true);
             }
         }
     }
@@ -364,6 +363,7 @@ void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
 }
 
 void Paginador::imprimeSumario() {
+    colocaBloco();
     std::vector<OperacaoDesenho> sumario;
     const double altura = medeCadeia(relatorio_.bandaSumario(), sumario);
     if (sumario.empty() && altura <= 0)

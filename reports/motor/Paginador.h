@@ -29,11 +29,12 @@ private:
     double medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida);
     // Moves the steps onto the current page, `deslocamento` millimetres down.
     void coloca(std::vector<OperacaoDesenho>& operacoes, double deslocamento);
-    // Prints a body band and its children, kept together on one page.
-    void imprimeCadeia(Banda* banda, bool detalhe = false);
-    // Places `altura` millimetres of steps under what the page holds, or on the next page when they
-    // do not fit there (or `novaPagina` asks for it); `detalhe` marks them as the last detail line.
-    void colocaBloco(std::vector<OperacaoDesenho>& bloco, double altura, bool novaPagina, bool detalhe);
+    // Prints a body band and its children, kept together on one page; with `comOSeguinte` they wait
+    // to be placed with the chain printed next. `detalhe` marks them as a detail line.
+    void imprimeCadeia(Banda* banda, bool detalhe = false, bool comOSeguinte = false);
+    // Places the chains gathered so far under what the page holds, or on the next page when they do
+    // not fit there (or the first asks for a new page).
+    void colocaBloco();
     // Places the steps from where the page is: split between lines of text over as many pages as
     // they need when they do not fit.
     void colocaDividindo(std::vector<OperacaoDesenho>& bloco, double altura);
@@ -50,9 +51,19 @@ private:
     Relatorio& relatorio_;
     MedidorTexto medidor_;
     DocumentoRelatorio documento_;
-    // The chain being printed, the band of it being measured, the page header or footer, and the
+    // Chains of body bands that go on the page together, laid out one under another.
+    struct Bloco {
+        std::vector<OperacaoDesenho> operacoes;
+        double altura = 0;
+        bool vazio = true;
+        bool novaPagina = false;
+        // A detail line begins it: where the summary finds the last detail line.
+        bool temDetalhe = false;
+    };
+
+    // The chains waiting to be placed, the band being measured, the page header or footer, and the
     // band medeCadeia is measuring: apart, since a page break comes in the middle of a chain.
-    std::vector<OperacaoDesenho> medidaCorpo_;
+    Bloco bloco_;
     std::vector<OperacaoDesenho> medidaBanda_;
     std::vector<OperacaoDesenho> medidaPagina_;
     std::vector<OperacaoDesenho> medidaCadeia_;

@@ -32,6 +32,9 @@
 // Body bands stop where the page footer begins. Every text keeps inside its cell (AjustaTexto.h),
 // so that nothing prints over anything else where the cells do not overlap.
 //
+// A band and its children stay together on a page (Banda.h), and so do a heading (a level's or a
+// group's) and what follows it, and a master line and its first sub-detail line.
+//
 // The summary is kept with the last detail line: when the summary and its children do not fit
 // under it, the last detail band of the page and everything printed after it move to the next page
 // with the summary, so the summary never starts a page on its own.

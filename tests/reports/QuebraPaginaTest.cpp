@@ -1,5 +1,6 @@
-// What happens at a page break: a band and its children move to the next page together, and a
-// band taller than a page continues over the next pages, between their page header and footer.
+// What happens at a page break: a band and its children move to the next page together, a heading
+// goes with what follows it, and a band taller than a page continues over the next pages, between
+// their page header and footer.
 #include "DefeitosImpressao.h"
 #include "PropostaTeste.h"
 #include "RelatorioTeste.h"
@@ -60,6 +61,54 @@ TEST(Motor, FilhasFicamComABanda) {
     }
     const QStringList defeitos = DefeitosImpressao(pdf, documento, kAreaRelatorioTeste);
     EXPECT_TRUE(defeitos.isEmpty()) << defeitos.join(u'\n').toStdString();
+}
+
+// Groups of every size from 3 to 12 rows under a 6 mm heading: wherever a page ends, a group's
+// heading is on the page of its first row.
+TEST(Motor, CabecalhoDeGrupoFicaComAPrimeiraLinha) {
+    for (int tamanho = 3; tamanho <= 12; ++tamanho) {
+        SCOPED_TRACE(tamanho);
+        RelatorioTeste teste(120);
+        TabelaDados& tabela = teste.tabela;
+        const auto grupo = [&tabela, tamanho] {
+            return QStringLiteral("Grupo%1").arg((tabela.valor(QStringLiteral("SEQ")).toInt() - 1) / tamanho +
+                                                 1);
+        };
+        teste.relatorio.nivelPrincipal()->agrupa(grupo, 6).cabecalho().campo({0, 1, 60, 4}, grupo);
+        const PdfExtraido pdf(teste.relatorio.gera());
+        for (int primeira = 1; primeira <= 120; primeira += tamanho) {
+            EXPECT_EQ(paginaCom(pdf, QStringLiteral("Grupo%1").arg((primeira - 1) / tamanho + 1)),
+                      paginaCom(pdf, QStringLiteral("Produto %1").arg(primeira)))
+                << "linha " << primeira;
+        }
+    }
+}
+
+// Lots of 1 to 6 items under an 8 mm lot line, no lot starting a page of its own: a lot line is on
+// the page of its first item.
+TEST(Motor, MestreFicaComASuaPrimeiraLinha) {
+    TabelaDados lotes({QStringLiteral("LOTE")});
+    TabelaDados itens({QStringLiteral("LOTE"), QStringLiteral("ITEM")});
+    for (int lote = 1; lote <= 60; ++lote) {
+        lotes.adicionaLinha({QString::number(lote)});
+        for (int item = 1; item <= 1 + lote % 6; ++item)
+            itens.adicionaLinha({QString::number(lote), QStringLiteral("Item%1x%2").arg(lote).arg(item)});
+    }
+    itens.defineFiltro([&lotes](const TabelaDados& t) {
+        return t.valor(QStringLiteral("LOTE")) == lotes.valor(QStringLiteral("LOTE"));
+    });
+    Relatorio relatorio;
+    NivelDetalhe& principal = relatorio.detalhe(lotes);
+    principal.detalhe(8).campo({0, 1, 60, 4},
+                               [&lotes] { return "Lote" + lotes.valor(QStringLiteral("LOTE")); });
+    principal.subDetalhe(itens).detalhe(5).campo({5, 0.5, 60, 4}, itens.campo(QStringLiteral("ITEM")));
+    const PdfExtraido pdf(relatorio.gera());
+    ASSERT_GT(pdf.paginas(), 2);
+    for (int lote = 1; lote <= 60; ++lote) {
+        EXPECT_EQ(paginaCom(pdf, QStringLiteral("Lote%1").arg(lote)),
+                  paginaCom(pdf, QStringLiteral("Item%1x1").arg(lote)))
+            << "lote " << lote;
+    }
 }
 
 // A row whose memo has 200 lines, between two short rows: the row starts a new page, as a row that
