@@ -145,7 +145,9 @@ double Paginador::escreve(const QString& texto, int fonte, const QRectF& celula,
     if (linhas_.empty())
         return 0;
     const double alturaLinha = medidor_.alturaLinha(ajuste.fonte);
-    const double ascendente = medidor_.ascendente(ajuste.fonte);
+    // A smaller size keeps the baseline of the cell's font, level with the rest of its line.
+    const double ascendente = medidor_.ascendente(fonte);
+    const double acima = ascendente - medidor_.ascendente(ajuste.fonte);
     OperacaoDesenho operacao;
     operacao.tipo = OperacaoDesenho::Tipo::Texto;
     operacao.fonte = ajuste.fonte;
@@ -157,7 +159,7 @@ double Paginador::escreve(const QString& texto, int fonte, const QRectF& celula,
         linha.texto = std::move(linhas_[i].texto);
         saida.push_back(std::move(linha));
     }
-    return ajuste.cresce ? static_cast<double>(linhas_.size()) * alturaLinha - celula.height() : 0;
+    return ajuste.cresce ? acima + static_cast<double>(linhas_.size()) * alturaLinha - celula.height() : 0;
 }
 
 bool Paginador::mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura) {

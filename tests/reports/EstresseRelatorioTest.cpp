@@ -4,7 +4,6 @@
 #include "DefeitosImpressao.h"
 #include "PropostaTeste.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,12 +106,7 @@ TEST_P(Estresse, NadaSeSobrepoe) {
     }
     auto pdf = imprime();
     ASSERT_TRUE(pdf);
-    // OFERTIX_COPIA_PDF=folder keeps the PDFs to be looked at.
-    if (const QString copia = qEnvironmentVariable("OFERTIX_COPIA_PDF"); !copia.isEmpty()) {
-        const QString destino = copia + QStringLiteral("/estresse_") + caso.nome + QStringLiteral(".pdf");
-        QFile::remove(destino);
-        QFile::copy(pdf->caminho(), destino);
-    }
+    pdf->guardaParaVer(QStringLiteral("estresse_") + caso.nome);
     EXPECT_GT(pdf->paginas(), 2);
     // The printable area: inside the report's margins, the letterhead left free.
     const QSizeF papel = relatorio->paginas().tamanhoMm();

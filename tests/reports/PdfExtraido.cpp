@@ -2,6 +2,7 @@
 
 #include "reports/motor/DesenhaRelatorio.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -50,6 +51,15 @@ int PdfExtraido::paginas() const {
 
 QString PdfExtraido::pagina(int numero) const {
     return numero >= 1 && numero <= paginas_.size() ? paginas_.at(numero - 1) : QString();
+}
+
+void PdfExtraido::guardaParaVer(const QString& nome) const {
+    const QString pasta = qEnvironmentVariable("OFERTIX_COPIA_PDF");
+    if (pasta.isEmpty())
+        return;
+    const QString destino = pasta + QStringLiteral("/") + nome + QStringLiteral(".pdf");
+    QFile::remove(destino);
+    QFile::copy(caminho_, destino);
 }
 
 QString PdfExtraido::info(bool comXmp) const {

@@ -28,6 +28,9 @@ public:
     // The text of page `numero` (from 1) as pdftotext -layout prints it.
     QString pagina(int numero) const;
     const QStringList& textoPaginas() const { return paginas_; }
+    // With OFERTIX_COPIA_PDF set to a folder, copies the file there as `nome`.pdf, for a person to
+    // look at the pages.
+    void guardaParaVer(const QString& nome) const;
     // pdfinfo's output (with -meta: the XMP metadata too).
     QString info(bool comXmp = false) const;
     // The words of page `numero` (from 1) in pdftotext's order; read from the file on first use.

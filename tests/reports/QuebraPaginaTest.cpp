@@ -184,6 +184,7 @@ TEST_F(QuebraDeItens, ItemFicaComSuasLinhas) {
     }
     auto pdf = imprime();
     ASSERT_TRUE(pdf);
+    pdf->guardaParaVer(QStringLiteral("item_com_suas_linhas"));
     ASSERT_GT(pdf->paginas(), 2);
     for (int seq = 1; seq <= 60; ++seq) {
         SCOPED_TRACE(seq);
@@ -210,6 +211,7 @@ TEST_F(QuebraDeItens, DescricaoMaiorQueAPagina) {
     processo.itens[1].detalhe = palavras.join(u' ');
     auto pdf = imprime();
     ASSERT_TRUE(pdf);
+    pdf->guardaParaVer(QStringLiteral("descricao_maior_que_a_pagina"));
     ASSERT_GE(pdf->paginas(), 3);
     confereCabecalhosERodapes(*pdf, QStringLiteral("Proposta Escrita"));
     const QStringList defeitos = DefeitosImpressao(*pdf, relatorio->paginas(), area());

@@ -23,11 +23,7 @@ QString mascaraData(QString texto) {
 // The text of every page against tests/reports/referencias/<nome>.txt. With
 // OFERTIX_ATUALIZA_REFERENCIAS set the reference is written instead (to be read and committed).
 void comparaReferencia(const PdfExtraido& pdf, const QString& nome) {
-    // OFERTIX_COPIA_PDF=folder keeps the PDFs to be looked at.
-    if (const QString copia = qEnvironmentVariable("OFERTIX_COPIA_PDF"); !copia.isEmpty()) {
-        QFile::remove(copia + "/" + nome + ".pdf");
-        QFile::copy(pdf.caminho(), copia + "/" + nome + ".pdf");
-    }
+    pdf.guardaParaVer(nome);
     const QString texto = mascaraData(pdf.textoPaginas().join(QStringLiteral("\f")));
     const QString caminho = QStringLiteral(OFERTIX_SOURCE_DIR "/tests/reports/referencias/") + nome + ".txt";
     QFile arquivo(caminho);
