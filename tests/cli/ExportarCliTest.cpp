@@ -4,12 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
-const QStringList kProposta{"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
-                            "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
 const QString kNomePadrao = QStringLiteral("Prop15-2024-2024vOFTX1.00.33.xml");
 
 class ExportarCliTest : public ::testing::Test {
@@ -27,12 +24,7 @@ protected:
     }
     // Prices the items straight in the database file, as the proposal screen would have saved them.
     void precifica(const QString& condicao) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QDir(dados.path()).filePath("ofertix.db").toUtf8().constData(), &db),
-                  SQLITE_OK);
-        const QByteArray sql = ("UPDATE LIC_PRODUTO SET VLR_UNT = 2.5 WHERE " + condicao).toUtf8();
-        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5 WHERE " + condicao);
     }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }
@@ -109,9 +101,10 @@ TEST_F(ExportarCliTest, FailuresAndMistakesAreTold) {
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.err, QString::fromUtf8("Erro: Proposta não encontrada.\n"));
 
-    s = roda({"exportar", "--processo", "15/2024"});
-    EXPECT_EQ(s.codigo, 2);
-    EXPECT_TRUE(s.err.contains(QString::fromUtf8("Falta a opção --ano"))) << s.err.toStdString();
+    // Fewer options are enough when they name one stored proposal; these name none.
+    s = roda({"exportar", "--processo", "99/2024"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, QString::fromUtf8("Erro: Proposta não encontrada.\n"));
     EXPECT_EQ(exporta({"proposta.xml"}).codigo, 2);
     EXPECT_EQ(exporta({"-o", ""}).codigo, 2);
     EXPECT_EQ(exporta({"--sim", "--nao"}).codigo, 2);
