@@ -57,7 +57,7 @@ private:
         double altura = 0;
         bool vazio = true;
         bool novaPagina = false;
-        // A detail line begins it: where the summary finds the last detail line.
+        // It holds a detail line (and the headings before it): what the summary keeps with.
         bool temDetalhe = false;
     };
 
