@@ -170,7 +170,7 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         titulos << linhas()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(titulos,
-              QStringList({"Seq.", "Produto", "Produto", "Quantidade", "Valor unitário", "Valor Total"}));
+              QStringList({"Seq.", "Cód. Produto", "Produto", "Quantidade", "Valor unitário", "Valor Total"}));
     QStringList primeira;
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         primeira << celulaLinha(1, Col(c));
@@ -217,7 +217,7 @@ TEST_F(ReadequacaoTelaTeste, TypedValuesAreSavedAtOnceAndZeroIsRefused) {
     teclas("4,5");
     tecla(Qt::Key_Return);
     EXPECT_EQ(linhaNoBanco(2), "4.5");
-    EXPECT_EQ(total(), "R$ 53,6300") << "30 + 5.25 × 4.5 = 53.625, shown to 2 decimals";
+    EXPECT_EQ(total(), "R$ 53,6250") << "30 + 5.25 × 4.5, the sum the export's checks compare";
 
     // The last line, then Down and Insert: nothing is added.
     teclas("7");
@@ -347,4 +347,36 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
     EXPECT_EQ(linhas()->rowCount(), 3);
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
+}
+
+TEST_F(ReadequacaoTelaTeste, LinhaDeItemForaDaPropostaApareceEEDigitada) {
+    // Item 9 (product 2009) is not in the proposal.
+    importaPeloBotao(
+        pedido({{1, "61", {{1, 2001, "3"}, {2, 2002, "5,25"}, {3, 2003, "7"}, {9, 2009, "2"}}}}));
+    ASSERT_EQ(prompter.texts().last(), ImportaReadequacao::kSucesso);
+    ASSERT_EQ(linhas()->rowCount(), 4);
+    QStringList fora;
+    for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
+        fora << celulaLinha(3, Col(c));
+    EXPECT_EQ(fora, QStringList({"9", "2009", "(item fora da proposta)", "2,0000", "", ""}));
+    EXPECT_FALSE(linhas()->index(3, Col::DescProduto).data(Qt::ToolTipRole).toString().isEmpty());
+
+    // Typed and saved like any line; with every line priced the lot adds up and exports.
+    digitaValor(0, "10");
+    teclas("4");
+    tecla(Qt::Key_Return);
+    teclas("1");
+    tecla(Qt::Key_Return);
+    teclas("0,5");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(linhaNoBanco(9), "0.5");
+    EXPECT_EQ(celulaLinha(3, Col::VlrTotalItem), "1,0000");
+    EXPECT_EQ(total(), "R$ 59,0000");
+    digitaValor(3, "1,5");
+    EXPECT_EQ(total(), "R$ 61,0000");
+    const QString resposta = pasta.filePath("resposta.xml");
+    prompter.answerFile(resposta);
+    aba()->btnExportReadequa->click();
+    EXPECT_EQ(prompter.texts().last(), kSucessoExportacao);
+    EXPECT_TRUE(QFile::exists(resposta));
 }
