@@ -30,9 +30,7 @@ class ReadequacaoTelaTeste : public PropostaNaTela {
 protected:
     void SetUp() override {
         PropostaNaTela::SetUp();
-        importaProcessoItem();
-        importaProcessoLote();
-        abre();
+        abreOsDoisProcessos();
     }
 
     // A request file: `lotes` holds each lot's number, value and (SEQ, product, quantity) items.
@@ -131,7 +129,10 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_TRUE(janela->btnImportarXML->isVisible());
     EXPECT_FALSE(abaVisivel());
     EXPECT_EQ(janela->pgcProdutos->tabText(1), "     Readequação Valor do Lote    ");
-    EXPECT_EQ(aba()->btnExportReadequa->text(), "&Exportar Readequação");
+    // Its own accelerator, Alt+R: Alt+E is the proposal's export.
+    EXPECT_EQ(aba()->btnExportReadequa->text(), "Exportar &Readequação");
+    EXPECT_NE(QKeySequence::mnemonic(aba()->btnExportReadequa->text()),
+              QKeySequence::mnemonic(janela->btnExportarXML->text()));
     EXPECT_EQ(aba()->btnExportReadequa->toolTip(),
               "Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
 
@@ -169,8 +170,8 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     QStringList titulos;
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         titulos << linhas()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    EXPECT_EQ(titulos,
-              QStringList({"Seq.", "Cód. Produto", "Produto", "Quantidade", "Valor unitário", "Valor Total"}));
+    EXPECT_EQ(titulos, QStringList({"Seq.", "Cód. Produto", "Produto", "Quantidade", "Valor unitário",
+                                    "Valor Total"}));
     QStringList primeira;
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         primeira << celulaLinha(1, Col(c));
@@ -347,6 +348,31 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
     EXPECT_EQ(linhas()->rowCount(), 3);
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
+}
+
+TEST_F(ReadequacaoTelaTeste, AltRExportaAReadequacaoEF6VaiAosLotes) {
+    importaLotes1e3();
+    ASSERT_EQ(QApplication::focusWidget(), gradeLinhas());
+    EXPECT_TRUE(gradeLinhas()->statusTip().contains("F6 vai aos lotes"));
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), janela->grdLotes);
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
+
+    // Esc drops the value being typed.
+    gradeLinhas()->setCurrentIndex(linhas()->index(0, Col::VlrUnit));
+    teclas("7");
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(linhas()->pendente());
+    EXPECT_EQ(celulaLinha(0, Col::VlrUnit), "");
+
+    // Alt+R presses the button (shown pressed a moment first) and starts the export, whose checks
+    // find the empty lines.
+    const size_t caixas = prompter.boxes().size();
+    QTest::keyClick(gradeLinhas(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.boxes().size() > caixas; }));
+    EXPECT_TRUE(
+        prompter.texts().last().startsWith("O(s) lote(s) abaixo tem item(ns) com valor unitário zerado: "));
 }
 
 TEST_F(ReadequacaoTelaTeste, LinhaDeItemForaDaPropostaApareceEEDigitada) {
