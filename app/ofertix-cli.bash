@@ -5,7 +5,7 @@ _ofertix_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local prog=${COMP_WORDS[0]}
-    local i cmd= cmdidx=0
+    local i cmd= cmdidx=0 dados=()
     COMPREPLY=()
 
     if [[ $prev == --data-dir ]]; then
@@ -14,7 +14,10 @@ _ofertix_cli() {
     fi
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        --data-dir) ((i++)) ;;
+        --data-dir)
+            dados=(--data-dir "${COMP_WORDS[i + 1]}")
+            ((i++))
+            ;;
         -*) ;;
         *)
             cmd=${COMP_WORDS[i]}
@@ -42,6 +45,19 @@ _ofertix_cli() {
 
     local ajuda
     ajuda=$("$prog" "$cmd" --help 2>/dev/null) || return
+
+    # The options that name a proposal: the values of the proposals stored.
+    case $prev in
+    --ano | --processo | --municipio | --entidade | --documento)
+        if [[ $ajuda == *"  $prev "* ]]; then
+            local v
+            while IFS= read -r v; do
+                [[ $v == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$v")")
+            done < <(_ofertix_cli_valores_proposta "$prev" "$prog" "${dados[@]}")
+            return
+        fi
+        ;;
+    esac
 
     # The value of an option: its alternatives when the help lists them (fisica|juridica).
     local valor
@@ -74,6 +90,22 @@ _ofertix_cli() {
 # The first words of the lines of one section of a help text ("Comandos:", "Ações:").
 _ofertix_cli_secao() {
     printf '%s\n' "$1" | sed -n "/^$2:\$/,/^\$/s/^  \([a-z][a-z-]*\) .*/\1/p"
+}
+
+# The values one option takes in the proposals that `listar` shows: its last column holds each
+# proposal's options, quoted for the shell by the program itself. A data folder named without a
+# database is left alone: listing would create one there.
+_ofertix_cli_valores_proposta() {
+    local opcao=$1 prog=$2 pasta=${4:-$OFERTIX_DATA_DIR} linha i
+    local -a palavras
+    shift
+    [[ -n $pasta && ! -f $pasta/ofertix.db ]] && return
+    "$@" listar 2>/dev/null | tail -n +2 | while IFS= read -r linha; do
+        eval "palavras=(${linha##*$'\t'})" 2>/dev/null || continue
+        for ((i = 0; i + 1 < ${#palavras[@]}; i++)); do
+            [[ ${palavras[i]} == "$opcao" ]] && printf '%s\n' "${palavras[i + 1]}"
+        done
+    done | LC_ALL=C sort -u
 }
 
 # The long options of a help text.

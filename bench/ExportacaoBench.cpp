@@ -20,6 +20,7 @@
 #include "data/ComandoSqlite.h"
 #include "data/ConexaoBanco.h"
 #include "data/ContadorComandos.h"
+#include "data/EstadoProposta.h"
 #include "interchange/EscritorProposta.h"
 #include "interchange/LinhasArquivoXml.h"
 #include "services/ExportaProposta.h"
@@ -114,7 +115,7 @@ void BM_Exportacao(benchmark::State& estado) {
 void BM_Etapas(benchmark::State& estado) {
     const FieldCipher cifra = cifraFixa();
     const QString destino = gPasta + "/etapas.xml";
-    double marcas = 0, leitura = 0, carga = 0, escrita = 0, gravacao = 0;
+    double marcas = 0, leitura = 0, carga = 0, impressao = 0, escrita = 0, gravacao = 0;
     for (auto _ : estado) {
         QElapsedTimer relogio;
         relogio.start();
@@ -129,17 +130,21 @@ void BM_Etapas(benchmark::State& estado) {
         modelo.abre(kChave);
         carga += relogio.nsecsElapsed() / 1e6;
         relogio.restart();
+        const QByteArray lido = EstadoProposta(BancoOfertix(), kChave);
+        impressao += relogio.nsecsElapsed() / 1e6;
+        relogio.restart();
         const QByteArray bytes = EscreveProposta(modelo.proposta(), {}, cifra);
         escrita += relogio.nsecsElapsed() / 1e6;
         relogio.restart();
         GravaArquivoAtomico(destino, bytes);
-        MarcaExportada(BancoOfertix(), kChave);
+        MarcaExportada(BancoOfertix(), kChave, lido);
         gravacao += relogio.nsecsElapsed() / 1e6;
     }
     const double n = double(estado.iterations());
     estado.counters["marcas_ms"] = marcas / n;
     estado.counters["leitura_ms"] = leitura / n;
     estado.counters["carga_ms"] = carga / n;
+    estado.counters["impressao_digital_ms"] = impressao / n;
     estado.counters["escrita_ms"] = escrita / n;
     estado.counters["gravacao_ms"] = gravacao / n;
 }

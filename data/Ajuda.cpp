@@ -1,8 +1,10 @@
 #include "data/Ajuda.h"
 
+#include "core/ArquivoAtomico.h"
+#include "core/Erro.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString AncoraAjuda(int contexto) {
     return QStringLiteral("ctx%1").arg(contexto);
@@ -22,8 +24,11 @@ void EscreveArquivoAjuda(const QString& pastaDados) {
     if (QFile::exists(destino))
         return;
     const QByteArray conteudo = ConteudoAjuda();
-    QSaveFile f(destino);
-    if (conteudo.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+    if (conteudo.isEmpty())
         return;
-    f.commit();
+    try {
+        GravaArquivoAtomico(destino, conteudo);
+    } catch (const Erro&) {
+        // The help shows from the program's resources all the same; the copy beside is a convenience.
+    }
 }

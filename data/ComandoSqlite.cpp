@@ -1,6 +1,7 @@
 #include "data/ComandoSqlite.h"
 
 #include "core/Erro.h"
+#include "data/MensagemSqlite.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -75,7 +76,7 @@ bool ComandoSqlite::proximo() {
 void ComandoSqlite::executa() {
     const int r = sqlite3_step(comando_);
     if (r != SQLITE_DONE && r != SQLITE_ROW) {
-        const QString mensagem = QString::fromUtf8(sqlite3_errmsg(banco_));
+        const QString mensagem = MensagemSqlite(banco_);
         sqlite3_reset(comando_);
         GeraErro(mensagem);
     }
@@ -89,7 +90,7 @@ bool ComandoSqlite::executaIgnorandoChaveDuplicada() {
         return true;
     }
     const int estendido = sqlite3_extended_errcode(banco_);
-    const QString mensagem = QString::fromUtf8(sqlite3_errmsg(banco_));
+    const QString mensagem = MensagemSqlite(banco_);
     sqlite3_reset(comando_);
     if (estendido != SQLITE_CONSTRAINT_UNIQUE && estendido != SQLITE_CONSTRAINT_PRIMARYKEY)
         GeraErro(mensagem);
@@ -134,6 +135,23 @@ std::optional<int> ComandoSqlite::inteiroOpcional(int coluna) const {
     return int(inteiro(coluna));
 }
 
+QByteArray ComandoSqlite::bytesDaLinha() const {
+    QByteArray bytes;
+    for (int c = 0; c < sqlite3_column_count(comando_); ++c) {
+        const int tipo = sqlite3_column_type(comando_, c);
+        bytes += static_cast<char>('0' + tipo);
+        if (tipo == SQLITE_NULL)
+            continue;
+        const char* dados = tipo == SQLITE_BLOB
+                                ? static_cast<const char*>(sqlite3_column_blob(comando_, c))
+                                : reinterpret_cast<const char*>(sqlite3_column_text(comando_, c));
+        const int tamanho = sqlite3_column_bytes(comando_, c);
+        bytes += QByteArray::number(tamanho) + ':';
+        bytes += QByteArrayView(dados, tamanho);
+    }
+    return bytes;
+}
+
 void ComandoSqlite::falha() const {
-    GeraErro(QString::fromUtf8(sqlite3_errmsg(banco_)));
+    GeraErro(MensagemSqlite(banco_));
 }

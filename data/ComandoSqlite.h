@@ -56,6 +56,9 @@ public:
     // NULL for an empty column, as the data-set fields read it.
     std::optional<double> realOpcional(int coluna) const;
     std::optional<int> inteiroOpcional(int coluna) const;
+    // Every value of the current row with its type and length: two rows give equal bytes only
+    // when all their values are equal.
+    QByteArray bytesDaLinha() const;
 
 private:
     [[noreturn]] void falha() const;

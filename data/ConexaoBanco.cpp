@@ -13,10 +13,12 @@
 
 namespace {
 
-void preparaPasta(const QString& pasta) {
+// A folder that cannot be written still serves a database already in it, read-only: the reading
+// commands and screens work and every write is refused with its own message.
+void preparaPasta(const QString& pasta, const QString& arquivo) {
     if (!QDir().mkpath(pasta))
         GeraErro(QStringLiteral("Não foi possível criar a pasta de dados \"%1\".").arg(pasta));
-    if (!QFileInfo(pasta).isWritable())
+    if (!QFileInfo(pasta).isWritable() && !QFileInfo::exists(arquivo))
         GeraErro(
             QStringLiteral("A pasta de dados \"%1\" não permite gravação; o banco de dados não foi aberto.")
                 .arg(pasta));
@@ -27,15 +29,21 @@ void confereArquivo(const QString& arquivo) {
     QFileInfo info(arquivo);
     if (!info.exists())
         return;
-    if (!info.isFile() || !info.isWritable())
-        GeraErro(
-            QStringLiteral("O banco de dados \"%1\" não pode ser gravado; nada foi alterado.").arg(arquivo));
+    if (!info.isFile())
+        GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível; nada foi alterado.")
+                     .arg(arquivo));
     if (info.size() == 0)
         return;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16))
         GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível; nada foi alterado.")
                      .arg(arquivo));
+}
+
+// SQLite needs to write beside the file (its journal) as well as in it.
+bool somenteLeitura(const QString& arquivo) {
+    const QFileInfo info(arquivo);
+    return info.exists() && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable());
 }
 
 QSqlQuery executa(const QSqlDatabase& db, const QString& sql) {
@@ -46,9 +54,12 @@ QSqlQuery executa(const QSqlDatabase& db, const QString& sql) {
 
 QStringList tabelasExistentes(const QSqlDatabase& db, const QString& arquivo) {
     QSqlQuery q(db);
-    if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'"))
+    if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        if (EmUsoPorOutroPrograma(q.lastError()))
+            GeraErro(TextoErroSql(q.lastError()));
         GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível (%2); nada foi alterado.")
                      .arg(arquivo, TextoErroSql(q.lastError())));
+    }
     QStringList nomes;
     while (q.next())
         nomes << q.value(0).toString().toUpper();
@@ -79,7 +90,7 @@ QSqlDatabase BancoOfertix() {
 
 void AbreConexao(const QString& pastaDados) {
     const QString arquivo = ArquivoBanco(pastaDados);
-    preparaPasta(pastaDados);
+    preparaPasta(pastaDados, arquivo);
     confereArquivo(arquivo);
 
     QSqlDatabase db = QSqlDatabase::contains(kConexaoOfertix)
@@ -87,6 +98,7 @@ void AbreConexao(const QString& pastaDados) {
                           : QSqlDatabase::addDatabase("QSQLITE", kConexaoOfertix);
     db.close();
     db.setDatabaseName(arquivo);
+    db.setConnectOptions(somenteLeitura(arquivo) ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!db.open())
         GeraErro(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                      .arg(arquivo, TextoErroSql(db.lastError())));

@@ -1,12 +1,16 @@
 #include "data/ErroSql.h"
 
 #include "core/Erro.h"
+#include "data/MensagemSqlite.h"
 
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 QString TextoErroSql(const QSqlError& erro) {
     const QString doBanco = erro.databaseText().trimmed();
-    return doBanco.isEmpty() ? erro.text().trimmed() : doBanco;
+    bool numerico = false;
+    const int codigo = erro.nativeErrorCode().toInt(&numerico);
+    return MensagemSqlite(numerico ? codigo : 0, doBanco.isEmpty() ? erro.text().trimmed() : doBanco);
 }
 
 void ExecutaOuFalha(QSqlQuery& q) {
@@ -17,4 +21,9 @@ void ExecutaOuFalha(QSqlQuery& q) {
 void ExecutaOuFalha(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql))
         GeraErro(TextoErroSql(q.lastError()));
+}
+
+bool EmUsoPorOutroPrograma(const QSqlError& erro) {
+    const int codigo = erro.nativeErrorCode().toInt() & 0xff;
+    return codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Erro.h"
 #include "data/ComandoSqlite.h"
+#include "data/MensagemSqlite.h"
 
 #include <sqlite3.h>
 
@@ -21,14 +22,15 @@ bool tenta(const QSqlDatabase& db, const QString& comando) {
 
 void executa(const QSqlDatabase& db, const QString& comando) {
     if (!tenta(db, comando))
-        GeraErro(QString::fromUtf8(sqlite3_errmsg(HandleSqlite(db))));
+        GeraErro(MensagemSqlite(HandleSqlite(db)));
 }
 
 } // namespace
 
-Transacao::Transacao(const QSqlDatabase& db) : db_(db) {
+Transacao::Transacao(const QSqlDatabase& db, Inicio inicio) : db_(db) {
     if (!EmTransacao(db_)) {
-        executa(db_, "BEGIN");
+        executa(db_, inicio == Inicio::ReservandoEscrita ? QStringLiteral("BEGIN IMMEDIATE")
+                                                         : QStringLiteral("BEGIN"));
     } else {
         nome_ = QStringLiteral("t%1").arg(proximoNumero());
         executa(db_, "SAVEPOINT " + nome_);

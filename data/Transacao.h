@@ -11,7 +11,12 @@
 // Statements on the tables involved must be finished before it ends.
 class Transacao {
 public:
-    explicit Transacao(const QSqlDatabase& db);
+    // A unit that reads before it writes and must not be overtaken by another program's write in
+    // between takes the write lock at once (SQLite's BEGIN IMMEDIATE); it then waits for, or is
+    // refused by, a writer already at work, instead of failing halfway.
+    enum class Inicio { Adiado, ReservandoEscrita };
+
+    explicit Transacao(const QSqlDatabase& db, Inicio inicio = Inicio::Adiado);
     ~Transacao();
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;

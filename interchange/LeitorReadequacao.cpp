@@ -6,6 +6,8 @@
 #include "interchange/CheckFileVersion.h"
 #include "interchange/NavegacaoArquivo.h"
 
+#include <cmath>
+
 namespace {
 
 DadosGeraisReadequacao leDadosGerais(const CamposElemento& c) {
@@ -22,6 +24,17 @@ DadosGeraisReadequacao leDadosGerais(const CamposElemento& c) {
     return d;
 }
 
+// A number the table's column cannot hold would be stored as something else (1e308 in a quantity
+// column gives line totals of 0): it refuses the file, naming the element.
+double noLimite(const CamposElemento& c, std::string_view nome, double valor, int digitosInteiros,
+                const char* maximo) {
+    if (!std::isfinite(valor) || std::abs(valor) >= std::pow(10.0, digitosInteiros))
+        GeraErro(QStringLiteral("O valor do elemento %1 (%2) passa do limite de %3.")
+                     .arg(QString::fromLatin1(nome.data(), qsizetype(nome.size())),
+                          QString::fromLatin1(c.valor(nome)), QString::fromUtf8(maximo)));
+    return valor;
+}
+
 std::optional<int> inteiroInformado(const CamposElemento& c, std::string_view nome) {
     if (c.valor(nome).isEmpty())
         return std::nullopt;
@@ -33,7 +46,8 @@ ItemReadequacao leLote(const CamposElemento& c) {
     ItemReadequacao lote;
     lote.numLote = c.inteiro("NumLote");
     lote.descLote = c.texto("DescLote", 60);
-    lote.valorLote = c.decimalOuZero("ValorLote");
+    // LOT_VLR_READEQUA: NUMERIC(15,2).
+    lote.valorLote = noLimite(c, "ValorLote", c.decimalOuZero("ValorLote"), 13, "9.999.999.999.999,99");
     lote.tipoProposta = inteiroInformado(c, "TipoProposta");
     lote.tipoCotaLote = inteiroInformado(c, "TipoCotaLote");
     return lote;
@@ -47,7 +61,8 @@ ItemReadequacao leItem(const ItemReadequacao& lote, const CamposElemento& c) {
     item.descProdDet = c.texto("DescProdDet");
     item.unidadeMedida = c.texto("UnidadeMedida", 50);
     item.siglaUnidMedida = c.texto("SiglaUnidMedida", 7);
-    item.qtde = c.decimal("QuantidadeTotal");
+    // QTDE: NUMERIC(15,4).
+    item.qtde = noLimite(c, "QuantidadeTotal", c.decimal("QuantidadeTotal"), 11, "99.999.999.999,9999");
     return item;
 }
 

@@ -12,6 +12,8 @@ void GravaValorUnitario(const QSqlDatabase& db, const ChaveProposta& chave, int 
                         std::optional<double> valor, std::optional<qint64> codProduto) {
     if (!valor || *valor == 0)
         GeraErro(QStringLiteral("Valor unitário não pode ser 0."));
+    if (*valor < 0)
+        GeraErro(QStringLiteral("Valor unitário não pode ser negativo."));
     ComandoSqlite c(db, "UPDATE READEQUA_PROD_LOTE SET VLR_UNIT = :VLR WHERE " +
                             CondicaoChave(QStringLiteral("READEQUA_PROD_LOTE")) +
                             " AND NRO_LOTE = :NRO_LOTE AND SEQ = :SEQ" +

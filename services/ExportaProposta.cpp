@@ -4,7 +4,9 @@
 #include "core/Erro.h"
 #include "core/Prompter.h"
 #include "data/ComandoSqlite.h"
+#include "data/EstadoProposta.h"
 #include "data/PastaDados.h"
+#include "data/Transacao.h"
 #include "interchange/EscritorProposta.h"
 #include "services/LotesParciais.h"
 #include "services/ModeloProposta.h"
@@ -104,10 +106,17 @@ void ExportaProposta::geraArquivo(const ChaveProposta& chave, const QString& arq
     ReconstroiMarcas(db_, chave);
     ContaExportacao(db_, chave);
 
-    // Loaded after the rebuild, so the brands block holds the rows just written.
+    // Loaded after the rebuild, so the brands block holds the rows just written; the file and the
+    // fingerprint the marking checks come from one state of the database.
     ModeloProposta modelo(db_);
-    if (!modelo.abre(chave))
-        GeraErro(kPropostaAusente);
+    QByteArray estadoLido;
+    {
+        Transacao leitura(db_);
+        if (!modelo.abre(chave))
+            GeraErro(kPropostaAusente);
+        estadoLido = EstadoProposta(db_, chave);
+        leitura.confirma();
+    }
     std::vector<ValoresLoteArquivo> valores;
     valores.reserve(modelo.proposta().lotes.size());
     for (size_t l = 0; l < modelo.proposta().lotes.size(); ++l)
@@ -118,5 +127,5 @@ void ExportaProposta::geraArquivo(const ChaveProposta& chave, const QString& arq
     GravaArquivoAtomico(arquivo, conteudo);
     janela.fecha();
 
-    MarcaExportada(db_, chave);
+    MarcaExportada(db_, chave, estadoLido);
 }

@@ -32,7 +32,8 @@ struct ResultadoExportacao {
 // command line. In order: the warning about lots priced only in part (No ends it), the save
 // dialog (Cancel ends it), the progress window, the rebuild of the brand rows from the items'
 // brands, one more export counted in VERSAO_GERACAO, the file written whole beside the target
-// and renamed over it, the progress window closed, EXPORTADO = "S" and the success box.
+// and renamed over it, the progress window closed, EXPORTADO = "S" (only if the proposal is still
+// as read for the file; else kPropostaAlteradaNaExportacao) and the success box.
 // A failure from the rebuild on shows "Erro" and the message in an error box; the file at the
 // chosen path is then either the new one complete or whatever was there before.
 class ExportaProposta {

@@ -5,6 +5,7 @@
 #include "core/Erro.h"
 #include "core/Prompter.h"
 #include "data/ComandoSqlite.h"
+#include "data/EstadoProposta.h"
 #include "data/PastaDados.h"
 #include "data/Transacao.h"
 #include "interchange/EscritorReadequacao.h"
@@ -16,6 +17,7 @@
 #include "services/RegistroExportacao.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +25,11 @@ void marcaReadequacaoExportada(const QSqlDatabase& db, const ChaveProposta& chav
     ComandoSqlite c(db, "UPDATE LICITACAO SET READEQUA_EXPORTADA = 1 WHERE " + CondicaoChave("LICITACAO"));
     chave.liga(c);
     c.executa();
+}
+
+// A lot the entity asked to readjust: only those are answered.
+bool aReadequar(const LoteArmazenado& lote) {
+    return ArredondaDecimais(4, lote.vlrReadequa.value_or(0)) > 0;
 }
 
 // The window stays open from the counter until the file is in place or the export failed.
@@ -36,6 +43,8 @@ struct JanelaAberta {
 
 } // namespace
 
+const QString ExportaReadequacao::kNenhumLote = QStringLiteral("Nenhum lote a readequar.");
+
 ExportaReadequacao::ExportaReadequacao(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
                                        ProgressoExportacao& progresso)
     : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso),
@@ -46,6 +55,11 @@ ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, cons
     if (!existe.abre(chave))
         GeraErro(ExportaProposta::kPropostaAusente);
     ResultadoExportacao resultado;
+    const std::vector<LoteArmazenado>& lotes = existe.proposta().lotes;
+    if (std::none_of(lotes.begin(), lotes.end(), aReadequar)) {
+        prompter_.warning(kNenhumLote);
+        return resultado;
+    }
     if (!ConfereReadequacao(db_, chave, prompter_))
         return resultado;
 
@@ -59,30 +73,32 @@ ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, cons
 }
 
 void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& arquivo) {
+    RespostaReadequacao resposta;
+    QByteArray estadoLido;
     {
         JanelaAberta janela(progresso_);
         ContaExportacao(db_, chave);
+        // The answer and the fingerprint the marking checks come from one state of the database.
+        Transacao leitura(db_);
         ModeloProposta modelo(db_);
         if (!modelo.abre(chave))
             GeraErro(ExportaProposta::kPropostaAusente);
-        RespostaReadequacao resposta;
         resposta.cabecalho = modelo.cabecalho();
         resposta.fornecedor = modelo.proposta().fornecedor;
         const std::vector<LoteArmazenado>& lotes = modelo.proposta().lotes;
         const std::map<int, SomaLoteReadequacao> somas = SomasReadequacao(db_, chave);
         const std::vector<LinhaReadequacao> linhas = LinhasReadequacao(db_, chave);
+        estadoLido = EstadoProposta(db_, chave);
+        leitura.confirma();
         auto linha = linhas.begin();
-        // The new lot values in one write, stored before the file is made, as the answer reports them.
-        Transacao valores(db_);
         for (size_t l = 0; l < lotes.size(); ++l) {
-            if (ArredondaDecimais(4, lotes[l].vlrReadequa.value_or(0)) <= 0)
+            if (!aReadequar(lotes[l]))
                 continue;
             LoteResposta lote;
             lote.nroLote = lotes[l].nroLote;
             lote.totalLote = modelo.valoresLote(l).total;
             const auto soma = somas.find(lote.nroLote);
             lote.valorReadequado = ArredondaDecimais(4, soma == somas.end() ? 0 : soma->second.soma);
-            GravaValorLote(db_, chave, lote.nroLote, "LOT_VLR_READEQ_NEW", lote.valorReadequado);
             // Both in NRO_LOTE order: this lot's lines are the next ones.
             while (linha != linhas.end() && linha->nroLote < lote.nroLote)
                 ++linha;
@@ -90,11 +106,16 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
                 lote.produtos.push_back(*linha);
             resposta.lotes.push_back(std::move(lote));
         }
-        valores.confirma();
         GravaArquivoAtomico(arquivo,
                             EscreveRespostaReadequacao(resposta, cifra_, [this](int feitos, int total) {
                                 progresso_.posicao(feitos, total);
                             }));
     }
-    marcaReadequacaoExportada(db_, chave);
+    // The new lot values are stored only once the file that reports them is in place, together
+    // with the mark, so a failed write leaves no value that is in no file.
+    RegistraSeInalterada(db_, chave, estadoLido, [&] {
+        for (const LoteResposta& lote : resposta.lotes)
+            GravaValorLote(db_, chave, lote.nroLote, "LOT_VLR_READEQ_NEW", lote.valorReadequado);
+        marcaReadequacaoExportada(db_, chave);
+    });
 }

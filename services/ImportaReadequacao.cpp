@@ -11,6 +11,8 @@
 #include "services/ProgressoImportacao.h"
 
 #include <QFileInfo>
+#include <set>
+#include <tuple>
 
 const QString ImportaReadequacao::kPerguntaSubstituir = QStringLiteral(
     "Já existem registros referente a essa Readequação dos lotes deste processo. Aocontinuar os registros "
@@ -78,6 +80,18 @@ void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
     }
 }
 
+// One line per item and lot is all the table can hold: a request that repeats one is refused
+// whole before anything is asked or touched.
+void ConfereItensRepetidos(const std::vector<ItemReadequacao>& itens) {
+    std::set<std::tuple<int, int, qint64>> vistos;
+    for (const ItemReadequacao& item : itens)
+        if (!vistos.emplace(item.numLote, item.seq, item.codProduto).second)
+            GeraErro(QStringLiteral("o pedido traz mais de uma vez o item Seq. %1 (produto %2) do lote %3.")
+                         .arg(item.seq)
+                         .arg(item.codProduto)
+                         .arg(item.numLote));
+}
+
 } // namespace
 
 ImportaReadequacao::ImportaReadequacao(const QSqlDatabase& db, Prompter& prompter,
@@ -107,6 +121,7 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
             return resultado;
         }
         const std::vector<ItemReadequacao> itens = leitor.leItens();
+        ConfereItensRepetidos(itens);
 
         // Asked before the transaction starts, so that no lock is held while the user thinks.
         const bool substitui = ContaReadequacao(db_, *resultado.proposta) > 0;

@@ -15,6 +15,7 @@ ModeloProposta::ModeloProposta(const QSqlDatabase& db) : db_(db) {}
 
 bool ModeloProposta::abre(const ChaveProposta& chave) {
     atualizaItem_.reset();
+    desmarcaExportada_.reset();
     tipoFornecedor_.reset();
     proposta_ = CarregaProposta(db_, chave);
     itensDoLote_.clear();
@@ -190,11 +191,14 @@ void ModeloProposta::escreve(const ItemArmazenado& item, const EdicaoItem& edica
     atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
     atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
     atualiza.executa();
-    if (cabecalho().exportado != QLatin1String("N")) {
-        ComandoSqlite marca(db_, "UPDATE LICITACAO SET EXPORTADO = 'N' WHERE " + CondicaoChave("LICITACAO"));
-        cabecalho().chave.liga(marca);
-        marca.executa();
+    // Asked of the table, not of the header read when the proposal opened: another program may
+    // have exported it since, and a price saved after an export is not in that file.
+    if (!desmarcaExportada_) {
+        desmarcaExportada_.emplace(db_, "UPDATE LICITACAO SET EXPORTADO = 'N' WHERE " +
+                                            CondicaoChave("LICITACAO") + " AND EXPORTADO IS NOT 'N'");
+        cabecalho().chave.liga(*desmarcaExportada_);
     }
+    desmarcaExportada_->executa();
     if (transacao)
         transacao->confirma();
 }

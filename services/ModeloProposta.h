@@ -73,6 +73,7 @@ private:
     QSqlDatabase db_;
     // Prepared on the first save of the open proposal and kept: a sheet saves every item.
     std::optional<ComandoSqlite> atualizaItem_;
+    std::optional<ComandoSqlite> desmarcaExportada_;
     std::optional<LeituraTipoFornecedor> tipoFornecedor_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<std::vector<size_t>> itensDoLote_;

@@ -1,6 +1,8 @@
 #include "services/RegistroExportacao.h"
 
+#include "core/Erro.h"
 #include "data/ComandoSqlite.h"
+#include "data/EstadoProposta.h"
 #include "data/Transacao.h"
 
 namespace {
@@ -49,6 +51,17 @@ void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave) {
             chave);
 }
 
-void MarcaExportada(const QSqlDatabase& db, const ChaveProposta& chave) {
-    executa(db, "UPDATE LICITACAO SET EXPORTADO = 'S' WHERE " + CondicaoChave("LICITACAO"), chave);
+void RegistraSeInalterada(const QSqlDatabase& db, const ChaveProposta& chave, const QByteArray& estadoLido,
+                          const std::function<void()>& marca) {
+    Transacao transacao(db, Transacao::Inicio::ReservandoEscrita);
+    if (EstadoProposta(db, chave) != estadoLido)
+        GeraErro(kPropostaAlteradaNaExportacao);
+    marca();
+    transacao.confirma();
+}
+
+void MarcaExportada(const QSqlDatabase& db, const ChaveProposta& chave, const QByteArray& estadoLido) {
+    RegistraSeInalterada(db, chave, estadoLido, [&] {
+        executa(db, "UPDATE LICITACAO SET EXPORTADO = 'S' WHERE " + CondicaoChave("LICITACAO"), chave);
+    });
 }

@@ -2,7 +2,10 @@
 
 #include "data/ChaveProposta.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
+#include <QString>
+#include <functional>
 
 // What an export writes into the tables, each step on its own, in the order the export runs them.
 
@@ -16,5 +19,16 @@ void ReconstroiMarcas(const QSqlDatabase& db, const ChaveProposta& chave);
 // Counts one more export in VERSAO_GERACAO (1 when empty).
 void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave);
 
-// EXPORTADO = "S": only once the file is complete and in place.
-void MarcaExportada(const QSqlDatabase& db, const ChaveProposta& chave);
+// Refused when the proposal changed between reading it for the file and marking it.
+inline const QString kPropostaAlteradaNaExportacao =
+    QStringLiteral("A proposta foi alterada durante a exportação; exporte novamente.");
+
+// Runs `marca` (the export's bookkeeping, once its file is complete and in place) only when
+// the proposal is still as it was read for the file: `estadoLido` is EstadoProposta taken with
+// that read. Check and bookkeeping are one unit that holds the write lock, so no save slips in
+// between; a changed proposal raises Erro(kPropostaAlteradaNaExportacao) and nothing is written.
+void RegistraSeInalterada(const QSqlDatabase& db, const ChaveProposta& chave, const QByteArray& estadoLido,
+                          const std::function<void()>& marca);
+
+// EXPORTADO = "S", when the proposal is still as read for the file (RegistraSeInalterada).
+void MarcaExportada(const QSqlDatabase& db, const ChaveProposta& chave, const QByteArray& estadoLido);

@@ -74,9 +74,11 @@ QString ajudaGeral(const OpcoesComando& gerais) {
 QString ajudaComando(const Comando& c, const OpcoesComando& opcoes) {
     QString descricao = c.descricao() + QLatin1Char('.');
     descricao[0] = descricao[0].toUpper();
-    return opcoes.ajuda(c.sintaxe(), descricao,
-                        QStringLiteral("Opções gerais, antes do comando: --data-dir PASTA (veja ofertix-cli "
-                                       "--help)."));
+    QString rodape = c.observacao();
+    if (!rodape.isEmpty())
+        rodape += QStringLiteral("\n\n");
+    rodape += QStringLiteral("Opções gerais, antes do comando: --data-dir PASTA (veja ofertix-cli --help).");
+    return opcoes.ajuda(c.sintaxe(), descricao, rodape);
 }
 
 int usoInvalido(QTextStream& err, const QString& uso, const QString& mensagem) {
@@ -96,6 +98,9 @@ int executaComando(Comando& c, const QStringList& args, const QString& dataDir, 
         }
         ContextoCli ctx{opcoes, dataDir, out, err};
         return c.executa(ctx);
+    } catch (const IndicacaoAmbigua& e) {
+        err << "Erro: " << e.mensagem() << "\n";
+        return kUsoInvalido;
     } catch (const UsoInvalido& e) {
         return usoInvalido(err, ajudaComando(c, opcoes), e.mensagem());
     } catch (const OperacaoAbortada&) {

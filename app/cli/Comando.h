@@ -23,6 +23,13 @@ public:
     QString mensagem() const { return QString::fromStdString(what()); }
 };
 
+// Options that name more than one proposal or item: the message lists the candidates, each with
+// the options that name it alone; exit code 2, without the usage, which would only bury the list.
+class IndicacaoAmbigua : public UsoInvalido {
+public:
+    using UsoInvalido::UsoInvalido;
+};
+
 // Exit codes of ofertix-cli.
 enum CodigoSaida { kSucesso = 0, kFalha = 1, kUsoInvalido = 2 };
 
@@ -37,6 +44,8 @@ public:
     virtual QString descricao() const = 0;
     // The forms of the command, each as typed after "ofertix-cli " ("xml ARQUIVO").
     virtual QStringList sintaxe() const = 0;
+    // A paragraph the command's help shows after its options; empty for none.
+    virtual QString observacao() const { return {}; }
     // Declares the actions, arguments and options; called once, before executa.
     virtual void declara(OpcoesComando& opcoes) = 0;
     // Runs with the options parsed; returns the exit code.

@@ -4,6 +4,7 @@
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
+#include "app/cli/PropostaCli.h"
 #include "app/cli/RespostasCli.h"
 #include "core/Erro.h"
 #include "data/ConexaoBanco.h"
@@ -25,7 +26,7 @@ int ComandoImprimir::executa(ContextoCli& ctx) {
     const OpcoesComando& o = ctx.opcoes;
     if (!o.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
-    const ChaveProposta chave = LeChaveProposta(o);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(o);
     const QString arquivo = o.valor(QStringLiteral("pdf")).value_or(QString()).trimmed();
     if (arquivo.isEmpty())
         throw UsoInvalido(QStringLiteral("Informe o arquivo PDF com --pdf."));
@@ -33,7 +34,8 @@ int ComandoImprimir::executa(ContextoCli& ctx) {
     RespostasCli respostas;
     PrompterCli prompter(ctx.out, ctx.err, respostas);
     AbreBancoCli(ctx, prompter);
-    const PropostaImpressa proposta = VerificaImpressao(BancoOfertix(), chave);
+    const PropostaImpressa proposta =
+        VerificaImpressao(BancoOfertix(), EscolhePropostaCli(BancoOfertix(), indicacao));
     auto relatorio = CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem,
                                            !o.tem(QStringLiteral("sem-detalhe")),
                                            !o.tem(QStringLiteral("sem-cota-principal")));

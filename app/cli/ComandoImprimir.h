@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 
 // `imprimir PROPOSTA --pdf ARQUIVO`: writes the written proposal (the item or the lot report, as
 // the process is judged) as a PDF file with the page total on every page. Only an exported
@@ -12,9 +13,10 @@ public:
         return QStringLiteral("grava a proposta impressa em um arquivo PDF");
     }
     QStringList sintaxe() const override {
-        return {QStringLiteral("imprimir --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
-                               "--documento CPF/CNPJ --pdf ARQUIVO [--sem-detalhe] [--sem-cota-principal]")};
+        return {QStringLiteral("imprimir ") + kSintaxeIndicacaoProposta +
+                QStringLiteral(" --pdf ARQUIVO [--sem-detalhe] [--sem-cota-principal]")};
     }
+    QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 };

@@ -1,11 +1,13 @@
 #include "app/cli/ComandoPreco.h"
 
 #include "app/cli/BancoCli.h"
+#include "app/cli/ItemCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
 #include "core/Erro.h"
+#include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
 #include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
@@ -13,13 +15,15 @@
 
 namespace {
 
-const QString kSeq = QStringLiteral("seq");
-const QString kSubItem = QStringLiteral("sub-item");
 const QString kValor = QStringLiteral("valor");
 const QString kDesconto = QStringLiteral("desconto");
 const QString kSemValor = QStringLiteral("sem-valor");
 const QString kMarca = QStringLiteral("marca");
 const QString kGgrem = QStringLiteral("ggrem");
+
+// Above 100 the derived price would be negative and refused as such, which would not say what
+// is wrong with the discount typed.
+const QString kDescontoAcimaDeCem = QStringLiteral("O percentual de desconto não pode ser maior que 100.");
 
 // A number option, read in pt-BR ("1.234,56") or with a plain decimal point ("1234.56").
 std::optional<double> numero(const OpcoesComando& o, const QString& nome) {
@@ -33,16 +37,19 @@ std::optional<double> numero(const OpcoesComando& o, const QString& nome) {
     }
 }
 
+QString opcional(const std::optional<double>& v, const QString& padrao) {
+    return v ? FormataNumero(*v, padrao) : QStringLiteral("-");
+}
+
 } // namespace
 
 void ComandoPreco::declara(OpcoesComando& o) {
     DeclaraChaveProposta(o);
-    o.opcao(kSeq, QStringLiteral("número (SEQ) do item"), QStringLiteral("N"));
-    o.opcao(kSubItem, QStringLiteral("subitem do item, quando o processo os tem"), QStringLiteral("X"));
+    DeclaraIndicacaoItem(o);
     o.opcao(kValor, QStringLiteral("valor unitário (1.234,56 ou 1234.56)"), QStringLiteral("V"));
-    o.opcao(kDesconto, QStringLiteral("percentual de desconto (processos por maior desconto)"),
+    o.opcao(kDesconto, QStringLiteral("percentual de desconto, até 100 (processos por maior desconto)"),
             QStringLiteral("D"));
-    o.opcao(kSemValor, QStringLiteral("apaga o valor unitário do item"));
+    o.opcao(kSemValor, QStringLiteral("apaga o valor do item: o valor unitário e o percentual de desconto"));
     o.opcao(kMarca,
             QStringLiteral("marca cadastrada (uma marca que não está no cadastro deixa o item sem marca)"),
             QStringLiteral("M"));
@@ -51,11 +58,10 @@ void ComandoPreco::declara(OpcoesComando& o) {
 
 int ComandoPreco::executa(ContextoCli& ctx) {
     const OpcoesComando& o = ctx.opcoes;
-    const ChaveProposta chave = LeChaveProposta(o);
+    const IndicacaoProposta proposta = LeIndicacaoProposta(o);
     if (!o.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
-    if (!o.tem(kSeq))
-        throw UsoInvalido(QStringLiteral("Informe o item com --seq N."));
+    const IndicacaoItem indicacaoItem = LeIndicacaoItem(o);
     if (int(o.tem(kValor)) + int(o.tem(kDesconto)) + int(o.tem(kSemValor)) > 1)
         throw UsoInvalido(QStringLiteral("Use só uma de --valor, --desconto e --sem-valor."));
     if (!o.tem(kValor) && !o.tem(kDesconto) && !o.tem(kSemValor) && !o.tem(kMarca) && !o.tem(kGgrem))
@@ -63,38 +69,48 @@ int ComandoPreco::executa(ContextoCli& ctx) {
             QStringLiteral("Informe o que gravar: --valor, --desconto, --sem-valor, --marca ou --ggrem."));
     const std::optional<double> valor = o.tem(kValor) ? numero(o, kValor) : std::nullopt;
     const std::optional<double> desconto = o.tem(kDesconto) ? numero(o, kDesconto) : std::nullopt;
+    if (desconto && *desconto > 100)
+        GeraErro(kDescontoAcimaDeCem);
 
     PrompterCli prompter(ctx.out, ctx.err);
     AbreBancoCli(ctx, prompter);
     ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, chave);
-    const QString seqItem = o.valor(kSubItem).value_or(o.valor(kSeq).value_or(QString())).trimmed();
-    const std::optional<size_t> item = modelo.procuraItem(seqItem);
-    if (!item || QString::number(modelo.itens()[*item].seq) != o.valor(kSeq)->trimmed())
-        GeraErro(QStringLiteral("Item não encontrado nesta proposta: %1.").arg(seqItem));
+    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), proposta));
+    const size_t item = EscolheItemCli(modelo, indicacaoItem);
 
-    const CamposEditaveis editaveis = EdicaoPermitida(modelo.cabecalho(), modelo.itens()[*item]);
-    EdicaoItem e = modelo.edicao(*item);
-    if (o.tem(kValor) || o.tem(kSemValor)) {
+    const CamposEditaveis editaveis = EdicaoPermitida(modelo.cabecalho(), modelo.itens()[item]);
+    EdicaoItem e = modelo.edicao(item);
+    if (o.tem(kValor)) {
         if (!editaveis.preco)
             GeraErro(kPrecoNaoEditavel);
-        modelo.digitaPreco(*item, e, valor);
+        modelo.digitaPreco(item, e, valor);
     } else if (o.tem(kDesconto)) {
         if (!editaveis.desconto)
             GeraErro(kDescontoNaoEditavel);
-        modelo.digitaDesconto(*item, e, desconto);
+        modelo.digitaDesconto(item, e, desconto);
+    } else if (o.tem(kSemValor)) {
+        // Each value the item takes is emptied as if typed empty, so what it derives goes too.
+        if (editaveis.preco)
+            modelo.digitaPreco(item, e, std::nullopt);
+        if (editaveis.desconto)
+            modelo.digitaDesconto(item, e, std::nullopt);
     }
     if (o.tem(kMarca))
         e.marca = o.valor(kMarca)->trimmed();
     if (o.tem(kGgrem))
         e.codGgrem = o.valor(kGgrem)->trimmed();
-    modelo.grava(*item, e);
+    modelo.grava(item, e);
 
-    const ItemArmazenado& gravado = modelo.itens()[*item];
-    const ValoresItem v = modelo.valoresItem(*item);
-    ctx.out << "Item " << v.seqItem << " gravado: valor unitário "
-            << (gravado.vlrUnt ? ValorCli(gravado.vlrUnt->paraDouble()) : QStringLiteral("-")) << ", total "
-            << (v.total ? ValorCli(v.total->paraDouble()) : QStringLiteral("-")) << ", marca "
+    const ItemArmazenado& gravado = modelo.itens()[item];
+    const ValoresItem v = modelo.valoresItem(item);
+    ctx.out << "Item " << v.seqItem;
+    if (modelo.cabecalho().porLote())
+        ctx.out << " do lote " << gravado.nroLote.value_or(0);
+    ctx.out << " gravado: valor unitário "
+            << (gravado.vlrUnt ? ValorCli(gravado.vlrUnt->paraDouble()) : QStringLiteral("-"));
+    if (editaveis.desconto)
+        ctx.out << ", desconto " << opcional(gravado.itePercDesc, QStringLiteral("##0.00"));
+    ctx.out << ", total " << (v.total ? ValorCli(v.total->paraDouble()) : QStringLiteral("-")) << ", marca "
             << (gravado.marca.isEmpty() ? QStringLiteral("-") : gravado.marca) << ".\n";
     if (o.tem(kMarca) && !o.valor(kMarca)->trimmed().isEmpty() && gravado.marca.isEmpty())
         ctx.err << "Aviso: a marca " << o.valor(kMarca)->trimmed()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 
-// `preco PROPOSTA --seq N ...`: types the unit price, the discount, the brand or the GGREM code
-// of one item, through the same rules and messages as the entry screen.
+// `preco [PROPOSTA] [--lote N] --seq N ...`: types the unit price, the discount, the brand or the
+// GGREM code of one item, through the same rules and messages as the entry screen.
 class ComandoPreco : public Comando {
 public:
     QString nome() const override { return QStringLiteral("preco"); }
@@ -11,10 +12,18 @@ public:
         return QStringLiteral("grava o valor unitário, o desconto, a marca ou o código GGREM de um item");
     }
     QStringList sintaxe() const override {
-        return {QStringLiteral(
-            "preco --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO --documento "
-            "CPF/CNPJ --seq N [--sub-item X] [--valor V | --desconto D | --sem-valor] "
-            "[--marca M] [--ggrem G]")};
+        return {
+            QStringLiteral("preco ") + kSintaxeIndicacaoProposta +
+            QStringLiteral(" [--lote N] --seq N [--sub-item X] [--produto CODIGO] [--valor V | --desconto D "
+                           "| --sem-valor] [--marca M] [--ggrem G]")};
+    }
+    QString observacao() const override {
+        return kAjudaIndicacaoProposta +
+               QStringLiteral(
+                   "\n\nO item é indicado por --seq. Em um processo por lote a mesma Seq pode estar\n"
+                   "em mais de um lote: indique o lote com --lote (ou o produto com --produto);\n"
+                   "um item com subitens pede --sub-item. Opções que indicam mais de um item\n"
+                   "são recusadas, com a lista dos itens e das opções de cada um.");
     }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;

@@ -22,9 +22,11 @@ const QString kArquivo = QStringLiteral("o");
 
 void ComandoPrecos::declara(OpcoesComando& o) {
     o.acao(QStringLiteral("exportar"),
-           QStringLiteral("grava a planilha de preços da proposta em ARQUIVO.csv"));
+           QStringLiteral("grava a planilha da proposta em ARQUIVO.csv (com a coluna "
+                          "CodigoGGREM se o processo tem GGREM)"));
     o.acao(QStringLiteral("importar"),
-           QStringLiteral("lê ARQUIVO.csv e grava os preços alterados; uma linha recusada não grava nada"));
+           QStringLiteral("lê ARQUIVO.csv (UTF-8 ou Windows-1252) e grava o que mudou; "
+                          "uma linha recusada não grava nada"));
     o.argumento(QStringLiteral("ARQUIVO.csv"), QStringLiteral("a planilha a ler (importar)"));
     DeclaraChaveProposta(o);
     o.opcao(QStringList{kArquivo, QStringLiteral("arquivo")},
@@ -69,8 +71,10 @@ int ComandoPrecos::executa(ContextoCli& ctx) {
     if (!arquivo.open(QIODevice::ReadOnly))
         GeraErro(QStringLiteral("Não foi possível ler a planilha %1: %2")
                      .arg(QDir::toNativeSeparators(p[1]), arquivo.errorString()));
-    const int alterados = PlanilhaPrecos::importa(modelo, arquivo.readAll());
-    ctx.out << "Itens alterados: " << alterados
+    const PlanilhaPrecos::Importacao importacao = PlanilhaPrecos::importa(modelo, arquivo.readAll());
+    for (const QString& linha : importacao.informacoes)
+        ctx.out << linha << "\n";
+    ctx.out << "Itens alterados: " << importacao.alterados
             << ". Total da proposta: " << TotalCli(modelo.total().paraDouble()) << "\n";
     return kSucesso;
 }

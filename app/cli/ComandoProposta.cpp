@@ -2,18 +2,99 @@
 
 #include "app/cli/BancoCli.h"
 #include "app/cli/DocumentoCli.h"
+#include "app/cli/ItemCli.h"
 #include "app/cli/OpcoesComando.h"
-#include "app/cli/OpcoesProposta.h"
 #include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
-#include "core/FormataNumero.h"
+#include "app/cli/TabelaCli.h"
 #include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
+#include "services/RegrasEdicao.h"
 
 namespace {
 
-QString opcional(const std::optional<double>& v, const QString& padrao) {
-    return v ? FormataNumero(*v, padrao) : QStringLiteral("-");
+const QString kDetalhe = QStringLiteral("detalhe");
+const QString kJson = QStringLiteral("json");
+const QString kAcimaReferencia = QStringLiteral("Valor acima do valor de referência");
+
+CampoCli aviso(bool acimaReferencia) {
+    return {acimaReferencia ? kAcimaReferencia : QString(), acimaReferencia};
+}
+
+// The items grid, its hidden columns left out; the JSON adds what names each item in `preco`.
+// The columns read the proposal and the item values through pointers, copied into every column.
+ColunasCli<size_t> colunasItens(const ModeloProposta* m, const std::vector<ValoresItem>* calculados,
+                                bool detalhe) {
+    const ColunasVisiveis v = VisibilidadeColunas(m->cabecalho());
+    const auto item = [m](size_t i) -> const ItemArmazenado& { return m->itens()[i]; };
+    const auto valores = [calculados](size_t i) -> const ValoresItem& { return (*calculados)[i]; };
+    ColunasCli<size_t> c;
+    if (m->cabecalho().porLote())
+        c.push_back({"Lote", "lote", [=](size_t i) { return CampoInteiro(item(i).nroLote); }});
+    c.push_back({"Seq.", "seqItem", [=](size_t i) { return CampoTexto(valores(i).seqItem); }});
+    c.push_back({{}, "seq", [=](size_t i) { return CampoInteiro(item(i).seq); }});
+    c.push_back({{}, "subItem", [=](size_t i) { return CampoTexto(item(i).iteSubItem); }});
+    c.push_back({{}, "codigoProduto", [=](size_t i) { return CampoInteiro(item(i).codProduto); }});
+    c.push_back({{}, "opcoes", [=](size_t i) { return CampoArgumentos(OpcoesDoItem(*m, i)); }});
+    c.push_back({"Produto", "produto", [=](size_t i) { return CampoTexto(item(i).descProduto); }});
+    c.push_back({"Und. Medida", "unidade", [=](size_t i) { return CampoTexto(item(i).undDesc); }});
+    if (v.cota) {
+        c.push_back(
+            {"Tipo da Cota", "tipoCota", [=](size_t i) { return CampoTexto(valores(i).cota.descricao); }});
+        c.push_back({"Cota", "cota", [=](size_t i) { return CampoNumero(item(i).cotaProduto, "0.00%"); }});
+    }
+    c.push_back(
+        {"Qtde.", "quantidade", [=](size_t i) { return CampoNumero(item(i).qtde, "###,###,##0.0000"); }});
+    if (v.descontoItem)
+        c.push_back(
+            {"Tipo Prop.", "tipoProposta", [=](size_t i) { return CampoTexto(valores(i).tipoProp); }});
+    c.push_back({"Vlr. Unitário", "valorUnitario",
+                 [=](size_t i) { return CampoDinheiro(item(i).vlrUnt, "###,###,##0.0000"); }});
+    if (v.descontoItem)
+        c.push_back(
+            {"% Desconto", "desconto", [=](size_t i) { return CampoNumero(item(i).itePercDesc, "##0.00"); }});
+    c.push_back({"Total", "total",
+                 [=](size_t i) { return CampoDinheiro(valores(i).total, "###,###,###,##0.0000"); }});
+    if (v.referenciaItem) {
+        c.push_back({"Vlr. Referência", "valorReferencia",
+                     [=](size_t i) { return CampoNumero(item(i).ipVlrRef, "###,###,##0.0000"); }});
+        c.push_back({"Ref. Total", "referenciaTotal",
+                     [=](size_t i) { return CampoNumero(valores(i).referenciaTotal, "###,###,##0.0000"); }});
+    }
+    if (v.ggrem)
+        c.push_back({"Cód. GGREM", "codigoGgrem", [=](size_t i) { return CampoTexto(item(i).codGgrem); }});
+    c.push_back({"Marca", "marca", [=](size_t i) { return CampoTexto(item(i).marca); }});
+    if (detalhe)
+        c.push_back({"Descrição Detalhada", "descricaoDetalhada",
+                     [=](size_t i) { return CampoTexto(item(i).detProduto); }});
+    c.push_back({"Aviso", "acimaReferencia", [=](size_t i) { return aviso(valores(i).acimaReferencia); }});
+    return c;
+}
+
+ColunasCli<size_t> colunasLotes(const ModeloProposta* m) {
+    const ColunasVisiveis v = VisibilidadeColunas(m->cabecalho());
+    const auto lote = [m](size_t l) -> const LoteArmazenado& { return m->proposta().lotes[l]; };
+    const auto valores = [m](size_t l) -> const ValoresLote& { return m->valoresLote(l); };
+    ColunasCli<size_t> c;
+    c.push_back({"Nº do Lote", "lote", [=](size_t l) { return CampoInteiro(lote(l).nroLote); }});
+    c.push_back({"Descrição", "descricao", [=](size_t l) { return CampoTexto(lote(l).descLote); }});
+    c.push_back({"Total Lote", "total",
+                 [=](size_t l) { return CampoDinheiro(valores(l).total, "###,###,###,##0.00"); }});
+    if (v.descontoLote)
+        c.push_back(
+            {"Tipo Prop.", "tipoProposta", [=](size_t l) { return CampoTexto(valores(l).tipoProp); }});
+    if (v.referenciaLote)
+        c.push_back({"Vlr. Referência", "valorReferencia",
+                     [=](size_t l) { return CampoNumero(lote(l).vlrRef, "###,###,##0.0000"); }});
+    if (v.descontoLote)
+        c.push_back({"% Desconto", "desconto",
+                     [=](size_t l) { return CampoNumero(valores(l).desconto, "###,###,##0.00"); }});
+    if (v.cota)
+        c.push_back({"Tipo Cota", "tipoCota", [=](size_t l) { return CampoTexto(valores(l).tipoCota); }});
+    c.push_back({"Vlr Readequar", "valorReadequar",
+                 [=](size_t l) { return CampoNumero(lote(l).vlrReadequa, "###,###,##0.0000"); }});
+    c.push_back({"Aviso", "acimaReferencia", [=](size_t l) { return aviso(valores(l).acimaReferencia); }});
+    return c;
 }
 
 void mostraCabecalho(QTextStream& out, const PropostaArmazenada& p) {
@@ -26,60 +107,87 @@ void mostraCabecalho(QTextStream& out, const PropostaArmazenada& p) {
     if (p.fornecedor)
         out << ' ' << p.fornecedor->nome << " (" << p.fornecedor->tipoFornecedor << ')';
     out << "\n";
-    out << "Tipo: " << c.tipoLic << "\tExportada: " << (c.exportado == QLatin1String("S") ? "S" : "N")
+    out << "Objeto: " << CampoTexto(c.objetoLic).texto << "\n";
+    out << "Tipo: " << c.tipoLic << "\tExportada: " << CampoSimNao(c.exportado == QLatin1String("S")).texto
         << "\n";
+}
+
+QJsonObject cabecalhoJson(const PropostaArmazenada& p) {
+    const CabecalhoProposta& c = p.cabecalho;
+    QJsonObject fornecedor;
+    if (p.fornecedor) {
+        fornecedor.insert("nome", p.fornecedor->nome);
+        fornecedor.insert("tipo", p.fornecedor->tipoFornecedor);
+    }
+    return {
+        {"ano", QString::number(c.chave.ano)},
+        {"processo", c.chave.processo},
+        {"municipio", c.chave.municipio},
+        {"entidade", QString::number(c.chave.redGestora)},
+        {"documento", c.chave.cpfCnpj},
+        {"opcoes", CampoArgumentos(OpcoesDaProposta(c.chave)).json},
+        {"licitacao", c.numLic},
+        {"nomeEntidade", c.desGestora},
+        {"modalidade", c.modalidade},
+        {"julgamento", c.tipoJulgamento},
+        {"maiorDesconto", c.maiorDesconto()},
+        {"fornecedor", p.fornecedor ? QJsonValue(fornecedor) : QJsonValue::Null},
+        {"objeto", c.objetoLic},
+        {"tipo", c.tipoLic},
+        {"exportada", CampoSimNao(c.exportado == QLatin1String("S")).json},
+    };
+}
+
+std::vector<size_t> indices(size_t quantos) {
+    std::vector<size_t> v(quantos);
+    for (size_t i = 0; i < quantos; ++i)
+        v[i] = i;
+    return v;
 }
 
 } // namespace
 
 void ComandoProposta::declara(OpcoesComando& o) {
     DeclaraChaveProposta(o);
+    o.opcao(kDetalhe, QStringLiteral("mostra também a descrição detalhada de cada produto"));
+    o.opcao(kJson, QStringLiteral("escreve a proposta em JSON (UTF-8), para scripts e planilhas"));
 }
 
 int ComandoProposta::executa(ContextoCli& ctx) {
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(ctx.opcoes.posicionais().front()));
     PrompterCli prompter(ctx.out, ctx.err);
     AbreBancoCli(ctx, prompter);
     ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, chave);
-    mostraCabecalho(ctx.out, modelo.proposta());
+    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), indicacao));
 
+    std::vector<ValoresItem> valores;
+    for (size_t i = 0; i < modelo.itens().size(); ++i)
+        valores.push_back(modelo.valoresItem(i));
+    const ColunasCli<size_t> itens = colunasItens(&modelo, &valores, ctx.opcoes.tem(kDetalhe));
+    const std::vector<size_t> linhasItens = indices(modelo.itens().size());
     const bool porLote = modelo.cabecalho().porLote();
-    ctx.out
-        << "\n"
-        << (porLote ? "Lote\t" : "")
-        << "Seq.\tProduto\tUnidade\tQtde.\tVlr. Unitário\t% Desconto\tTotal\tVlr. Referência\tMarca\tAviso\n";
-    for (size_t i = 0; i < modelo.itens().size(); ++i) {
-        const ItemArmazenado& item = modelo.itens()[i];
-        const ValoresItem v = modelo.valoresItem(i);
+    const ColunasCli<size_t> lotes = colunasLotes(&modelo);
+    const std::vector<size_t> linhasLotes = indices(porLote ? modelo.proposta().lotes.size() : 0);
+    const CampoCli total = CampoDinheiro(modelo.total(), QStringLiteral("###,##0.00"));
+
+    if (ctx.opcoes.tem(kJson)) {
+        QJsonObject documento{{"proposta", cabecalhoJson(modelo.proposta())},
+                              {"itens", TabelaJson(itens, linhasItens)},
+                              {"total", total.json}};
         if (porLote)
-            ctx.out << item.nroLote.value_or(0) << '\t';
-        ctx.out << v.seqItem << '\t' << item.descProduto << '\t' << item.undDesc << '\t'
-                << opcional(item.qtde, QStringLiteral("###,###,##0.0000")) << '\t'
-                << (item.vlrUnt ? ValorCli(item.vlrUnt->paraDouble()) : QStringLiteral("-")) << '\t'
-                << opcional(item.itePercDesc, QStringLiteral("##0.00")) << '\t'
-                << (v.total ? ValorCli(v.total->paraDouble()) : QStringLiteral("-")) << '\t'
-                << opcional(item.ipVlrRef, QStringLiteral("###,###,##0.0000")) << '\t'
-                << (item.marca.isEmpty() ? QStringLiteral("-") : item.marca) << '\t'
-                << (v.acimaReferencia ? QStringLiteral("Valor acima do valor de referência") : QString())
-                << "\n";
+            documento.insert("lotes", TabelaJson(lotes, linhasLotes));
+        EscreveJson(ctx.out, documento);
+        return kSucesso;
     }
+    mostraCabecalho(ctx.out, modelo.proposta());
+    ctx.out << "\n";
+    EscreveTabelaCli(ctx.out, itens, linhasItens);
     if (porLote) {
-        ctx.out << "\nLote\tDescrição\tTotal Lote\tVlr. Referência\t% Desconto\tAviso\n";
-        for (size_t l = 0; l < modelo.proposta().lotes.size(); ++l) {
-            const LoteArmazenado& lote = modelo.proposta().lotes[l];
-            const ValoresLote& v = modelo.valoresLote(l);
-            ctx.out << lote.nroLote << '\t' << lote.descLote << '\t'
-                    << (v.total ? FormataNumero(v.total->paraDouble(), QStringLiteral("###,###,###,##0.00"))
-                                : QStringLiteral("-"))
-                    << '\t' << opcional(lote.vlrRef, QStringLiteral("###,###,##0.0000")) << '\t'
-                    << opcional(v.desconto, QStringLiteral("###,###,##0.00")) << '\t'
-                    << (v.acimaReferencia ? QStringLiteral("Valor acima do valor de referência") : QString())
-                    << "\n";
-        }
+        ctx.out << "\n";
+        EscreveTabelaCli(ctx.out, lotes, linhasLotes);
     }
-    ctx.out << "\nTotal: " << TotalCli(modelo.total().paraDouble()) << "\n";
+    ctx.out << "\nTotal: " << total.texto << "\n";
     return kSucesso;
 }

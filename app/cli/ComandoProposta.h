@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 
-// `proposta PROPOSTA`: the header, every item with its calculated values, the lots and the
-// proposal total, as the entry screen computes them.
+// `proposta [PROPOSTA] [--detalhe] [--json]`: the header, every item with its calculated values,
+// the lots and the proposal total, as the entry screen computes and shows them: the columns the
+// screen hides for this proposal are left out here too.
 class ComandoProposta : public Comando {
 public:
     QString nome() const override { return QStringLiteral("proposta"); }
@@ -11,8 +13,14 @@ public:
         return QStringLiteral("mostra uma proposta: cabeçalho, itens, lotes e total");
     }
     QStringList sintaxe() const override {
-        return {QStringLiteral("proposta --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
-                               "--documento CPF/CNPJ")};
+        return {QStringLiteral("proposta ") + kSintaxeIndicacaoProposta +
+                QStringLiteral(" [--detalhe] [--json]")};
+    }
+    QString observacao() const override {
+        return kAjudaIndicacaoProposta +
+               QStringLiteral(
+                   "\n\nAs colunas são as que a tela de digitação mostra para a proposta. Em JSON os "
+                   "números\nvêm como texto, com ponto e quatro casas decimais.");
     }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;

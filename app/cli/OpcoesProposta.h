@@ -2,10 +2,13 @@
 
 #include "data/ChaveProposta.h"
 
+#include <QStringList>
+#include <optional>
+
 class OpcoesComando;
 
-// A proposal on the command line is always named by five options, in every command that works
-// on one (proposta, preco, precos, exportar, imprimir, readequacao, ...):
+// A proposal on the command line is named by five options, in every command that works on one
+// (proposta, preco, precos, exportar, imprimir, readequacao, ...):
 //
 //   --ano ANO              year of the process (1 to 9999)
 //   --processo NUMERO      process number as the entity writes it; may hold "/" ("12/2024")
@@ -17,15 +20,45 @@ class OpcoesComando;
 //
 //     void ComandoPreco::declara(OpcoesComando& o) { DeclaraChaveProposta(o); ... }
 //     int ComandoPreco::executa(ContextoCli& ctx) {
-//         const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
-//         ...
+//         const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
+//         ... open the database, then EscolhePropostaCli (PropostaCli.h) ...
 //
-// The key is only read here; whether the proposal exists is for the command to check.
+// A command that reads them with LeIndicacaoProposta takes any of them that together name one
+// stored proposal; LeChaveProposta still asks for all five, for a command that needs the key
+// before the database is open.
 
 // Declares the five options, with their help lines.
 void DeclaraChaveProposta(OpcoesComando& opcoes);
 
-// Reads the five options into a key: every one is required. A missing or malformed one is bad
-// usage (UsoInvalido) with a Portuguese message naming the option. The document is kept as the
-// tables store it (DocumentoDigitado); the process number and municipality are trimmed.
+// The options of the five that were given, each read and normalized as the key is stored: the
+// process number and municipality trimmed, the document as the tables keep it (DocumentoDigitado).
+struct IndicacaoProposta {
+    std::optional<int> ano;
+    std::optional<QString> processo;
+    std::optional<QString> municipio;
+    std::optional<int> redGestora;
+    std::optional<QString> cpfCnpj;
+
+    // Every option given holds the key's value, compared as the key's statements compare it.
+    bool indica(const ChaveProposta& chave) const;
+    bool vazia() const { return !ano && !processo && !municipio && !redGestora && !cpfCnpj; }
+};
+
+// Reads the options given; a malformed one (or one given empty) is bad usage (UsoInvalido) with a
+// Portuguese message naming the option.
+IndicacaoProposta LeIndicacaoProposta(const OpcoesComando& opcoes);
+
+// Reads the five options into a key: every one is required, a missing one is bad usage.
 ChaveProposta LeChaveProposta(const OpcoesComando& opcoes);
+
+// The five options that name `chave`, as the arguments of a command ("--ano", "2024", ...).
+QStringList OpcoesDaProposta(const ChaveProposta& chave);
+
+// Arguments as one line a shell reads back into the same words: a word with a character the
+// shell would take apart is single-quoted.
+QString LinhaDeComando(const QStringList& argumentos);
+
+// For the help of a command that reads them with LeIndicacaoProposta: the options as its usage
+// shows them, and the paragraph that says how few of them are enough.
+extern const QString kSintaxeIndicacaoProposta;
+extern const QString kAjudaIndicacaoProposta;

@@ -1,9 +1,29 @@
 #include "app/cli/PropostaCli.h"
 
+#include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
+#include "data/CarregaProposta.h"
 #include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
+
+ChaveProposta EscolhePropostaCli(const QSqlDatabase& db, const IndicacaoProposta& indicacao) {
+    std::vector<ChaveProposta> candidatas;
+    for (const CabecalhoProposta& c : ListaPropostas(db))
+        if (indicacao.indica(c.chave))
+            candidatas.push_back(c.chave);
+    if (candidatas.empty())
+        GeraErro(ExportaProposta::kPropostaAusente);
+    if (candidatas.size() == 1)
+        return candidatas.front();
+    QString mensagem = indicacao.vazia()
+                           ? QStringLiteral("Há mais de uma proposta gravada; indique qual com as opções:")
+                           : QStringLiteral("Mais de uma proposta tem as opções dadas; indique qual:");
+    for (const ChaveProposta& chave : candidatas)
+        mensagem += QStringLiteral("\n  ") + LinhaDeComando(OpcoesDaProposta(chave));
+    throw IndicacaoAmbigua(mensagem);
+}
 
 void AbrePropostaCli(ModeloProposta& modelo, const ChaveProposta& chave) {
     if (!modelo.abre(chave))

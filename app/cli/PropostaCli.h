@@ -2,10 +2,17 @@
 
 #include "data/ChaveProposta.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 class ModeloProposta;
 struct CabecalhoProposta;
+struct IndicacaoProposta;
+
+// The stored proposal that the options given name. None is refused with "Proposta não
+// encontrada."; more than one (or none given while several are stored) is IndicacaoAmbigua,
+// listing each candidate with the options that name it.
+ChaveProposta EscolhePropostaCli(const QSqlDatabase& db, const IndicacaoProposta& indicacao);
 
 // Opens the proposal named on the command line in the proposal model; a proposal that is not in
 // the database is refused with "Proposta não encontrada.".

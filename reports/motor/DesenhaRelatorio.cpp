@@ -1,13 +1,14 @@
 #include "reports/motor/DesenhaRelatorio.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/Erro.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -104,13 +105,10 @@ void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int in
 void GravaPdf(const DocumentoRelatorio& documento, const QString& caminho, const MetadadosPdf& metadados) {
     if (documento.quantidadePaginas() == 0)
         GeraErro(QStringLiteral("O relatório não possui páginas."));
-    QSaveFile arquivo(caminho);
-    const auto falha = [&](const QString& motivo) {
-        arquivo.cancelWriting();
-        GeraErro(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, motivo));
-    };
-    if (!arquivo.open(QIODevice::WriteOnly))
-        falha(arquivo.errorString());
+    // Made in memory and written whole, so a full disk or a failure halfway leaves the older file.
+    QByteArray conteudo;
+    QBuffer arquivo(&conteudo);
+    arquivo.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&arquivo);
         pdf.setResolution(kResolucaoPdf);
@@ -121,15 +119,13 @@ void GravaPdf(const DocumentoRelatorio& documento, const QString& caminho, const
             pdf.setDocumentXmpMetadata(metadadosXmp(metadados));
         QPainter pintor;
         if (!pintor.begin(&pdf))
-            falha(QStringLiteral("falha ao iniciar o documento"));
+            GeraErro(QStringLiteral("Não foi possível gravar o arquivo %1: falha ao iniciar o documento")
+                         .arg(caminho));
         desenhaIntervalo(pintor, pdf, documento, 0, documento.quantidadePaginas() - 1, kResolucaoPdf / 25.4);
         pintor.end();
     }
-    if (arquivo.error() != QFileDevice::NoError)
-        falha(arquivo.errorString());
-    if (!arquivo.commit())
-        GeraErro(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    arquivo.close();
+    GravaArquivoAtomico(caminho, conteudo);
 }
 
 void ImprimeRelatorio(const DocumentoRelatorio& documento, QPrinter& impressora) {

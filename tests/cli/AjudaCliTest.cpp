@@ -85,6 +85,28 @@ TEST(AjudaCli, EveryCommandHasItsHelpOnTheOutput) {
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
+TEST(AjudaCli, TheWaysToNameAProposalAndAnItemAreDocumented) {
+    struct Caso {
+        const char* comando;
+        QStringList trechos;
+    } casos[] = {
+        {"preco",
+         {"  --lote N  ", "  --seq N  ", "  --sub-item X  ", "  --produto CODIGO  ",
+          "[--ano ANO] [--processo NUMERO]", "bastam as que a distinguem das outras propostas",
+          "indique o lote com --lote"}},
+        {"proposta", {"  --detalhe  ", "  --json  ", "bastam as que a distinguem", "quatro casas decimais"}},
+        {"imprimir", {"[--documento CPF/CNPJ] --pdf ARQUIVO", "bastam as que a distinguem"}},
+        {"listar", {"Uso: ofertix-cli listar [--json]", "  --json  "}},
+    };
+    for (const Caso& c : casos) {
+        const SaidaCli s = RodaCli({"ajuda", c.comando});
+        EXPECT_EQ(s.codigo, 0);
+        for (const QString& t : c.trechos)
+            EXPECT_TRUE(s.out.contains(t)) << c.comando << ": " << t.toStdString() << "\n"
+                                           << s.out.toStdString();
+    }
+}
+
 // Every bad usage ends with exit code 2, the command's usage on the error stream and one error line;
 // nothing is written and nothing goes to the output.
 TEST(AjudaCli, BadUsageShowsTheUsageOnTheErrorStream) {
@@ -161,6 +183,13 @@ TEST(AjudaCli, BadUsageShowsTheUsageOnTheErrorStream) {
         {{"restaurar", "a.xml", "--marcas"}, "Uso: ofertix-cli restaurar", "Opção desconhecida: --marcas"},
         {{"verificar", "x"}, "Uso: ofertix-cli verificar", "O comando verificar não recebe argumentos."},
         {{"verificar", "--sim"}, "Uso: ofertix-cli verificar", "Opção desconhecida: --sim"},
+        {{"preco", "--seq", "x", "--valor", "1"},
+         "Uso: ofertix-cli preco",
+         "Valor inválido para --seq: x (use um número inteiro)."},
+        {{"preco", "--lote", "1", "--valor", "1"}, "Uso: ofertix-cli preco", "Informe o item com --seq N."},
+        {{"proposta", "--ano", " "}, "Uso: ofertix-cli proposta", "Informe um valor em --ano."},
+        {{"proposta", "--json", "x"}, "Uso: ofertix-cli proposta", "Argumento inesperado: x"},
+        {{"listar", "--json", "x"}, "Uso: ofertix-cli listar", "O comando listar não recebe argumentos: x"},
         {{"xml"}, "Uso: ofertix-cli xml ARQUIVO", "Informe um arquivo XML."},
         {{"xml", "a.xml", "b.xml"}, "Uso: ofertix-cli xml", "Informe um arquivo XML."},
     };
@@ -199,24 +228,15 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         {{"ofertix-cli", "--data-dir", "/tmp", "importar", "--sem"}, "--sem-marcas"},
         {{"ofertix-cli", "marca", "remover", "X", "--"}, "--sim --nao --help"},
         {{"ofertix-cli", "ajuda", "m"}, "marca"},
+        {{"ofertix-cli", "preco", "--l"}, "--lote"},
+        {{"ofertix-cli", "preco", "--p"}, "--processo --produto"},
+        {{"ofertix-cli", "proposta", "-"},
+         "--ano --processo --municipio --entidade --documento --detalhe --json --help"},
+        {{"ofertix-cli", "listar", "-"}, "--json --help"},
         {{"ofertix-cli", "exportar", "-"},
          "--ano --processo --municipio --entidade --documento --arquivo --sim --nao --help"},
     };
     for (const Caso& c : casos) {
-        QProcess bash;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", QStringLiteral(OFERTIX_BINARY_DIR "/app:") + env.value("PATH"));
-        bash.setProcessEnvironment(env);
-        QStringList palavras;
-        for (const QString& p : c.palavras)
-            palavras << "'" + p + "'";
-        bash.start("bash", {"-c", QStringLiteral("source '" OFERTIX_SOURCE_DIR "/app/ofertix-cli.bash'; "
-                                                 "COMP_WORDS=(%1); COMP_CWORD=%2; _ofertix_cli; "
-                                                 "echo \"${COMPREPLY[*]}\"")
-                                      .arg(palavras.join(' '))
-                                      .arg(c.palavras.size() - 1)});
-        ASSERT_TRUE(bash.waitForFinished(20000));
-        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), QString::fromUtf8(c.oferta))
-            << c.palavras.join(' ').toStdString() << bash.readAllStandardError().toStdString();
+        EXPECT_EQ(CompletaCli(c.palavras), QString::fromUtf8(c.oferta)) << c.palavras.join(' ').toStdString();
     }
 }

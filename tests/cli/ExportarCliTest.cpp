@@ -4,12 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
-const QStringList kProposta{"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
-                            "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
 const QString kNomePadrao = QStringLiteral("Prop15-2024-2024vOFTX1.00.33.xml");
 
 class ExportarCliTest : public ::testing::Test {
@@ -27,12 +24,7 @@ protected:
     }
     // Prices the items straight in the database file, as the proposal screen would have saved them.
     void precifica(const QString& condicao) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QDir(dados.path()).filePath("ofertix.db").toUtf8().constData(), &db),
-                  SQLITE_OK);
-        const QByteArray sql = ("UPDATE LIC_PRODUTO SET VLR_UNT = 2.5 WHERE " + condicao).toUtf8();
-        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5 WHERE " + condicao);
     }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }

@@ -1,5 +1,7 @@
 #include "RodaCli.h"
 
+#include "support/banco/BancoTeste.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,8 +9,6 @@
 namespace {
 
 const QString kProcesso = QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml");
-const QStringList kProposta = {"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
-                               "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
 
 QByteArray bytes(const QString& arquivo) {
     QFile f(arquivo);
@@ -27,6 +27,19 @@ protected:
     SaidaCli roda(const QStringList& args) { return RodaCli(pasta.path(), args); }
     QString valor(const QString& sql) const { return ValorNoBanco(pasta.path(), sql); }
     QString banco() const { return pasta.filePath("ofertix.db"); }
+
+    // The proposal's price sheet, exported into the data folder.
+    QString exportaPlanilha() {
+        const QString planilha = pasta.filePath("precos.csv");
+        EXPECT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha}).codigo,
+                  0);
+        return planilha;
+    }
+    static void grava(const QString& arquivo, const QByteArray& texto) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
 
     QTemporaryDir pasta;
 };
@@ -77,20 +90,16 @@ TEST_F(PrecoCliTest, AboveTheReferenceIsAWarningAndTheSaveStands) {
 }
 
 TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
-    const QString planilha = pasta.filePath("precos.csv");
-    ASSERT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha}).codigo, 0);
+    const QString planilha = exportaPlanilha();
     QByteArray texto = bytes(planilha);
     ASSERT_TRUE(texto.startsWith("\xEF\xBB\xBF"
                                  "Seq;SubItem;CodigoProduto;Produto;Unidade;Qtde;ValorReferencia;"
-                                 "ValorUnitario;Desconto;Marca\r\n"));
+                                 "ValorUnitario;Desconto;Marca;CodigoGGREM\r\n"));
     texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;1,25;;");
     ASSERT_TRUE(texto.contains("1,25"));
     texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;0;;");
     ASSERT_TRUE(texto.contains("4;0;0;;"));
-    QFile f(planilha);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-    f.close();
+    grava(planilha, texto);
 
     const QByteArray antes = bytes(banco());
     SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
@@ -99,9 +108,7 @@ TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
     EXPECT_EQ(bytes(banco()), antes);
 
     texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;0;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;2;;");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-    f.close();
+    grava(planilha, texto);
     s = roda(QStringList{"precos", "importar", planilha} + kProposta);
     EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
     EXPECT_EQ(s.out, "Itens alterados: 2. Total da proposta: 21,13\n");
@@ -112,12 +119,92 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
     ASSERT_EQ(roda(QStringList{"preco"} + kProposta + QStringList{"--seq", "1", "--valor", "2"}).codigo, 0);
     const SaidaCli s = roda({"listar"});
     EXPECT_EQ(s.codigo, 0);
-    EXPECT_EQ(s.out,
-              QString::fromUtf8("Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tExportada\tTotal\n"
-                                "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
-                                "12.345.678/0001-95 FORNECEDOR A\tITEM\tN\t21,00\n"));
+    EXPECT_EQ(s.out, QString::fromUtf8(
+                         "Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tExportada\tTotal\tOpções\n"
+                         "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
+                         "12.345.678/0001-95 FORNECEDOR A\tITEM\tN\t21,00\t--ano 2024 --processo 15/2024 "
+                         "--municipio 4205407 --entidade 3 --documento 12345678000195\n"));
     EXPECT_EQ(roda(QStringList{"proposta", "--ano", "2023", "--processo", "1", "--municipio", "1",
                                "--entidade", "1", "--documento", "1"})
                   .err,
               QString::fromUtf8("Erro: Proposta não encontrada.\n"));
+}
+
+<<<<<<< HEAD
+TEST_F(PrecoCliTest, WindowsSheetIsReadAndSaidSo) {
+    const QString planilha = exportaPlanilha();
+    QByteArray texto = bytes(planilha).mid(3);
+    // What a spreadsheet program on Windows saves: the code page's bytes, no byte-order mark.
+    texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO \xC7;UNIDADE;10,5;1,5;1,25;;");
+    ASSERT_TRUE(texto.contains("1,25"));
+    grava(planilha, texto);
+
+    const SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out,
+              "A planilha foi lida como Windows-1252.\nItens alterados: 1. Total da proposta: 13,13\n");
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), "1.25");
+}
+
+TEST_F(PrecoCliTest, HelpNamesTheGgremColumnAndTheEncodings) {
+    const SaidaCli s = roda({"precos", "--help"});
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_TRUE(s.out.contains("CodigoGGREM")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("Windows-1252")) << s.out.toStdString();
+=======
+// A process judged by the largest discount: item 1 is offered as a discount (its price is derived),
+// item 2 takes either and derives the other.
+TEST(PrecoDescontoCli, DiscountItemsAreClearedAndADiscountAbove100IsRefused) {
+    QTemporaryDir pasta;
+    const auto roda = [&](const QStringList& args) {
+        return RodaCli(pasta.path(), QStringList{"preco"} + kProposta + args);
+    };
+    const auto valores = [&](int seq) {
+        return ValorNoBanco(pasta.path(),
+                            QStringLiteral("SELECT COALESCE(VLR_UNT, '-') || ' ' || "
+                                           "COALESCE(ITE_PERC_DESC, '-') FROM LIC_PRODUTO WHERE SEQ = %1")
+                                .arg(seq));
+    };
+    ASSERT_EQ(RodaCli(pasta.path(), kCadastroFornecedorA).codigo, 0);
+    const QString processo = CopiaAlterada(kProcesso, pasta.filePath("desconto.xml"),
+                                           {{"<MaiorDesconto>0<", "<MaiorDesconto>1<"}});
+    ASSERT_EQ(
+        RodaCli(pasta.path(), {"importar", processo, "--fornecedor", "FORNECEDOR A", "--sem-marcas"}).codigo,
+        0);
+    const struct {
+        int seq;
+        QStringList args;
+        int codigo;
+        const char* impresso; // the output's first line, or the error
+        const char* valores;  // VLR_UNT and ITE_PERC_DESC afterwards
+    } casos[] = {
+        {1,
+         {"--desconto", "10"},
+         0,
+         "Item 1 gravado: valor unitário 2,4750, desconto 10,00, total 25,9875",
+         "2.475 10"},
+        {1,
+         {"--desconto", "100,01"},
+         1,
+         "Erro: O percentual de desconto não pode ser maior que 100.\n",
+         "2.475 10"},
+        {1, {"--valor", "2"}, 1, "Erro: O valor unitário deste item não pode ser digitado", "2.475 10"},
+        {1, {"--sem-valor"}, 0, "Item 1 gravado: valor unitário -, desconto -, total -, marca -.", "- -"},
+        {2,
+         {"--valor", "1"},
+         0,
+         "Item 2 gravado: valor unitário 1,0000, desconto 33,34, total 10,5000",
+         "1.0 33.34"},
+        {2, {"--sem-valor"}, 0, "Item 2 gravado: valor unitário -, desconto -, total -, marca -.", "- -"},
+    };
+    for (const auto& c : casos) {
+        const SaidaCli s = roda(QStringList{"--seq", QString::number(c.seq)} + c.args);
+        const std::string onde = c.args.join(' ').toStdString();
+        EXPECT_EQ(s.codigo, c.codigo) << onde << s.err.toStdString();
+        EXPECT_TRUE((c.codigo == 0 ? s.out : s.err).startsWith(QString::fromUtf8(c.impresso)))
+            << onde << "\n"
+            << s.out.toStdString() << s.err.toStdString();
+        EXPECT_EQ(valores(c.seq), QString::fromUtf8(c.valores)) << onde;
+    }
+>>>>>>> cli
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-const QStringList kProposta{"--ano",   "2024",       "--processo", "15/2024",     "--municipio",
-                            "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
-
 class ReadequacaoCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,22 +22,7 @@ protected:
         documento = valor("SELECT CPF_CNPJ FROM LICITACAO");
     }
 
-    // A request for lot 3 (value 100) with its item 4, 2 units.
-    QString pedido() {
-        const QString nome = QDir(saida.path()).filePath("pedido.xml");
-        QFile f(nome);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(
-            ("<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32</vAPPMin>"
-             "<AnoProcesso>2024</AnoProcesso><NumProcesso>15/2024</NumProcesso><Municipio>4205407</Municipio>"
-             "<CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE</TipoXML><DocFornecedor>" +
-             documento +
-             "</DocFornecedor></DadosGerais><DadosLote><Lote><NumLote>3</NumLote><ValorLote>100</ValorLote>"
-             "<ProdutosLote><Produto><Seq>4</Seq><CodigoProd>2004</CodigoProd><QuantidadeTotal>2"
-             "</QuantidadeTotal></Produto></ProdutosLote></Lote></DadosLote></ReadequacaoValorLote>")
-                .toLatin1());
-        return nome;
-    }
+    QString pedido() { return EscrevePedidoReadequacao(saida.path(), documento); }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }
     SaidaCli readequacao(const QString& acao, const QStringList& extras = {}) {

@@ -1,6 +1,8 @@
 #include "RodaCli.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,4 +20,59 @@ QString ValorNoBanco(const QString& pasta, const QString& sql) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return v;
+}
+
+void ExecutaNoBanco(const QString& pasta, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(pasta).filePath("ofertix.db").toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento) {
+    const QString nome = QDir(pasta).filePath("pedido.xml");
+    QFile f(nome);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32</vAPPMin>"
+             "<AnoProcesso>2024</AnoProcesso><NumProcesso>15/2024</NumProcesso><Municipio>4205407</Municipio>"
+             "<CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE</TipoXML><DocFornecedor>" +
+             documento +
+             "</DocFornecedor></DadosGerais><DadosLote><Lote><NumLote>3</NumLote><ValorLote>100</ValorLote>"
+             "<ProdutosLote><Produto><Seq>4</Seq><CodigoProd>2004</CodigoProd><QuantidadeTotal>2"
+             "</QuantidadeTotal></Produto></ProdutosLote></Lote></DadosLote></ReadequacaoValorLote>")
+                .toLatin1());
+    return nome;
+}
+
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas) {
+    QFile entrada(origem);
+    EXPECT_TRUE(entrada.open(QIODevice::ReadOnly)) << origem.toStdString();
+    QByteArray texto = entrada.readAll();
+    for (const auto& [de, para] : trocas) {
+        EXPECT_TRUE(texto.contains(de)) << de.toStdString();
+        texto.replace(de, para);
+    }
+    QFile saida(destino);
+    EXPECT_TRUE(saida.open(QIODevice::WriteOnly)) << destino.toStdString();
+    saida.write(texto);
+    return destino;
+}
+
+QString CompletaCli(const QStringList& palavras) {
+    QProcess bash;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", QStringLiteral(OFERTIX_BINARY_DIR "/app:") + env.value("PATH"));
+    bash.setProcessEnvironment(env);
+    QStringList citadas;
+    for (QString p : palavras)
+        citadas << "'" + p.replace("'", "'\\''") + "'";
+    bash.start("bash", {"-c", QStringLiteral("source '" OFERTIX_SOURCE_DIR "/app/ofertix-cli.bash'; "
+                                             "COMP_WORDS=(%1); COMP_CWORD=%2; _ofertix_cli; "
+                                             "echo \"${COMPREPLY[*]}\"")
+                                  .arg(citadas.join(' '))
+                                  .arg(palavras.size() - 1)});
+    EXPECT_TRUE(bash.waitForFinished(20000));
+    EXPECT_EQ(bash.readAllStandardError(), QByteArray()) << palavras.join(' ').toStdString();
+    return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
 }

@@ -2,6 +2,9 @@
 
 #include "app/cli/Cli.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -32,6 +35,27 @@ inline SaidaCli RodaCli(const QString& pasta, const QStringList& args) {
 inline const QStringList kCadastroFornecedorA{
     "fornecedor", "adicionar", "--documento", "12.345.678/0001-95", "--nome", "Fornecedor A", "--tipo", "ME"};
 
+// The options that name the supplier's proposal for the fixture processes (process 15/2024).
+inline const QStringList kProposta{
+    "--ano",   "2024",       "--processo", "15/2024",     "--municipio",
+    "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
+
 // One value read straight from the database file of the data folder `pasta`, to check what a
 // command wrote (or that it wrote nothing); empty when the query gives no row.
 QString ValorNoBanco(const QString& pasta, const QString& sql);
+
+// Runs `sql` straight on the database file of the data folder `pasta`, as another program would.
+void ExecutaNoBanco(const QString& pasta, const QString& sql);
+
+// Writes into the folder `pasta` a readjustment request for proposal 15/2024 of the supplier
+// `documento` (process processo_lote.xml): lot 3, value 100, with its item 4, 2 units. Returns its path.
+QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento);
+
+// A copy of the fixture `origem` written as `destino`, with each text of `trocas` replaced (each
+// must be found); for a process that differs from a fixture by a few fields.
+using TrocasTexto = QList<QPair<QByteArray, QByteArray>>;
+QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas);
+
+// What the bash completion file offers for `palavras` as typed, the last one being completed,
+// with the built ofertix-cli first on the PATH: COMPREPLY's words joined by spaces.
+QString CompletaCli(const QStringList& palavras);

@@ -52,3 +52,72 @@ TEST(NumeroDigitado, BrazilianAndPlainDecimalPoint) {
         }
     }
 }
+
+TEST(Csv, CountsLinesAsATextEditorShowsThem) {
+    const struct {
+        QString texto;
+        std::vector<int> linhas;
+    } casos[] = {
+        {"a\rb;\"um\rdois\rtres\"\rc\r", {1, 2, 5}},
+        {"a\r\nb;\"um\r\ndois\"\r\n\r\nc", {1, 2, 5}},
+        {"a\nb;\"um\ndois\ntres\"\nc\n", {1, 2, 5}},
+        {"a\r\"x\n\r\ny\ry\"\r\rc", {1, 2, 7}},
+    };
+    for (const auto& c : casos) {
+        std::vector<int> linhas;
+        for (const RegistroCsv& r : LeCsv(c.texto))
+            linhas.push_back(r.linha);
+        EXPECT_EQ(linhas, c.linhas) << c.texto.toStdString();
+    }
+    // The line breaks stay in the field as they were.
+    EXPECT_EQ(LeCsv("\"um\rdois\r\ntres\"")[0].campos, QStringList{"um\rdois\r\ntres"});
+}
+
+TEST(Csv, TextsThatWouldRunAsFormulasAreWrittenAsTextAndReadBackExactly) {
+    const struct {
+        QString texto, campo;
+    } casos[] = {
+        {"=1+2*3", "\"'=1+2*3\""},
+        {"+55 48", "\"'+55 48\""},
+        {"-A", "\"'-A\""},
+        {"@SOMA(A1)", "\"'@SOMA(A1)\""},
+        {"\tTAB", "\"'\tTAB\""},
+        {"'=A", "\"''=A\""},
+        {"=A;B", "\"'=A;B\""},
+        {"'A", "\"'A\""},
+        {"A=B", "A=B"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        const QString campo = CampoCsv(ProtegeTextoCsv(c.texto));
+        EXPECT_EQ(campo, c.campo) << c.texto.toStdString();
+        const std::vector<RegistroCsv> lido = LeCsv(LinhaCsv({ProtegeTextoCsv(c.texto), "x"}));
+        ASSERT_EQ(lido.size(), 1u);
+        EXPECT_EQ(TextoDeCampoCsv(lido[0].campos[0]), c.texto) << c.texto.toStdString();
+    }
+    // A sheet typed by hand: the mark comes off only before a formula character.
+    EXPECT_EQ(TextoDeCampoCsv("'=A"), "=A");
+    EXPECT_EQ(TextoDeCampoCsv("'ABC"), "'ABC");
+}
+
+TEST(Csv, NumberWhoseDotsCouldBeThousandsIsAmbiguous) {
+    const struct {
+        const char* texto;
+        std::optional<double> valor;
+    } aceitos[] = {{"12.5", 12.5}, {"1.234,5", 1234.5},    {"1234.00", 1234}, {"1.2345", 1.2345},
+                   {"0.50", 0.5},  {"1234,567", 1234.567}, {" 7 ", 7},        {"", std::nullopt}};
+    for (const auto& c : aceitos)
+        EXPECT_EQ(LeNumeroCsv(c.texto), c.valor) << c.texto;
+    for (const char* ambiguo : {"1.234", " 1.234 ", "-1.234", "12.500", "1.234.567", "1234.567"}) {
+        try {
+            LeNumeroCsv(ambiguo);
+            ADD_FAILURE() << ambiguo;
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains("use 1.234,00 ou 1234.00")) << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("'%1'").arg(QString(ambiguo).trimmed())))
+                << e.mensagem().toStdString();
+        }
+    }
+    // Anything else keeps the typed-number refusal.
+    EXPECT_THROW(LeNumeroCsv("1,2,3"), Erro);
+}

@@ -148,3 +148,35 @@ TEST(LeitorReadequacao, CutsTextsToTheirWidths) {
     EXPECT_EQ(a.itens[0].descLote, QString(60, 'L'));
     EXPECT_EQ(a.itens[0].siglaUnidMedida, "ABCDEFG");
 }
+
+TEST(LeitorReadequacao, NumbersTheColumnsCannotHoldRefuseTheFileNamingTheElement) {
+    struct Limite {
+        const char* nome;
+        std::string texto;
+        const char* mensagem; // empty: accepted
+    };
+    const Limite casos[] = {
+        {"quantidade enorme", pedido("", "<QuantidadeTotal>1e308</QuantidadeTotal>"),
+         "O valor do elemento QuantidadeTotal (1e308) passa do limite de 99.999.999.999,9999."},
+        {"quantidade de 12 dígitos", pedido("", "<QuantidadeTotal>100000000000</QuantidadeTotal>"),
+         "O valor do elemento QuantidadeTotal (100000000000) passa do limite de 99.999.999.999,9999."},
+        {"quantidade negativa enorme", pedido("", "<QuantidadeTotal>-1e12</QuantidadeTotal>"),
+         "O valor do elemento QuantidadeTotal (-1e12) passa do limite de 99.999.999.999,9999."},
+        {"quantidade no limite", pedido("", "<QuantidadeTotal>99999999999.9999</QuantidadeTotal>"), ""},
+        {"lote enorme", pedido("<ValorLote>1e13</ValorLote>", "<QuantidadeTotal>1</QuantidadeTotal>"),
+         "O valor do elemento ValorLote (1e13) passa do limite de 9.999.999.999.999,99."},
+        {"lote no limite",
+         pedido("<ValorLote>9999999999999.99</ValorLote>", "<QuantidadeTotal>1</QuantidadeTotal>"), ""},
+    };
+    for (const Limite& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedPrompter prompter;
+        QString recusa;
+        try {
+            LeArquivoReadequacao(std::string(c.texto), prompter);
+        } catch (const Erro& e) {
+            recusa = e.mensagem();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.mensagem));
+    }
+}

@@ -293,3 +293,33 @@ TEST_F(BaseExportacao, MissingProposalIsRefusedBeforeAnyQuestion) {
               "Proposta não encontrada.");
     EXPECT_TRUE(prompter.boxes().empty());
 }
+
+TEST_F(BaseExportacao, ASaveByAnotherProgramDuringTheExportLeavesItNotExported) {
+    cria({{.seq = 1, .preco = "2"}, {.seq = 2, .preco = "3"}, {.seq = 3, .preco = "4"}});
+    sql("UPDATE LICITACAO SET EXPORTADO = 'N'");
+    // While the file is being made from what was read, another program saves a new price.
+    progresso.aoAvancar = [this](int feitos) {
+        if (feitos == 1)
+            RodaSqlComoOutroPrograma(banco.arquivo(), "UPDATE LIC_PRODUTO SET VLR_UNT = 9 WHERE SEQ = 2");
+    };
+    EXPECT_EQ(exporta(caminho("proposta.xml")).fim, FimExportacao::Falhou);
+    EXPECT_EQ(prompter.boxes().back().text,
+              "Erro\r\nA proposta foi alterada durante a exportação; exporte novamente.");
+    EXPECT_EQ(linhas("SELECT EXPORTADO FROM LICITACAO"), QStringList({"N"}));
+    EXPECT_EQ(linhas("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), QStringList({"9"}));
+
+    // Exported again with nobody else writing, the file and the mark agree.
+    progresso.aoAvancar = nullptr;
+    EXPECT_EQ(exportaPara(caminho("proposta.xml")).fim, FimExportacao::Concluida);
+    EXPECT_EQ(linhas("SELECT EXPORTADO FROM LICITACAO"), QStringList({"S"}));
+}
+
+TEST_F(BaseExportacao, ASaveAfterAnotherProgramExportedMarksTheProposalNotExported) {
+    cria({{.seq = 1, .preco = "2"}, {.seq = 2, .preco = "3"}});
+    sql("UPDATE LICITACAO SET EXPORTADO = 'N'");
+    ASSERT_TRUE(modelo.abre(kChave));
+    // The model read "N"; the other program's export marks it afterwards.
+    RodaSqlComoOutroPrograma(banco.arquivo(), "UPDATE LICITACAO SET EXPORTADO = 'S'");
+    EXPECT_EQ(gravaPreco(0, 5.0), "");
+    EXPECT_EQ(linhas("SELECT EXPORTADO FROM LICITACAO"), QStringList({"N"}));
+}

@@ -223,8 +223,10 @@ TEST_F(PropostaEmEdicao, SavingMarksTheProposalNotExportedOnce) {
     EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
     ContadorComandos primeiro(banco.db());
     EXPECT_EQ(gravaPreco(1, 4), "");
-    // The supplier's kind, BEGIN, the item, COMMIT: LICITACAO is not written again.
-    EXPECT_EQ(primeiro.total(), 4);
+    // The supplier's kind, BEGIN, the item, the mark (which changes no row when the proposal is
+    // already "N"), COMMIT.
+    EXPECT_EQ(primeiro.total(), 5);
+    EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
 }
 
 TEST_F(PropostaEmEdicao, SavingCostsTheSameWhateverTheItemCount) {

@@ -100,10 +100,13 @@ protected:
 
     // The steps the import showed, each once, in order.
     QStringList passos;
-    ProgressoImportacao importacao{[this](const QString& acao, int, int) {
+    ProgressoImportacao importacao{[this](const QString& acao, int feitos, int) {
         if (passos.isEmpty() || passos.back() != acao)
             passos << acao;
+        if (falhaAoTransferir && acao == "Transferindo Informações" && feitos == 1)
+            GeraErro("Falha no meio da transferência");
     }};
+    bool falhaAoTransferir = false;
     int pedidos_ = 0;
 };
 
@@ -193,12 +196,18 @@ TEST_F(Readequacao, FailedImportLeavesTheDatabaseAsItWas) {
     EXPECT_TRUE(mensagem.startsWith("Não foi possível realizar a importação: ")) << mensagem.toStdString();
     EXPECT_EQ(banco.bytes(), antes);
 
-    // The same item twice breaks the last insert, after the old lines were deleted and lot values
-    // written: all of it is undone.
-    prompter.answer(Pergunta::SubstituirReadequacao, true);
+    // The same item twice is named, before the question and before anything is touched.
     mensagem = MensagemErro([&] {
         importa(pedido({{2, "10", {{3, "1"}}}, {3, "5", {{5, "1"}, {5, "2"}}}}));
     });
+    EXPECT_EQ(mensagem, "Não foi possível realizar a importação: o pedido traz mais de uma vez o item Seq. 5 "
+                        "(produto 1005) do lote 3.");
+    EXPECT_EQ(banco.bytes(), antes);
+
+    // A failure while writing undoes the deletion of the old lines and the lot values already written.
+    prompter.answer(Pergunta::SubstituirReadequacao, true);
+    falhaAoTransferir = true;
+    mensagem = MensagemErro([&] { importa(pedido({{2, "10", {{3, "1"}}}, {3, "5", {{5, "1"}}}})); });
     EXPECT_TRUE(mensagem.startsWith("Não foi possível realizar a importação: ")) << mensagem.toStdString();
     EXPECT_EQ(banco.bytes(), antes);
 
@@ -214,6 +223,8 @@ TEST_F(Readequacao, UnitValueZeroOrEmptyIsRefused) {
     for (std::optional<double> v : {std::optional<double>(0), std::optional<double>()})
         EXPECT_EQ(MensagemErro([&] { GravaValorUnitario(banco.db(), kChave, 1, 1, v); }),
                   "Valor unitário não pode ser 0.");
+    EXPECT_EQ(MensagemErro([&] { GravaValorUnitario(banco.db(), kChave, 1, 1, -0.01); }),
+              "Valor unitário não pode ser negativo.");
     EXPECT_EQ(valor("SELECT COUNT(VLR_UNIT) FROM READEQUA_PROD_LOTE").toInt(), 0);
     preco(1, 12.345);
     preco(2, 1);
@@ -348,4 +359,48 @@ TEST_F(Readequacao, OnlyLotsWithAValueToReadjustAreAnsweredAndTheExportIsCounted
               QStringList({"5|1|N"}));
     EXPECT_EQ(linhas("SELECT NRO_LOTE, LOT_VLR_READEQ_NEW FROM LOTE ORDER BY NRO_LOTE"),
               QStringList({"1|NULL", "2|35", "3|NULL"}));
+}
+
+TEST_F(Readequacao, TheLotValuesAreStoredOnlyWithTheFileInPlaceAndAsRead) {
+    loteDeMil();
+    preco(1, 90);
+    preco(2, 20);
+    const QString resposta = caminho("resposta.xml");
+    const QString estado =
+        "SELECT COALESCE(READEQUA_EXPORTADA, 0) || '|' || COALESCE((SELECT LOT_VLR_READEQ_NEW FROM LOTE "
+        "WHERE NRO_LOTE = 1), '-') FROM LICITACAO";
+
+    // A failed write stores no value that is in no file.
+    progresso.aoAvancar = [](int) { GeraErro("Não há espaço livre no disco."); };
+    EXPECT_EQ(exportaReadequacao(resposta).fim, FimExportacao::Falhou);
+    EXPECT_EQ(linhas(estado), QStringList({"0|-"}));
+    EXPECT_FALSE(QFile::exists(resposta));
+
+    // Another program's new unit value while the answer is made: neither marked nor stored.
+    progresso.aoAvancar = [this](int) {
+        RodaSqlComoOutroPrograma(banco.arquivo(),
+                                 "UPDATE READEQUA_PROD_LOTE SET VLR_UNIT = 80 WHERE SEQ = 1");
+    };
+    EXPECT_EQ(exportaReadequacao(resposta).fim, FimExportacao::Falhou);
+    EXPECT_EQ(prompter.texts().last(),
+              "Erro\r\nA proposta foi alterada durante a exportação; exporte novamente.");
+    EXPECT_EQ(linhas(estado), QStringList({"0|-"}));
+
+    progresso.aoAvancar = nullptr;
+    prompter.answer(Pergunta::ReadequacaoAbaixo, true);
+    EXPECT_EQ(exportaReadequacao(resposta).fim, FimExportacao::Concluida);
+    EXPECT_EQ(linhas(estado), QStringList({"1|900"}));
+    EXPECT_TRUE(valores(conteudo(resposta)).contains("ValorRadequaLote=900,0000"));
+}
+
+TEST_F(Readequacao, AProposalWithNoLotToReadjustHasNoAnswer) {
+    criaLotes();
+    sql("UPDATE LICITACAO SET VERSAO_GERACAO = 4");
+    const ResultadoExportacao r =
+        ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave, caminho("resposta.xml"));
+    EXPECT_EQ(r.fim, FimExportacao::Recusada);
+    EXPECT_EQ(prompter.texts(), QStringList({"Nenhum lote a readequar."}));
+    EXPECT_EQ(arquivosDaSaida(), QStringList());
+    EXPECT_EQ(linhas("SELECT VERSAO_GERACAO, COALESCE(READEQUA_EXPORTADA, 0) FROM LICITACAO"),
+              QStringList({"4|0"}));
 }

@@ -16,6 +16,12 @@ QString Fixture(const QString& nome) {
 void RodaSql(const QString& arquivoBanco, const QString& sql) {
     const bool aberto = QSqlDatabase::contains(kConexaoOfertix) && BancoOfertix().isOpen();
     FechaBanco();
+    RodaSqlComoOutroPrograma(arquivoBanco, sql);
+    if (aberto)
+        BancoOfertix().open();
+}
+
+void RodaSqlComoOutroPrograma(const QString& arquivoBanco, const QString& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(arquivoBanco.toUtf8().constData(), &db), SQLITE_OK);
     char* erro = nullptr;
@@ -23,8 +29,6 @@ void RodaSql(const QString& arquivoBanco, const QString& sql) {
     EXPECT_EQ(r, SQLITE_OK) << (erro ? erro : "");
     sqlite3_free(erro);
     sqlite3_close(db);
-    if (aberto)
-        BancoOfertix().open();
 }
 
 void RodaScript(const QString& arquivoBanco, const QString& nomeFixture) {

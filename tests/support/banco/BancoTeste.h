@@ -18,6 +18,9 @@ QString Fixture(const QString& nome);
 void RodaScript(const QString& arquivoBanco, const QString& nomeFixture);
 // Runs SQL text the same way (the program's connection, when open, is closed meanwhile).
 void RodaSql(const QString& arquivoBanco, const QString& sql);
+// Runs SQL text on a connection of its own while the program's stays open, as another program
+// working on the same database would.
+void RodaSqlComoOutroPrograma(const QString& arquivoBanco, const QString& sql);
 
 // Closes the program's connection so that the file can be changed or compared.
 void FechaBanco();

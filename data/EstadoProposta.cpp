@@ -1,0 +1,26 @@
+#include "data/EstadoProposta.h"
+
+#include "data/ComandoSqlite.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+const char* const kTabelasProposta[] = {"LICITACAO",        "LOTE",          "LIC_PRODUTO",
+                                        "LIC_PRODUTO_QTDE", "PRODUTO_MARCA", "READEQUA_PROD_LOTE"};
+
+} // namespace
+
+QByteArray EstadoProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char* tabela : kTabelasProposta) {
+        const QString nome = QString::fromLatin1(tabela);
+        hash.addData(QByteArrayView(tabela));
+        ComandoSqlite linhas(db,
+                             "SELECT * FROM " + nome + " WHERE " + CondicaoChave(nome) + " ORDER BY rowid");
+        chave.liga(linhas);
+        while (linhas.proximo())
+            hash.addData(linhas.bytesDaLinha());
+    }
+    return hash.result();
+}
