@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 QString MensagemSqlite(int codigo, const QString& textoDoMotor) {
+    // A repeated key is told as such; other broken rules (a trigger's own refusal) keep their text.
+    if (codigo == SQLITE_CONSTRAINT_UNIQUE || codigo == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return QStringLiteral("Há registros repetidos onde o banco de dados aceita um só; nada foi gravado.");
     switch (codigo & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -11,8 +14,6 @@ QString MensagemSqlite(int codigo, const QString& textoDoMotor) {
         return QStringLiteral("O banco de dados só permite leitura; nada foi gravado.");
     case SQLITE_FULL:
         return QStringLiteral("Não há espaço livre no disco para o banco de dados; nada foi gravado.");
-    case SQLITE_CONSTRAINT:
-        return QStringLiteral("O registro já existe no banco de dados; nada foi gravado.");
     default:
         return textoDoMotor;
     }

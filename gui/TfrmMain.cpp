@@ -59,7 +59,7 @@ void TfrmMain::criaMenu() {
         entrada(cadastros, QStringLiteral("&Fornecedores"), QStringLiteral("Cadastra os Fornecedores."));
     Marcas1 = entrada(cadastros, QStringLiteral("&Marcas"), QStringLiteral("Cadastra as Marcas."));
 
-    QMenu* movimento = menuBar()->addMenu(QStringLiteral("Movimento"));
+    QMenu* movimento = menuBar()->addMenu(QStringLiteral("&Movimento"));
     Proposta1 = entrada(movimento, QStringLiteral("Proposta"),
                         QStringLiteral("Insere os valores referente a proposta."));
     movimento->addSeparator();
@@ -68,7 +68,7 @@ void TfrmMain::criaMenu() {
     RestaurarProposta1 = entrada(movimento, QStringLiteral("&Restaurar Proposta"),
                                  QStringLiteral("Restaura uma proposta já exportada."));
 
-    QMenu* relatorios = menuBar()->addMenu(QStringLiteral("Relatórios"));
+    QMenu* relatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
     Propostas1 = entrada(relatorios, QStringLiteral("Pr&opostas"));
 
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Ajuda"));

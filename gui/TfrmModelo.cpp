@@ -123,6 +123,12 @@ void TfrmModelo::criaNavMain() {
         if (navMain_[SearchDialog]->isEnabled())
             navMain_[SearchDialog]->click();
     });
+    auto* atalhoGrava = new QShortcut(QKeySequence::Save, this);
+    atalhoGrava->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(atalhoGrava, &QShortcut::activated, this, [this] {
+        if (navMain_[Post]->isEnabled())
+            navMain_[Post]->click();
+    });
 }
 
 void TfrmModelo::criaProcura() {

@@ -37,5 +37,6 @@ bool SalvaRelatorioPdf(RelatorioProposta& relatorio, const QString& nomePdf) {
     if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         caminho += QStringLiteral(".pdf");
     GravaPdf(relatorio.paginas(), caminho, relatorio.metadados());
+    Aplicacao::prompter().info(QStringLiteral("PDF gravado em:\n%1").arg(QDir::toNativeSeparators(caminho)));
     return true;
 }

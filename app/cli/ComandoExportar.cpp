@@ -3,6 +3,7 @@
 #include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
+#include "app/cli/PropostaCli.h"
 #include "services/ExportaProposta.h"
 #include "services/NomeArquivoProposta.h"
 
@@ -24,15 +25,17 @@ void ComandoExportar::declara(OpcoesComando& o) {
 }
 
 int ComandoExportar::executa(ContextoCli& ctx) {
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1 (o arquivo se indica com -o ARQUIVO).")
                               .arg(ctx.opcoes.posicionais().front()));
-    const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
     respostas_.le(ctx.opcoes);
     return ExportaPeloCli(ctx, respostas_,
                           [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
                               ProgressoExportacao& progresso) {
+                              const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
+                              const QString destino =
+                                  DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
                               return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
                           });
 }

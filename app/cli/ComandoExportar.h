@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 #include "app/cli/RespostasCli.h"
 
 // `exportar PROPOSTA [-o ARQUIVO]`: the proposal export of the desktop program, to ARQUIVO or,
@@ -13,9 +14,10 @@ public:
         return QStringLiteral("exporta uma proposta para o arquivo XML que se entrega à entidade");
     }
     QStringList sintaxe() const override {
-        return {QStringLiteral("exportar --ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
-                               "--documento CPF/CNPJ [-o ARQUIVO] [--sim|--nao]")};
+        return {QStringLiteral("exportar ") + kSintaxeIndicacaoProposta +
+                QStringLiteral(" [-o ARQUIVO] [--sim|--nao]")};
     }
+    QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 

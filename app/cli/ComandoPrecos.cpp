@@ -54,12 +54,12 @@ int ComandoPrecos::executa(ContextoCli& ctx) {
             acao.isEmpty() ? QStringLiteral("Informe a ação: exportar ou importar.")
                            : QStringLiteral("Ação desconhecida: %1 (use exportar ou importar).").arg(acao));
     }
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
 
     PrompterCli prompter(ctx.out, ctx.err);
     AbreBancoCli(ctx, prompter);
     ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, chave);
+    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), indicacao));
     if (acao == QLatin1String("exportar")) {
         const QString arquivo = *ctx.opcoes.valor(kArquivo);
         GravaArquivoAtomico(arquivo, PlanilhaPrecos::escreve(modelo));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 
 // `precos exportar PROPOSTA -o ARQUIVO.csv` writes the price sheet of a proposal;
 // `precos importar ARQUIVO.csv PROPOSTA` reads it back, all or nothing, through the save rules.
@@ -11,11 +12,11 @@ public:
         return QStringLiteral("exporta ou importa a planilha de preços (CSV) de uma proposta");
     }
     QStringList sintaxe() const override {
-        const QString proposta = QStringLiteral(
-            "--ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO --documento CPF/CNPJ");
+        const QString& proposta = kSintaxeIndicacaoProposta;
         return {QStringLiteral("precos exportar ") + proposta + QStringLiteral(" -o ARQUIVO.csv"),
                 QStringLiteral("precos importar ARQUIVO.csv ") + proposta};
     }
+    QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 };

@@ -6,6 +6,7 @@
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/ProgressoCli.h"
 #include "app/cli/PrompterCli.h"
+#include "app/cli/PropostaCli.h"
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
@@ -44,9 +45,7 @@ QString numero(std::optional<double> v) {
 } // namespace
 
 QStringList ComandoReadequacao::sintaxe() const {
-    const QString proposta =
-        QStringLiteral("--ano ANO --processo NUMERO --municipio CODIGO --entidade CODIGO "
-                       "--documento CPF/CNPJ");
+    const QString& proposta = kSintaxeIndicacaoProposta;
     return {QStringLiteral("readequacao importar ARQUIVO [--sim|--nao]"),
             QStringLiteral("readequacao listar ") + proposta,
             QStringLiteral("readequacao valor ") + proposta + QStringLiteral(" --lote N --seq S --valor V"),
@@ -121,12 +120,11 @@ int ComandoReadequacao::importa(ContextoCli& ctx) {
 }
 
 int ComandoReadequacao::lista(ContextoCli& ctx) {
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
     PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
     const QSqlDatabase db = BancoOfertix();
-    if (!ProcuraProposta(db, chave))
-        GeraErro(ExportaProposta::kPropostaAusente);
+    const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
     bool algum = false;
     for (const LoteReadequacao& lote : LotesReadequacao(db, chave)) {
         const std::vector<LinhaReadequacao> linhas = LinhasReadequacao(db, chave, lote.nroLote);
@@ -152,7 +150,7 @@ int ComandoReadequacao::lista(ContextoCli& ctx) {
 }
 
 int ComandoReadequacao::valor(ContextoCli& ctx) {
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
     const int lote = inteiroObrigatorio(ctx.opcoes, kLote);
     const int seq = inteiroObrigatorio(ctx.opcoes, kSeq);
     if (!ctx.opcoes.tem(kValor))
@@ -160,21 +158,21 @@ int ComandoReadequacao::valor(ContextoCli& ctx) {
     const std::optional<double> v = LeNumeroDigitado(ctx.opcoes.valor(kValor).value_or(QString()));
     PrompterCli prompter(ctx.out, ctx.err, respostas_);
     AbreBancoCli(ctx, prompter);
-    if (!ProcuraProposta(BancoOfertix(), chave))
-        GeraErro(ExportaProposta::kPropostaAusente);
+    const ChaveProposta chave = EscolhePropostaCli(BancoOfertix(), indicacao);
     GravaValorUnitario(BancoOfertix(), chave, lote, seq, v);
     ctx.out << kRotuloRodapeReadequacao << TextoRodapeReadequacao(BancoOfertix(), chave, lote) << "\n";
     return kSucesso;
 }
 
 int ComandoReadequacao::exporta(ContextoCli& ctx) {
-    const ChaveProposta chave = LeChaveProposta(ctx.opcoes);
-    const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
+    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
     respostas_.le(ctx.opcoes);
     return ExportaPeloCli(
         ctx, respostas_,
         [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
             ProgressoExportacao& progresso) {
+            const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
+            const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
             return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/Comando.h"
+#include "app/cli/OpcoesProposta.h"
 #include "app/cli/RespostasCli.h"
 
 // `readequacao importar|listar|valor|exportar`: the lot value readjustment of the proposal screen.
@@ -16,6 +17,7 @@ public:
             "readequação do valor dos lotes: importa o pedido, digita e exporta a resposta");
     }
     QStringList sintaxe() const override;
+    QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
     int executa(ContextoCli& ctx) override;
 

@@ -89,18 +89,6 @@ IndicacaoProposta LeIndicacaoProposta(const OpcoesComando& o) {
     return indicacao;
 }
 
-ChaveProposta LeChaveProposta(const OpcoesComando& o) {
-    for (const QString& nome : {kAno, kProcesso, kMunicipio, kEntidade, kDocumento})
-        if (o.valor(nome).value_or(QString()).trimmed().isEmpty())
-            throw UsoInvalido(
-                QStringLiteral("Falta a opção --%1: a proposta é indicada por --ano, --processo, "
-                               "--municipio, --entidade e --documento.")
-                    .arg(nome));
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(o);
-    return {*indicacao.ano, *indicacao.processo, *indicacao.municipio, *indicacao.redGestora,
-            *indicacao.cpfCnpj};
-}
-
 QStringList OpcoesDaProposta(const ChaveProposta& chave) {
     return {ComTracos(kAno),       QString::number(chave.ano),
             ComTracos(kProcesso),  chave.processo,

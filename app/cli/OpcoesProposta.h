@@ -23,9 +23,7 @@ class OpcoesComando;
 //         const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
 //         ... open the database, then EscolhePropostaCli (PropostaCli.h) ...
 //
-// A command that reads them with LeIndicacaoProposta takes any of them that together name one
-// stored proposal; LeChaveProposta still asks for all five, for a command that needs the key
-// before the database is open.
+// A command takes any of them that together name one stored proposal.
 
 // Declares the five options, with their help lines.
 void DeclaraChaveProposta(OpcoesComando& opcoes);
@@ -47,9 +45,6 @@ struct IndicacaoProposta {
 // Reads the options given; a malformed one (or one given empty) is bad usage (UsoInvalido) with a
 // Portuguese message naming the option.
 IndicacaoProposta LeIndicacaoProposta(const OpcoesComando& opcoes);
-
-// Reads the five options into a key: every one is required, a missing one is bad usage.
-ChaveProposta LeChaveProposta(const OpcoesComando& opcoes);
 
 // The five options that name `chave`, as the arguments of a command ("--ano", "2024", ...).
 QStringList OpcoesDaProposta(const ChaveProposta& chave);

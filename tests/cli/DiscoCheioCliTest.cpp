@@ -44,9 +44,8 @@ protected:
                       .codigo,
                   0);
         ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5");
-        const QString documento = ValorNoBanco(dados.path(), "SELECT CPF_CNPJ FROM LICITACAO");
         ASSERT_EQ(
-            roda({"readequacao", "importar", EscrevePedidoReadequacao(referencia.path(), documento)}).codigo,
+            roda({"readequacao", "importar", kPedidoLote3}).codigo,
             0);
         ASSERT_EQ(roda(QStringList{"readequacao", "valor"} + kProposta +
                        QStringList{"--lote", "3", "--seq", "4", "--valor", "50"})

@@ -101,9 +101,10 @@ TEST_F(ExportarCliTest, FailuresAndMistakesAreTold) {
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.err, QString::fromUtf8("Erro: Proposta não encontrada.\n"));
 
-    s = roda({"exportar", "--processo", "15/2024"});
-    EXPECT_EQ(s.codigo, 2);
-    EXPECT_TRUE(s.err.contains(QString::fromUtf8("Falta a opção --ano"))) << s.err.toStdString();
+    // Fewer options are enough when they name one stored proposal; these name none.
+    s = roda({"exportar", "--processo", "99/2024"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, QString::fromUtf8("Erro: Proposta não encontrada.\n"));
     EXPECT_EQ(exporta({"proposta.xml"}).codigo, 2);
     EXPECT_EQ(exporta({"-o", ""}).codigo, 2);
     EXPECT_EQ(exporta({"--sim", "--nao"}).codigo, 2);

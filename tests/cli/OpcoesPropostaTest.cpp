@@ -9,11 +9,11 @@ namespace {
 const QStringList kCompleta{"--ano",   "2024",       "--processo", "12/2024",     "--municipio",
                             "4205407", "--entidade", "3",          "--documento", "11.222.333/0001-81"};
 
-ChaveProposta le(const QStringList& args) {
+IndicacaoProposta le(const QStringList& args) {
     OpcoesComando opcoes(QStringLiteral("proposta"));
     DeclaraChaveProposta(opcoes);
     opcoes.analisa(args);
-    return LeChaveProposta(opcoes);
+    return LeIndicacaoProposta(opcoes);
 }
 
 // kCompleta with the option `opcao` given `valor`, or left out when `valor` is null.
@@ -29,28 +29,23 @@ QStringList com(const QString& opcao, const char* valor) {
 
 } // namespace
 
-TEST(OpcoesProposta, ReadsTheFiveOptionsIntoAKey) {
-    const ChaveProposta chave = le(kCompleta);
-    EXPECT_EQ(chave, (ChaveProposta{2024, "12/2024", "4205407", 3, "11222333000181"}));
+TEST(OpcoesProposta, ReadsTheOptionsAsTheKeyIsStored) {
+    const IndicacaoProposta lida = le(kCompleta);
+    EXPECT_TRUE(lida.indica(ChaveProposta{2024, "12/2024", "4205407", 3, "11222333000181"}));
+    EXPECT_FALSE(lida.indica(ChaveProposta{2024, "12/2024", "4205407", 4, "11222333000181"}));
+    EXPECT_EQ(le(com("--ano", nullptr)).ano, std::nullopt);
     EXPECT_EQ(le(com("--documento", "123.456.789-09")).cpfCnpj, "12345678909");
     EXPECT_EQ(le(com("--documento", "12.abc.345/01de-35")).cpfCnpj, "12ABC34501DE35");
     EXPECT_EQ(le(com("--processo", " 7/2023 ")).processo, "7/2023");
 }
 
-TEST(OpcoesProposta, MissingOrMalformedOptionsAreBadUsage) {
+TEST(OpcoesProposta, MalformedOptionsAreBadUsage) {
     struct Caso {
         const char* opcao;
         const char* valor; // null: left out
         const char* mensagem;
     } casos[] = {
-        {"--ano", nullptr,
-         "Falta a opção --ano: a proposta é indicada por --ano, --processo, --municipio, --entidade e "
-         "--documento."},
-        {"--processo", nullptr, "Falta a opção --processo"},
-        {"--processo", "  ", "Falta a opção --processo"},
-        {"--municipio", nullptr, "Falta a opção --municipio"},
-        {"--entidade", nullptr, "Falta a opção --entidade"},
-        {"--documento", nullptr, "Falta a opção --documento"},
+        {"--processo", "  ", "Informe um valor em --processo."},
         {"--ano", "24a", "Valor inválido para --ano: 24a (use um número como 2024)."},
         {"--ano", "0", "Valor inválido para --ano: 0"},
         {"--ano", "10000", "Valor inválido para --ano: 10000"},

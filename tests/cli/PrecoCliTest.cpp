@@ -130,7 +130,6 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
               QString::fromUtf8("Erro: Proposta não encontrada.\n"));
 }
 
-<<<<<<< HEAD
 TEST_F(PrecoCliTest, WindowsSheetIsReadAndSaidSo) {
     const QString planilha = exportaPlanilha();
     QByteArray texto = bytes(planilha).mid(3);
@@ -151,7 +150,8 @@ TEST_F(PrecoCliTest, HelpNamesTheGgremColumnAndTheEncodings) {
     EXPECT_EQ(s.codigo, 0);
     EXPECT_TRUE(s.out.contains("CodigoGGREM")) << s.out.toStdString();
     EXPECT_TRUE(s.out.contains("Windows-1252")) << s.out.toStdString();
-=======
+}
+
 // A process judged by the largest discount: item 1 is offered as a discount (its price is derived),
 // item 2 takes either and derives the other.
 TEST(PrecoDescontoCli, DiscountItemsAreClearedAndADiscountAbove100IsRefused) {
@@ -206,5 +206,4 @@ TEST(PrecoDescontoCli, DiscountItemsAreClearedAndADiscountAbove100IsRefused) {
             << s.out.toStdString() << s.err.toStdString();
         EXPECT_EQ(valores(c.seq), QString::fromUtf8(c.valores)) << onde;
     }
->>>>>>> cli
 }

@@ -22,7 +22,7 @@ protected:
         documento = valor("SELECT CPF_CNPJ FROM LICITACAO");
     }
 
-    QString pedido() { return EscrevePedidoReadequacao(saida.path(), documento); }
+    QString pedido() const { return kPedidoLote3; }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }
     SaidaCli readequacao(const QString& acao, const QStringList& extras = {}) {

@@ -30,21 +30,6 @@ void ExecutaNoBanco(const QString& pasta, const QString& sql) {
     sqlite3_close(db);
 }
 
-QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento) {
-    const QString nome = QDir(pasta).filePath("pedido.xml");
-    QFile f(nome);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("<ReadequacaoValorLote><DadosGerais><vAPP>OFTX1.00.33</vAPP><vAPPMin>OFTX1.00.32</vAPPMin>"
-             "<AnoProcesso>2024</AnoProcesso><NumProcesso>15/2024</NumProcesso><Municipio>4205407</Municipio>"
-             "<CodEntidade>3</CodEntidade><TipoXML>READEQUACAOLOTE</TipoXML><DocFornecedor>" +
-             documento +
-             "</DocFornecedor></DadosGerais><DadosLote><Lote><NumLote>3</NumLote><ValorLote>100</ValorLote>"
-             "<ProdutosLote><Produto><Seq>4</Seq><CodigoProd>2004</CodigoProd><QuantidadeTotal>2"
-             "</QuantidadeTotal></Produto></ProdutosLote></Lote></DadosLote></ReadequacaoValorLote>")
-                .toLatin1());
-    return nome;
-}
-
 QString CopiaAlterada(const QString& origem, const QString& destino, const TrocasTexto& trocas) {
     QFile entrada(origem);
     EXPECT_TRUE(entrada.open(QIODevice::ReadOnly)) << origem.toStdString();

@@ -47,9 +47,9 @@ QString ValorNoBanco(const QString& pasta, const QString& sql);
 // Runs `sql` straight on the database file of the data folder `pasta`, as another program would.
 void ExecutaNoBanco(const QString& pasta, const QString& sql);
 
-// Writes into the folder `pasta` a readjustment request for proposal 15/2024 of the supplier
-// `documento` (process processo_lote.xml): lot 3, value 100, with its item 4, 2 units. Returns its path.
-QString EscrevePedidoReadequacao(const QString& pasta, const QString& documento);
+// A readjustment request for the supplier's proposal of processo_lote.xml: lot 3, value 100, with
+// its item 4, 2 units.
+inline const QString kPedidoLote3 = QStringLiteral(OFERTIX_TEST_DATA "/readequacao/pedido_lote3.xml");
 
 // A copy of the fixture `origem` written as `destino`, with each text of `trocas` replaced (each
 // must be found); for a process that differs from a fixture by a few fields.

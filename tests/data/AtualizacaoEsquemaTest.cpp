@@ -169,7 +169,7 @@ TEST(AtualizacaoEsquema, TwoBrandsOfOneProductLeaveTheBrandTableWithoutKey) {
     EXPECT_TRUE(DataModuleCreate(dir.path(), p));
     ASSERT_EQ(p.boxes().size(), 1u) << p.texts().join(" / ").toStdString();
     EXPECT_EQ(p.boxes().front().kind, Kind::Error);
-    EXPECT_TRUE(p.texts().front().contains("UNIQUE")) << p.texts().front().toStdString();
+    EXPECT_TRUE(p.texts().front().contains("Há registros repetidos")) << p.texts().front().toStdString();
     EXPECT_TRUE(Chave("PRODUTO_MARCA").isEmpty());
     EXPECT_EQ(Linhas("SELECT COD_PRODUTO, SEQ, MARCA FROM PRODUTO_MARCA ORDER BY MARCA"),
               QStringList({"501|0|BIC", "501|0|Faber-Castell"}));

@@ -93,7 +93,7 @@ TEST_F(OfertixLibBanco, KeyChangesRebuildTheTableKeepingRowsAndIndexes) {
     ASSERT_EQ(p.texts().size(), 2);
     EXPECT_EQ(p.texts()[0], "A tabela LIC_PRODUTO não tem chave primária.");
     // The rows that break the new key are told in the program's words, not the engine's.
-    EXPECT_EQ(p.texts()[1], "O registro já existe no banco de dados; nada foi gravado.");
+    EXPECT_EQ(p.texts()[1], "Há registros repetidos onde o banco de dados aceita um só; nada foi gravado.");
     EXPECT_EQ(Indices("LIC_PRODUTO"), indices);
     EXPECT_EQ(Colunas("LIC_PRODUTO"), colunas);
     EXPECT_EQ(Linhas(linhas), QStringList({"a|Dona's", "b|Ática"}));

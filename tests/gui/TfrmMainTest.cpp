@@ -58,11 +58,11 @@ TEST_F(TfrmMainTeste, MenuComLegendasDicasEAtalhos) {
     const QList<Entrada> esperado = {
         {"&Cadastros", "&Fornecedores", "Cadastra os Fornecedores.", {}},
         {"&Cadastros", "&Marcas", "Cadastra as Marcas.", {}},
-        {"Movimento", "Proposta", "Insere os valores referente a proposta.", {}},
-        {"Movimento", "", "", {}},
-        {"Movimento", "&Importar Processo", "Realiza a importação da proposta.", {}},
-        {"Movimento", "&Restaurar Proposta", "Restaura uma proposta já exportada.", {}},
-        {"Relatórios", "Pr&opostas", "", {}},
+        {"&Movimento", "Proposta", "Insere os valores referente a proposta.", {}},
+        {"&Movimento", "", "", {}},
+        {"&Movimento", "&Importar Processo", "Realiza a importação da proposta.", {}},
+        {"&Movimento", "&Restaurar Proposta", "Restaura uma proposta já exportada.", {}},
+        {"&Relatórios", "Pr&opostas", "", {}},
         {"Ajuda", "Tópicos de A&juda", "", QKeySequence(Qt::Key_F1)},
         {"Ajuda", "Sobre", "", {}},
     };

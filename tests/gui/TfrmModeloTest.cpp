@@ -173,6 +173,21 @@ TEST_F(TfrmModeloTeste, GravarPostaEGravaAsAlteracoes) {
     EXPECT_TRUE(prompter.boxes().empty());
 }
 
+TEST_F(TfrmModeloTeste, CtrlSGravaComoOBotao) {
+    RegistrosMemoria dados({"a", "b"});
+    abre(dados);
+    QApplication::setActiveWindow(janela.get());
+    janela->botaoNavMain(TfrmModelo::First)->setFocus();
+    // Nothing being typed: the key does nothing.
+    QTest::keyClick(janela->botaoNavMain(TfrmModelo::First), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dados.banco, QStringList({"a", "b"}));
+    clica(TfrmModelo::Insert);
+    dados.edita("c");
+    QTest::keyClick(janela->botaoNavMain(TfrmModelo::First), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dados.banco, QStringList({"a", "c", "b"}));
+    EXPECT_EQ(dados.estado(), Estado::Navegando);
+}
+
 TEST_F(TfrmModeloTeste, FalhaAoGravarMostraOErroEMantemAsAlteracoes) {
     RegistrosMemoria dados({"a"});
     abre(dados);

@@ -157,6 +157,9 @@ TEST_F(TfrmPropostaTeste, VisualizaESalvaPdf) {
     prompter.answerFile(arquivo);
     janela->SalvaPdf->click();
     ASSERT_TRUE(QFile::exists(arquivo));
+    // The user is told where the file went.
+    EXPECT_EQ(prompter.boxes().back().kind, ScriptedPrompter::Kind::Info);
+    EXPECT_EQ(prompter.boxes().back().text, "PDF gravado em:\n" + arquivo);
     QProcess texto;
     texto.start("pdftotext", {"-layout", arquivo, "-"});
     ASSERT_TRUE(texto.waitForFinished());
