@@ -19,13 +19,13 @@
 using Col = ModeloReadequacao::Coluna;
 
 const QString AbaReadequacao::kTitulo = QStringLiteral("     Readequação Valor do Lote    ");
-const QString AbaReadequacao::kLegendaExportar = QStringLiteral("Exportar &Readequação");
+const QString AbaReadequacao::kLegendaExportar = QStringLiteral("E&xportar Readequação");
 
 AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
     : QWidget(parent), db_(db), modelo_(new ModeloReadequacao(db, this)) {
     navegador = new NavegadorGrade(NavegadorGrade::kStatusLinhasReadequacao);
     navegador->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // Alt+R: Alt+E is the proposal's export, on the bottom bar.
+    // Alt+X: Alt+E is the proposal's export, on the bottom bar, and Alt+R the main menu's reports.
     btnExportReadequa = new QPushButton(kLegendaExportar);
     const QString dica =
         QStringLiteral("Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");

@@ -1,5 +1,6 @@
 #include "PropostaNaTela.h"
 
+#include "gui/TfrmMain.h"
 #include "gui/proposta/AbaReadequacao.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloReadequacao.h"
@@ -9,7 +10,9 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -129,10 +132,23 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_TRUE(janela->btnImportarXML->isVisible());
     EXPECT_FALSE(abaVisivel());
     EXPECT_EQ(janela->pgcProdutos->tabText(1), "     Readequação Valor do Lote    ");
-    // Its own accelerator, Alt+R: Alt+E is the proposal's export.
-    EXPECT_EQ(aba()->btnExportReadequa->text(), "Exportar &Readequação");
-    EXPECT_NE(QKeySequence::mnemonic(aba()->btnExportReadequa->text()),
-              QKeySequence::mnemonic(janela->btnExportarXML->text()));
+    // Its own accelerator, Alt+X: no other button of the screen nor menu of the main window has it.
+    EXPECT_EQ(aba()->btnExportReadequa->text(), "E&xportar Readequação");
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    QStringList legendas;
+    for (const QAction* menu : frmMain.menuBar()->actions())
+        legendas << menu->text();
+    for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        legendas << b->text();
+    QSet<QKeySequence> atalhos;
+    for (const QString& legenda : legendas) {
+        const QKeySequence atalho = QKeySequence::mnemonic(legenda);
+        if (!atalho.isEmpty()) {
+            EXPECT_FALSE(atalhos.contains(atalho)) << legenda.toStdString();
+            atalhos.insert(atalho);
+        }
+    }
+    EXPECT_TRUE(atalhos.contains(QKeySequence(Qt::ALT | Qt::Key_X)));
     EXPECT_EQ(aba()->btnExportReadequa->toolTip(),
               "Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
 
@@ -350,7 +366,7 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
 }
 
-TEST_F(ReadequacaoTelaTeste, AltRExportaAReadequacaoEF6VaiAosLotes) {
+TEST_F(ReadequacaoTelaTeste, AltXExportaAReadequacaoEF6VaiAosLotes) {
     importaLotes1e3();
     ASSERT_EQ(QApplication::focusWidget(), gradeLinhas());
     EXPECT_TRUE(gradeLinhas()->statusTip().contains("F6 vai aos lotes"));
@@ -366,10 +382,10 @@ TEST_F(ReadequacaoTelaTeste, AltRExportaAReadequacaoEF6VaiAosLotes) {
     EXPECT_FALSE(linhas()->pendente());
     EXPECT_EQ(celulaLinha(0, Col::VlrUnit), "");
 
-    // Alt+R presses the button (shown pressed a moment first) and starts the export, whose checks
+    // Alt+X presses the button (shown pressed a moment first) and starts the export, whose checks
     // find the empty lines.
     const size_t caixas = prompter.boxes().size();
-    QTest::keyClick(gradeLinhas(), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(gradeLinhas(), Qt::Key_X, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.boxes().size() > caixas; }));
     EXPECT_TRUE(
         prompter.texts().last().startsWith("O(s) lote(s) abaixo tem item(ns) com valor unitário zerado: "));
