@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 #include "data/MensagemSqlite.h"
 
+#include <QCryptographicHash>
 #include <QSqlDriver>
 #include <sqlite3.h>
 
@@ -135,21 +136,27 @@ std::optional<int> ComandoSqlite::inteiroOpcional(int coluna) const {
     return int(inteiro(coluna));
 }
 
-QByteArray ComandoSqlite::bytesDaLinha() const {
-    QByteArray bytes;
-    for (int c = 0; c < sqlite3_column_count(comando_); ++c) {
+void ComandoSqlite::acrescentaLinha(QCryptographicHash& hash) const {
+    // Numbers go in as their stored bytes: turning each into text would cost more than the hash.
+    const int colunas = sqlite3_column_count(comando_);
+    for (int c = 0; c < colunas; ++c) {
         const int tipo = sqlite3_column_type(comando_, c);
-        bytes += static_cast<char>('0' + tipo);
-        if (tipo == SQLITE_NULL)
-            continue;
-        const char* dados = tipo == SQLITE_BLOB
-                                ? static_cast<const char*>(sqlite3_column_blob(comando_, c))
-                                : reinterpret_cast<const char*>(sqlite3_column_text(comando_, c));
-        const int tamanho = sqlite3_column_bytes(comando_, c);
-        bytes += QByteArray::number(tamanho) + ':';
-        bytes += QByteArrayView(dados, tamanho);
+        const char marca = static_cast<char>('0' + tipo);
+        hash.addData(QByteArrayView(&marca, 1));
+        if (tipo == SQLITE_INTEGER) {
+            const qint64 valor = sqlite3_column_int64(comando_, c);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&valor), sizeof valor));
+        } else if (tipo == SQLITE_FLOAT) {
+            const double valor = sqlite3_column_double(comando_, c);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&valor), sizeof valor));
+        } else if (tipo != SQLITE_NULL) {
+            const void* dados =
+                tipo == SQLITE_BLOB ? sqlite3_column_blob(comando_, c) : sqlite3_column_text(comando_, c);
+            const int tamanho = sqlite3_column_bytes(comando_, c);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&tamanho), sizeof tamanho));
+            hash.addData(QByteArrayView(static_cast<const char*>(dados), tamanho));
+        }
     }
-    return bytes;
 }
 
 void ComandoSqlite::falha() const {

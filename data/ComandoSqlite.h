@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <optional>
 
+class QCryptographicHash;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -56,9 +57,9 @@ public:
     // NULL for an empty column, as the data-set fields read it.
     std::optional<double> realOpcional(int coluna) const;
     std::optional<int> inteiroOpcional(int coluna) const;
-    // Every value of the current row with its type and length: two rows give equal bytes only
-    // when all their values are equal.
-    QByteArray bytesDaLinha() const;
+    // Adds every value of the current row to `hash`, each with its type (and a text's length), so
+    // that two rows add the same only when all their values are equal.
+    void acrescentaLinha(QCryptographicHash& hash) const;
 
 private:
     [[noreturn]] void falha() const;

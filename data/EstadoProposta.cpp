@@ -12,7 +12,7 @@ const char* const kTabelasProposta[] = {"LICITACAO",        "LOTE",          "LI
 } // namespace
 
 QByteArray EstadoProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const char* tabela : kTabelasProposta) {
         const QString nome = QString::fromLatin1(tabela);
         hash.addData(QByteArrayView(tabela));
@@ -20,7 +20,7 @@ QByteArray EstadoProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
                              "SELECT * FROM " + nome + " WHERE " + CondicaoChave(nome) + " ORDER BY rowid");
         chave.liga(linhas);
         while (linhas.proximo())
-            hash.addData(linhas.bytesDaLinha());
+            linhas.acrescentaLinha(hash);
     }
     return hash.result();
 }

@@ -10,8 +10,11 @@
 // that grow), optional rules on its top and bottom edges across the printable width, and a chain of
 // child bands that print right after it.
 //
-// A band never splits across pages: when it does not fit under what is already on the page it goes
-// to the top of the next page. A band taller than a whole page body prints cut at the bottom margin.
+// A band and the children that print with it stay together: when they do not fit under what is
+// already on the page they go to the top of the next page (an item line never leaves its detail
+// lines behind). When they are taller than a whole page body they are split between two lines of
+// text and continue at the top of the next pages, under the page header. A child band that starts
+// a new page (`defineNovaPagina`) parts the chain there.
 //
 // Before it prints, the band's callback runs (once per print): it may change texts, show or hide
 // elements, and returns false to leave the band out this time. A band switched off

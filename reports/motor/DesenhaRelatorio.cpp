@@ -14,18 +14,6 @@ namespace {
 
 constexpr int kResolucaoPdf = 1200;
 
-Qt::Alignment alinhamentoQt(Alinhamento alinhamento) {
-    switch (alinhamento) {
-    case Alinhamento::Esquerda:
-        return Qt::AlignLeft;
-    case Alinhamento::Centro:
-        return Qt::AlignHCenter;
-    case Alinhamento::Direita:
-        return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
 QString escapaXml(const QString& texto) {
     return texto.toHtmlEscaped();
 }
@@ -89,15 +77,9 @@ void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int in
             break;
         }
         case OperacaoDesenho::Tipo::NumeroPagina:
-        case OperacaoDesenho::Tipo::TotalPaginas: {
-            const int numero = operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina
-                                   ? indice + 1
-                                   : documento.quantidadePaginas();
-            const QRectF celula(operacao.x * k, operacao.y * k, operacao.largura * k, operacao.altura * k);
-            pintor.drawText(celula, alinhamentoQt(operacao.alinhamento) | Qt::AlignTop | Qt::TextDontClip,
-                            operacao.texto + QString::number(numero));
+        case OperacaoDesenho::Tipo::TotalPaginas:
+            // Written out as texts once the pages were counted: a finished document has none.
             break;
-        }
         }
     }
 }

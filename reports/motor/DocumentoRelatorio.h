@@ -12,8 +12,10 @@
 // top-left corner.
 //   Texto:        one line of text; (x, y) is the start of its baseline.
 //   Linha:        a rule from (x, y) to (x + largura, y + altura), `espessura` points thick.
-//   NumeroPagina / TotalPaginas: `texto` (a prefix) followed by the page's number / the number of
-//                 pages, aligned in the cell (x, y, largura, altura); filled in when drawn.
+//   NumeroPagina / TotalPaginas: only while the pages are laid out: `texto` (a prefix) waiting for
+//                 the page's number / the number of pages, in the cell (x, y, largura, altura). The
+//                 layout writes them out as Texto steps once it has counted the pages, so a finished
+//                 document holds only texts and rules.
 struct OperacaoDesenho {
     enum class Tipo : quint8 { Texto, Linha, NumeroPagina, TotalPaginas };
 

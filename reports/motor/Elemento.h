@@ -14,7 +14,8 @@ enum class Alinhamento : quint8 { Esquerda, Centro, Direita };
 // cell's width (and anywhere inside a word too long for it), explicit line breaks ("\n", "\r\n" or
 // "\r") honoured, every line aligned on its own. A text that does not grow keeps the lines that
 // fit its height (always the first); one that grows (`cresce`) keeps all of them and makes its
-// band taller by what it needs beyond its designed height.
+// band taller by what it needs beyond its designed height. Nothing leaves the cell: a text too
+// long for it is cut with "…", an amount too wide is drawn smaller (AjusteTexto.h).
 //
 // The printed text is the callback's value when a callback is given (`Banda::campo`), otherwise
 // the text last given to `defineTexto` (a band's before-print callback may change it, and it stays

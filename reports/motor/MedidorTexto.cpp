@@ -33,6 +33,17 @@ int MedidorTexto::indiceFonte(const QFont& fonte) {
     return static_cast<int>(fontes_.size() - 1);
 }
 
+int MedidorTexto::indiceFonte(int fonte, double pontos) {
+    const std::pair<int, int> chave(fonte, qRound(pontos * 100));
+    if (const auto achado = outrosCorpos_.find(chave); achado != outrosCorpos_.end())
+        return achado->second;
+    QFont outra = fontes_[static_cast<size_t>(fonte)];
+    outra.setPointSizeF(pontos);
+    const int indice = indiceFonte(outra);
+    outrosCorpos_.emplace(chave, indice);
+    return indice;
+}
+
 double MedidorTexto::largura(int fonte, const QString& texto) const {
     return metricas_[fonte].metricas.horizontalAdvance(texto) / kPxPorMm;
 }

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
+#include <map>
+#include <utility>
 #include <vector>
 
 // One line of a text cell, with its width in millimetres.
@@ -21,6 +23,8 @@ public:
 
     // The font's index in the table of the laid-out pages (added on first use).
     int indiceFonte(const QFont& fonte);
+    // The index of font `fonte` set at `pontos` points instead.
+    int indiceFonte(int fonte, double pontos);
     const std::vector<QFont>& fontes() const { return fontes_; }
     // Distance between baselines and from a line's top to its baseline, in millimetres.
     double alturaLinha(int fonte) const { return metricas_[fonte].alturaLinha; }
@@ -48,4 +52,6 @@ private:
     QImage dispositivo_;
     std::vector<QFont> fontes_;
     std::vector<Metrica> metricas_;
+    // Sizes of a font already asked for: (font, hundredths of a point) -> index.
+    std::map<std::pair<int, int>, int> outrosCorpos_;
 };

@@ -1,13 +1,22 @@
 #include "reports/motor/Paginador.h"
 
+#include "reports/motor/AjusteTexto.h"
+#include "reports/motor/DivisaoBloco.h"
 #include "reports/motor/Relatorio.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kFolga = 1e-6;
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+bool aguardaTotal(const OperacaoDesenho& operacao) {
+    return operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ||
+           operacao.tipo == OperacaoDesenho::Tipo::TotalPaginas;
+}
 
 template <typename Funcao> void visitaCadeia(Banda* banda, Funcao&& funcao) {
     for (; banda; banda = banda->filha())
@@ -83,6 +92,7 @@ DocumentoRelatorio Paginador::executa() {
         imprimeSumario();
         fechaPagina(true);
     }
+    numeraPaginas();
     documento_.fontes = medidor_.fontes();
     return std::move(documento_);
 }
@@ -123,29 +133,33 @@ void Paginador::mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, do
 
     if (elemento.indiceFonte < 0)
         elemento.indiceFonte = medidor_.indiceFonte(elemento.fonte());
-    const int fonte = elemento.indiceFonte;
-    medidor_.quebra(elemento.texto(), fonte, r.width(), elemento.quebraLinhas(), linhas_);
+    crescimento = std::max(crescimento, escreve(elemento.texto(), elemento.indiceFonte,
+                                                r.translated(esquerda_, 0), elemento.alinhamento(),
+                                                elemento.quebraLinhas(), elemento.crescente(), saida));
+}
+
+double Paginador::escreve(const QString& texto, int fonte, const QRectF& celula, Alinhamento alinhamento,
+                          bool quebraLinhas, bool cresce, std::vector<OperacaoDesenho>& saida) {
+    const TextoAjustado ajuste =
+        AjustaTexto(medidor_, texto, fonte, celula.size(), quebraLinhas, cresce, linhas_);
     if (linhas_.empty())
-        return;
-    const double alturaLinha = medidor_.alturaLinha(fonte);
-    size_t quantas = linhas_.size();
-    if (elemento.crescente()) {
-        crescimento = std::max(crescimento, static_cast<double>(quantas) * alturaLinha - r.height());
-    } else {
-        const auto cabem = static_cast<size_t>(std::floor((r.height() + kFolga) / alturaLinha));
-        quantas = std::min(quantas, std::max<size_t>(cabem, 1));
-    }
+        return 0;
+    const double alturaLinha = medidor_.alturaLinha(ajuste.fonte);
+    // A smaller size keeps the baseline of the cell's font, level with the rest of its line.
     const double ascendente = medidor_.ascendente(fonte);
+    const double acima = ascendente - medidor_.ascendente(ajuste.fonte);
+    OperacaoDesenho operacao;
     operacao.tipo = OperacaoDesenho::Tipo::Texto;
-    operacao.fonte = fonte;
-    for (size_t i = 0; i < quantas; ++i) {
+    operacao.fonte = ajuste.fonte;
+    for (size_t i = 0; i < linhas_.size(); ++i) {
         OperacaoDesenho linha = operacao;
-        linha.x += deslocamentoAlinhado(elemento.alinhamento(), r.width(), linhas_[i].largura);
-        linha.y = r.y() + ascendente + static_cast<double>(i) * alturaLinha;
+        linha.x = celula.x() + deslocamentoAlinhado(alinhamento, celula.width(), linhas_[i].largura);
+        linha.y = celula.y() + ascendente + static_cast<double>(i) * alturaLinha;
         linha.largura = linhas_[i].largura;
         linha.texto = std::move(linhas_[i].texto);
         saida.push_back(std::move(linha));
     }
+    return ajuste.cresce ? acima + static_cast<double>(linhas_.size()) * alturaLinha - celula.height() : 0;
 }
 
 bool Paginador::mede(Banda& banda, std::vector<OperacaoDesenho>& saida, double& altura) {
@@ -182,9 +196,9 @@ double Paginador::medeCadeia(Banda* banda, std::vector<OperacaoDesenho>& saida) 
     double total = 0;
     for (; banda; banda = banda->filha()) {
         double altura = 0;
-        if (!mede(*banda, medidaBanda_, altura))
+        if (!mede(*banda, medidaCadeia_, altura))
             continue;
-        for (OperacaoDesenho& operacao : medidaBanda_) {
+        for (OperacaoDesenho& operacao : medidaCadeia_) {
             operacao.y += total;
             saida.push_back(std::move(operacao));
         }
@@ -227,21 +241,83 @@ void Paginador::quebraPagina() {
     iniciaPagina();
 }
 
-void Paginador::imprimeCadeia(Banda* banda, bool detalhe) {
+void Paginador::imprimeCadeia(Banda* banda, bool detalhe, bool comOSeguinte) {
     for (Banda* atual = banda; atual; atual = atual->filha()) {
-        double altura = 0;
-        if (!mede(*atual, medidaCorpo_, altura))
+        double alturaBanda = 0;
+        if (!mede(*atual, medidaBanda_, alturaBanda))
             continue;
-        if (temCorpo_ && (atual->novaPagina() || y_ + altura > limite_ + kFolga))
-            quebraPagina();
-        if (detalhe && atual == banda) {
-            inicioUltimoDetalhe_ = operacoesPagina().size();
-            yUltimoDetalhe_ = y_;
-            haUltimoDetalhe_ = true;
+        // A band that starts a new page parts from what comes before it.
+        if (atual->novaPagina())
+            colocaBloco();
+        if (bloco_.vazio)
+            bloco_.novaPagina = atual->novaPagina();
+        bloco_.vazio = false;
+        bloco_.temDetalhe = bloco_.temDetalhe || detalhe;
+        for (OperacaoDesenho& operacao : medidaBanda_) {
+            operacao.y += bloco_.altura;
+            bloco_.operacoes.push_back(std::move(operacao));
         }
-        coloca(medidaCorpo_, y_);
+        bloco_.altura += alturaBanda;
+    }
+    if (!comOSeguinte)
+        colocaBloco();
+}
+
+void Paginador::colocaBloco() {
+    if (bloco_.vazio)
+        return;
+    if (temCorpo_ && (bloco_.novaPagina || y_ + bloco_.altura > limite_ + kFolga))
+        quebraPagina();
+    if (bloco_.temDetalhe) {
+        inicioUltimoDetalhe_ = operacoesPagina().size();
+        yUltimoDetalhe_ = y_;
+        haUltimoDetalhe_ = true;
+    }
+    colocaDividindo(bloco_.operacoes, bloco_.altura);
+    bloco_.operacoes.clear();
+    bloco_.altura = 0;
+    bloco_.novaPagina = false;
+    bloco_.temDetalhe = false;
+    bloco_.vazio = true;
+}
+
+void Paginador::colocaDividindo(std::vector<OperacaoDesenho>& bloco, double altura) {
+    if (y_ + altura <= limite_ + kFolga) {
+        coloca(bloco, y_);
         y_ += altura;
         temCorpo_ = true;
+        return;
+    }
+    const DivisaoBloco divisao(bloco, medidor_);
+    double inicio = 0;
+    // Each part continued on a new page keeps above its first line the room the block keeps above
+    // its own, clear of the page header's rules.
+    double acima = 0;
+    while (true) {
+        double fim = altura;
+        const double livre = limite_ - y_ - acima;
+        if (altura - inicio > livre + kFolga) {
+            fim = divisao.corteAte(inicio + livre);
+            if (fim <= inicio + kFolga) {
+                if (temCorpo_) {
+                    quebraPagina();
+                    continue;
+                }
+                // Not one line fits an empty page (a page header taller than the page): one goes
+                // anyway, so that the report ends.
+                fim = divisao.corteDepoisDaPrimeiraLinha(inicio, altura);
+            }
+        }
+        const bool ultima = fim >= altura - kFolga;
+        divisao.copiaParte(inicio > 0 ? inicio : -kInfinito, ultima ? kInfinito : fim, y_ + acima - inicio,
+                           operacoesPagina());
+        y_ += acima + fim - inicio;
+        temCorpo_ = true;
+        if (ultima)
+            return;
+        inicio = fim;
+        acima = divisao.respiro();
+        quebraPagina();
     }
 }
 
@@ -253,17 +329,18 @@ void Paginador::percorre(NivelDetalhe& nivel) {
 }
 
 void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
-    imprimeCadeia(nivel.bandaCabecalho());
+    // A heading stays with what follows it, a master line with its first sub-detail line.
+    imprimeCadeia(nivel.bandaCabecalho(), false, true);
     if (haLinha) {
         const auto& grupos = nivel.grupos();
         const size_t quantosGrupos = grupos.size();
         std::vector<QString> chaves(quantosGrupos);
         for (size_t i = 0; i < quantosGrupos; ++i) {
             chaves[i] = grupos[i]->chave();
-            imprimeCadeia(&grupos[i]->cabecalho());
+            imprimeCadeia(&grupos[i]->cabecalho(), false, true);
         }
         while (true) {
-            imprimeCadeia(nivel.bandaDetalhe(), true);
+            imprimeCadeia(nivel.bandaDetalhe(), true, !nivel.subDetalhes().empty());
             for (const auto& sub : nivel.subDetalhes())
                 percorre(*sub);
             if (!nivel.origem().proximo()) {
@@ -280,7 +357,7 @@ void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
                 imprimeCadeia(grupos[i]->rodapeCriado());
             for (size_t i = mudou; i < quantosGrupos; ++i) {
                 chaves[i] = grupos[i]->chave();
-                imprimeCadeia(&grupos[i]->cabecalho());
+                imprimeCadeia(&grupos[i]->cabecalho(), false, true);
             }
         }
     }
@@ -288,6 +365,7 @@ void Paginador::percorreLinhas(NivelDetalhe& nivel, bool haLinha) {
 }
 
 void Paginador::imprimeSumario() {
+    colocaBloco();
     std::vector<OperacaoDesenho> sumario;
     const double altura = medeCadeia(relatorio_.bandaSumario(), sumario);
     if (sumario.empty() && altura <= 0)
@@ -310,7 +388,29 @@ void Paginador::imprimeSumario() {
             quebraPagina();
         }
     }
-    coloca(sumario, y_);
-    y_ += altura;
-    temCorpo_ = true;
+    colocaDividindo(sumario, altura);
+}
+
+void Paginador::numeraPaginas() {
+    const QString total = QString::number(documento_.quantidadePaginas());
+    std::vector<OperacaoDesenho> numeradas;
+    for (size_t indice = 0; indice < documento_.paginas.size(); ++indice) {
+        std::vector<OperacaoDesenho>& operacoes = documento_.paginas[indice].operacoes;
+        if (std::none_of(operacoes.begin(), operacoes.end(), aguardaTotal))
+            continue;
+        numeradas.clear();
+        numeradas.reserve(operacoes.size());
+        for (OperacaoDesenho& operacao : operacoes) {
+            if (!aguardaTotal(operacao)) {
+                numeradas.push_back(std::move(operacao));
+                continue;
+            }
+            const QString numero =
+                operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ? QString::number(indice + 1) : total;
+            escreve(operacao.texto + numero, operacao.fonte,
+                    QRectF(operacao.x, operacao.y, operacao.largura, operacao.altura), operacao.alinhamento,
+                    false, false, numeradas);
+        }
+        operacoes.swap(numeradas);
+    }
 }

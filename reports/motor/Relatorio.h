@@ -29,14 +29,18 @@
 // Order on a page: the page header chain (on every page; on the first too unless switched off),
 // the rows of the main level with their groups and sub-details, the summary chain after the last
 // row, and the page footer chain at the bottom margin (on the last page too unless switched off).
-// Body bands stop where the page footer begins.
+// Body bands stop where the page footer begins. Every text keeps inside its cell (AjustaTexto.h),
+// so that nothing prints over anything else where the cells do not overlap.
+//
+// A band and its children stay together on a page (Banda.h), and so do a heading (a level's or a
+// group's) and what follows it, and a master line and its first sub-detail line.
 //
 // The summary is kept with the last detail line: when the summary and its children do not fit
 // under it, the last detail band of the page and everything printed after it move to the next page
 // with the summary, so the summary never starts a page on its own.
 //
-// The page number and the page total are filled in when the pages are drawn, so one layout is
-// enough for "Página: 2" and "/ 3". A report that wants the total as an ordinary text can also run
+// The page number and the page total are filled in once the last page is laid out, so one layout
+// is enough for "Página: 2" and "/ 3". A report that wants the total as an ordinary text can also run
 // `gera`, put "/ " and `quantidadePaginas()` into a text element, and run `gera` again.
 class Relatorio {
 public:

@@ -1,6 +1,7 @@
 #include "reports/proposta/RelatorioProposta.h"
 
 #include "data/CarregaProposta.h"
+#include "reports/proposta/BandasProposta.h"
 
 namespace {
 
@@ -35,8 +36,12 @@ MetadadosPdf RelatorioProposta::metadados() const {
 }
 
 void RelatorioProposta::defineMargensTimbre() {
+    // The layout is drawn on a printable width of kLarguraImpressa, 0.1 mm wider than A4 leaves
+    // between two margins of 12.7: the right margin gives way, so that what the layout places at
+    // its right edge is still inside the margins.
+    const double direita = QuickRep1_.tamanhoPaginaMm().width() - kMargem - kLarguraImpressa;
     QuickRep1_.defineMargens(
-        {kMargem, kMargem + fornecedor_.timbreSuperior, kMargem, kMargem + fornecedor_.timbreInferior});
+        {kMargem, kMargem + fornecedor_.timbreSuperior, direita, kMargem + fornecedor_.timbreInferior});
 }
 
 bool PaginasPreparadas() {

@@ -37,7 +37,8 @@ protected:
     RelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave);
 
     const Fornecedor& fornecedor() const { return fornecedor_; }
-    // The page margins: 12.7 mm, the top and the bottom grown by the supplier's letterhead.
+    // The page margins: 12.7 mm (the right one what leaves kLarguraImpressa between them), the top
+    // and the bottom grown by the supplier's letterhead.
     void defineMargensTimbre();
     void defineTotalPagina(Elemento& elemento) { TotalPagina_ = &elemento; }
 

@@ -2,9 +2,26 @@
 
 #include "reports/motor/DesenhaRelatorio.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+namespace {
+
+// pdftotext gives PostScript points: 72 to the inch.
+constexpr double kMmPorPonto = 25.4 / 72.0;
+
+QString semEntidades(QString texto) {
+    return texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+} // namespace
 
 QString Executa(const QString& programa, const QStringList& argumentos) {
     QProcess processo;
@@ -36,6 +53,15 @@ QString PdfExtraido::pagina(int numero) const {
     return numero >= 1 && numero <= paginas_.size() ? paginas_.at(numero - 1) : QString();
 }
 
+void PdfExtraido::guardaParaVer(const QString& nome) const {
+    const QString pasta = qEnvironmentVariable("OFERTIX_COPIA_PDF");
+    if (pasta.isEmpty())
+        return;
+    const QString destino = pasta + QStringLiteral("/") + nome + QStringLiteral(".pdf");
+    QFile::remove(destino);
+    QFile::copy(caminho_, destino);
+}
+
 QString PdfExtraido::info(bool comXmp) const {
     QStringList argumentos;
     if (comXmp)
@@ -44,32 +70,45 @@ QString PdfExtraido::info(bool comXmp) const {
     return Executa(QStringLiteral("pdfinfo"), argumentos);
 }
 
-PdfExtraido::Caixa PdfExtraido::caixa(int numero, const QString& palavra) const {
-    const QString html =
-        Executa(QStringLiteral("pdftotext"),
-                {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(numero), QStringLiteral("-l"),
-                 QString::number(numero), caminho_, QStringLiteral("-")});
-    const QRegularExpression expressao(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"[\\d.]+\">%1</word>")
-            .arg(QRegularExpression::escape(palavra.toHtmlEscaped())));
-    const QRegularExpressionMatch achado = expressao.match(html);
-    if (!achado.hasMatch())
-        return {};
-    // pdftotext gives PostScript points: 72 to the inch.
-    const double mm = 25.4 / 72.0;
-    return {achado.captured(1).toDouble() * mm, achado.captured(2).toDouble() * mm,
-            achado.captured(3).toDouble() * mm};
+const std::vector<PalavraPdf>& PdfExtraido::palavras(int numero) const {
+    if (palavras_.empty()) {
+        const QString html =
+            Executa(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), caminho_, QStringLiteral("-")});
+        static const QRegularExpression marca(
+            QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (auto achado = marca.globalMatch(html); achado.hasNext();) {
+            const QRegularExpressionMatch m = achado.next();
+            if (m.captured(1).isNull()) {
+                palavras_.emplace_back();
+                continue;
+            }
+            const QPointF inicio(m.captured(1).toDouble() * kMmPorPonto,
+                                 m.captured(2).toDouble() * kMmPorPonto);
+            const QPointF fim(m.captured(3).toDouble() * kMmPorPonto, m.captured(4).toDouble() * kMmPorPonto);
+            palavras_.back().push_back({semEntidades(m.captured(5)), QRectF(inicio, fim)});
+        }
+    }
+    static const std::vector<PalavraPdf> nenhuma;
+    return numero >= 1 && numero <= static_cast<int>(palavras_.size()) ? palavras_[numero - 1] : nenhuma;
+}
+
+QRectF PdfExtraido::caixa(int numero, const QString& palavra) const {
+    for (const PalavraPdf& p : palavras(numero)) {
+        if (p.texto == palavra)
+            return p.caixa;
+    }
+    return QRectF(-1, -1, 0, 0);
 }
 
 double PdfExtraido::topoPalavraMm(int numero, const QString& palavra) const {
-    return caixa(numero, palavra).topo;
+    return caixa(numero, palavra).top();
 }
 
 double PdfExtraido::esquerdaPalavraMm(int numero, const QString& palavra) const {
-    return caixa(numero, palavra).esquerda;
+    return caixa(numero, palavra).left();
 }
 
 double PdfExtraido::direitaPalavraMm(int numero, const QString& palavra) const {
-    return caixa(numero, palavra).direita;
+    return caixa(numero, palavra).right();
 }

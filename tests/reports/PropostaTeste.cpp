@@ -85,3 +85,25 @@ void RemoveChaveMarcas() {
                        "SEQ SMALLINT, MARCA VARCHAR(40))"),
         {});
 }
+
+std::unique_ptr<PdfExtraido> RelatorioPropostaBase::imprime(bool detalhe, bool cotaPrincipal) {
+    GravaFornecedor(fornecedor);
+    GravaProcesso(processo);
+    relatorio =
+        CriaRelatorioProposta(banco.db(), processo.chave, processo.tipoLic == "ITEM", detalhe, cotaPrincipal);
+    paginas = PreparaComTotalPaginas(*relatorio);
+    if (paginas == 0)
+        return nullptr;
+    const MetadadosPdf m = relatorio->metadados();
+    return std::make_unique<PdfExtraido>(relatorio->paginas(), m.titulo, m.autor);
+}
+
+ItemTeste RelatorioPropostaBase::item(int seq, const QString& produto, std::optional<double> preco,
+                                      double qtde) {
+    ItemTeste i;
+    i.seq = seq;
+    i.produto = produto;
+    i.preco = preco;
+    i.quantidades = {qtde};
+    return i;
+}

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "PdfExtraido.h"
 #include "support/BancoTemporario.h"
 
 #include "data/ChaveProposta.h"
+#include "reports/CriaRelatorioProposta.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 // A proposal written row by row into a fresh database, as the import and the entry screen leave
@@ -75,3 +78,19 @@ void GravaProcesso(const ProcessoTeste& processo);
 // PRODUTO_MARCA as an older installation may have left it, without its primary index, so that an
 // item can have several brand rows.
 void RemoveChaveMarcas();
+
+// A test that writes a supplier and a process into a fresh database and prints the proposal as the
+// report dialog does.
+class RelatorioPropostaBase : public ::testing::Test {
+protected:
+    // Writes the supplier and the process, and prints it (null when the report has no pages).
+    std::unique_ptr<PdfExtraido> imprime(bool detalhe = true, bool cotaPrincipal = true);
+    // A priced (or unpriced) item with one quantity row.
+    static ItemTeste item(int seq, const QString& produto, std::optional<double> preco, double qtde = 10);
+
+    BancoTemporario banco;
+    FornecedorTeste fornecedor;
+    ProcessoTeste processo;
+    std::unique_ptr<RelatorioProposta> relatorio;
+    int paginas = -1;
+};

@@ -23,11 +23,7 @@ QString mascaraData(QString texto) {
 // The text of every page against tests/reports/referencias/<nome>.txt. With
 // OFERTIX_ATUALIZA_REFERENCIAS set the reference is written instead (to be read and committed).
 void comparaReferencia(const PdfExtraido& pdf, const QString& nome) {
-    // OFERTIX_COPIA_PDF=folder keeps the PDFs to be looked at.
-    if (const QString copia = qEnvironmentVariable("OFERTIX_COPIA_PDF"); !copia.isEmpty()) {
-        QFile::remove(copia + "/" + nome + ".pdf");
-        QFile::copy(pdf.caminho(), copia + "/" + nome + ".pdf");
-    }
+    pdf.guardaParaVer(nome);
     const QString texto = mascaraData(pdf.textoPaginas().join(QStringLiteral("\f")));
     const QString caminho = QStringLiteral(OFERTIX_SOURCE_DIR "/tests/reports/referencias/") + nome + ".txt";
     QFile arquivo(caminho);
@@ -48,36 +44,7 @@ QStringList linhas(const QString& pagina) {
     return resultado;
 }
 
-class RelatorioPropostaTest : public ::testing::Test {
-protected:
-    // Writes the supplier and the process, and prints it as the report dialog does.
-    std::unique_ptr<PdfExtraido> imprime(bool detalhe = true, bool cotaPrincipal = true) {
-        GravaFornecedor(fornecedor);
-        GravaProcesso(processo);
-        relatorio = CriaRelatorioProposta(banco.db(), processo.chave, processo.tipoLic == "ITEM", detalhe,
-                                          cotaPrincipal);
-        paginas = PreparaComTotalPaginas(*relatorio);
-        if (paginas == 0)
-            return nullptr;
-        const MetadadosPdf m = relatorio->metadados();
-        return std::make_unique<PdfExtraido>(relatorio->paginas(), m.titulo, m.autor);
-    }
-
-    static ItemTeste item(int seq, const QString& produto, std::optional<double> preco, double qtde = 10) {
-        ItemTeste i;
-        i.seq = seq;
-        i.produto = produto;
-        i.preco = preco;
-        i.quantidades = {qtde};
-        return i;
-    }
-
-    BancoTemporario banco;
-    FornecedorTeste fornecedor;
-    ProcessoTeste processo;
-    std::unique_ptr<RelatorioProposta> relatorio;
-    int paginas = -1;
-};
+class RelatorioPropostaTest : public RelatorioPropostaBase {};
 
 // The standard layout: brands, quantities and unit values with four decimals, an unpriced item
 // with an empty total, the proposal total, the signature and the footer.
