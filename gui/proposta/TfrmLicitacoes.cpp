@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -688,6 +689,8 @@ void TfrmLicitacoes::exporta(const Exportacao& exportacao) {
     const FieldCipher cifra = CifraConfigurada(Aplicacao::pastaDados());
     ProgressoExportacaoTela progresso(this);
     const ResultadoExportacao resultado = exportacao(cifra, progresso, chave);
+    if (resultado.fim == FimExportacao::Concluida)
+        avisaNaBarra(QStringLiteral("Arquivo gravado: %1").arg(QDir::toNativeSeparators(resultado.arquivo)));
     // The same proposal read again: its counter, its export marks and its brand rows.
     if (resultado.tabelasMudaram())
         recarregaProposta();
@@ -786,6 +789,8 @@ void TfrmLicitacoes::btnImprimirClick() {
     const QPoint cursor = QCursor::pos();
     const bool sobreBotao = btnImprimir->rect().contains(btnImprimir->mapFromGlobal(cursor));
     menuImprimir_->popup(sobreBotao ? cursor : btnImprimir->mapToGlobal(QPoint(0, btnImprimir->height())));
+    // Enter takes the first entry at once.
+    menuImprimir_->setActiveAction(menuImprimir_->actions().value(0));
 }
 
 void TfrmLicitacoes::ImprimeProposta(bool detalhe, bool cotaPrincipal) {

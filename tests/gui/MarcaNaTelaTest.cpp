@@ -14,19 +14,6 @@ namespace {
 
 using Col = ModeloProdutos::Coluna;
 
-// What the screen puts in the frame's status bar.
-class BarraDeStatus : public QObject {
-public:
-    QString texto;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::StatusTip)
-            texto = static_cast<QStatusTipEvent*>(evento)->tip();
-        return false;
-    }
-};
-
 class MarcaNaTela : public PropostaNaTela {
 protected:
     void SetUp() override {

@@ -16,12 +16,26 @@
 #include <QInputDialog>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+
+// What the screen puts in the frame's status bar (installed as an event filter on the screen).
+class BarraDeStatus : public QObject {
+public:
+    QString texto;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::StatusTip)
+            texto = static_cast<QStatusTipEvent*>(evento)->tip();
+        return false;
+    }
+};
 
 // Real process files imported into a fresh database for one supplier, and the proposal screen
 // opened over them, as the user finds it.
