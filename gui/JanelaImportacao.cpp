@@ -97,6 +97,8 @@ void JanelaImportacao::btnProcurarXmlClick() {
 
 void JanelaImportacao::btnImportarXMLClick() {
     ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao, pbImportacaoXML));
-    Aplicacao::executaProtegido([&] { importa(progresso); });
+    const bool importou = Aplicacao::executaProtegido([&] { importa(progresso); });
     lblAcao->clear();
+    if (importou)
+        emit importado();
 }

@@ -22,6 +22,10 @@ public:
     QProgressBar* pbImportacaoXML;
     QPushButton* btnImportarXML;
 
+signals:
+    // The file was imported: the proposals in the database changed.
+    void importado();
+
 protected:
     JanelaImportacao(const QString& titulo, int contextoAjuda, const QString& rotuloArquivo,
                      const QString& legendaBotao, QWidget* parent);

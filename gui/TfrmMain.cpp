@@ -181,11 +181,20 @@ void TfrmMain::Sobre1Click() {
 }
 
 void TfrmMain::ImportarProcesso1Click() {
-    AbreFormulario(mdiArea_, frmImportaXML_);
+    ligaImportacao(AbreFormulario(mdiArea_, frmImportaXML_));
 }
 
 void TfrmMain::RestaurarProposta1Click() {
-    AbreFormulario(mdiArea_, frmReimportaXML_);
+    ligaImportacao(AbreFormulario(mdiArea_, frmReimportaXML_));
+}
+
+void TfrmMain::ligaImportacao(JanelaImportacao* janela) {
+    connect(janela, &JanelaImportacao::importado, this, &TfrmMain::propostasImportadas, Qt::UniqueConnection);
+}
+
+void TfrmMain::propostasImportadas() {
+    if (frmLicitacoes_)
+        Aplicacao::executaProtegido([this] { frmLicitacoes_->processoImportado(); });
 }
 
 // The report dialog is modal and made anew every time; it frees itself when it closes.

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QThread;
+class JanelaImportacao;
 class RotuloLink;
 class TfrmCadFornecedor;
 class TfrmCadMarca;
@@ -73,6 +74,9 @@ private:
     void Sobre1Click();
     void ImportarProcesso1Click();
     void RestaurarProposta1Click();
+    // The proposal screen, when open, shows what an import or a restore brought.
+    void ligaImportacao(JanelaImportacao* janela);
+    void propostasImportadas();
     void Propostas1Click();
 
     ConfiguracaoAtualizacao atualizacao_;

@@ -65,9 +65,11 @@ namespace {
 
 std::vector<LinhaReadequacao> linhas(const QSqlDatabase& db, const ChaveProposta& chave,
                                      std::optional<int> nroLote) {
+    // Every line the checks add up shows, an item the proposal lacks included.
     Consulta c(db,
-               "SELECT R.NRO_LOTE, R.SEQ, R.COD_PRODUTO, P.DESC_PRODUTO, R.QTDE, R.VLR_UNIT "
-               "FROM READEQUA_PROD_LOTE R JOIN LIC_PRODUTO P ON P.ANO = R.ANO AND P.SEQ = R.SEQ "
+               "SELECT R.NRO_LOTE, R.SEQ, R.COD_PRODUTO, P.DESC_PRODUTO, R.QTDE, R.VLR_UNIT, "
+               "P.SEQ IS NOT NULL "
+               "FROM READEQUA_PROD_LOTE R LEFT JOIN LIC_PRODUTO P ON P.ANO = R.ANO AND P.SEQ = R.SEQ "
                "AND P.COD_PRODUTO = R.COD_PRODUTO AND P.PROCESSO = R.PROCESSO "
                "AND P.COD_MUNICIPIO = R.COD_MUNICIPIO AND P.RED_GESTORA = R.RED_GESTORA "
                "AND P.CPF_CNPJ = R.CPF_CNPJ WHERE " +
@@ -77,7 +79,7 @@ std::vector<LinhaReadequacao> linhas(const QSqlDatabase& db, const ChaveProposta
     std::vector<LinhaReadequacao> todas;
     while (c.proximo())
         todas.push_back({int(c.inteiro(0)), int(c.inteiro(1)), c.inteiro(2), c.texto(3), c.realOpcional(4),
-                         c.realOpcional(5)});
+                         c.realOpcional(5), c.inteiro(6) != 0});
     return todas;
 }
 

@@ -31,7 +31,7 @@ bool LoteComValorZerado(const QSqlDatabase& db, const ChaveProposta& chave, int 
 // `coluna` (LOT_VLR_READEQUA or LOT_VLR_READEQ_NEW) of the lot = `valor` rounded to 4 decimals.
 void GravaValorLote(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote, const char* coluna,
                     double valor);
-// The lot's lines whose item exists, in SEQ order.
+// The lot's lines in SEQ order, those of items the proposal lacks included.
 std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
                                                 int nroLote);
 // What the checks and the export read of every lot at once, in one pass over the lines.
@@ -40,7 +40,7 @@ struct SomaLoteReadequacao {
     bool zerado = false; // LoteComValorZerado
 };
 std::map<int, SomaLoteReadequacao> SomasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);
-// Every lot's lines whose item exists, in NRO_LOTE, SEQ order.
+// Every lot's lines in NRO_LOTE, SEQ order, those of items the proposal lacks included.
 std::vector<LinhaReadequacao> LinhasReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);
 
 // The proposal's lots in NRO_LOTE order.

@@ -31,6 +31,6 @@ void GravaValorUnitario(const QSqlDatabase& db, const ChaveProposta& chave, int 
 }
 
 QString TextoRodapeReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote) {
-    return FormataNumero(ArredondaDecimais(2, SomaReadequacaoLote(db, chave, nroLote)),
+    return FormataNumero(ArredondaDecimais(4, SomaReadequacaoLote(db, chave, nroLote)),
                          QStringLiteral("R$ #,###,###,##0.0000"));
 }

@@ -15,7 +15,8 @@
 void GravaValorUnitario(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote, int seq,
                         std::optional<double> valor, std::optional<qint64> codProduto = std::nullopt);
 
-// The footer of the lot's lines: "Total da readequação Lote --> " and the sum rounded to 2
-// decimals shown with four, "R$ 1.234,5000".
+// The footer of the lot's lines: "Total da readequação Lote --> " and the sum to four decimals,
+// "R$ 1.234,5678": the sum the checks before the export compare with the lot's value, so what the
+// footer shows is what they find.
 inline const QString kRotuloRodapeReadequacao = QStringLiteral("Total da readequação Lote --> ");
 QString TextoRodapeReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, int nroLote);

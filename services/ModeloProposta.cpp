@@ -16,6 +16,7 @@ ModeloProposta::ModeloProposta(const QSqlDatabase& db) : db_(db) {}
 bool ModeloProposta::abre(const ChaveProposta& chave) {
     atualizaItem_.reset();
     desmarcaExportada_.reset();
+    tipoFornecedor_.reset();
     proposta_ = CarregaProposta(db_, chave);
     itensDoLote_.clear();
     valoresLotes_.clear();
@@ -135,7 +136,7 @@ void ModeloProposta::digitaDesconto(size_t item, EdicaoItem& edicao, std::option
         edicao.preco = PrecoDoDesconto(*desconto, *referencia).paraDouble();
 }
 
-void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao) const {
+void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao) {
     if (edicao.preco) {
         if (*edicao.preco <= 0)
             GeraErro(kPrecoInvalido);
@@ -147,7 +148,10 @@ void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& ed
     }
     if (edicao.codGgrem.size() > kLarguraGgrem)
         GeraErro(QStringLiteral("O Cód. GGREM tem no máximo %1 caracteres.").arg(kLarguraGgrem));
-    const std::optional<Fornecedor>& fornecedor = proposta_->fornecedor;
+    // The register may have changed the supplier since the proposal was opened.
+    if (!tipoFornecedor_)
+        tipoFornecedor_.emplace(db_, cabecalho().chave.cpfCnpj);
+    const std::optional<LeituraTipoFornecedor::Tipos> fornecedor = tipoFornecedor_->le();
     if (fornecedor && fornecedor->tipo == kPessoaJuridica)
         ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
 }

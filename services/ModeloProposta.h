@@ -2,6 +2,7 @@
 
 #include "core/Dinheiro.h"
 #include "data/ComandoSqlite.h"
+#include "data/LeituraTipoFornecedor.h"
 #include "data/PropostaArmazenada.h"
 #include "services/CalculosProposta.h"
 
@@ -57,14 +58,15 @@ public:
     void digitaDesconto(size_t item, EdicaoItem& edicao, std::optional<double> desconto) const;
 
     // Checks and saves an edited item; the proposal is then no longer exported. A refusal raises
-    // Erro with the message to show and changes nothing. An unchanged item is not written.
+    // Erro with the message to show and changes nothing. An unchanged item is not written. The
+    // supplier-kind rule reads the supplier's kind as stored at this moment.
     void grava(size_t item, const EdicaoItem& edicao);
 
 private:
     void recalculaLote(size_t lote);
     // Adds an item's total to its lot and to the proposal total, or takes it back (-1).
     void somaItem(size_t item, int sinal);
-    void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao) const;
+    void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao);
     QString marcaCadastrada(const QString& marca) const;
     void escreve(const ItemArmazenado& item, const EdicaoItem& edicao);
 
@@ -72,6 +74,7 @@ private:
     // Prepared on the first save of the open proposal and kept: a sheet saves every item.
     std::optional<ComandoSqlite> atualizaItem_;
     std::optional<ComandoSqlite> desmarcaExportada_;
+    std::optional<LeituraTipoFornecedor> tipoFornecedor_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<std::vector<size_t>> itensDoLote_;
     std::vector<ValoresLote> valoresLotes_;

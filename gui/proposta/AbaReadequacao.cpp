@@ -19,12 +19,14 @@
 using Col = ModeloReadequacao::Coluna;
 
 const QString AbaReadequacao::kTitulo = QStringLiteral("     Readequação Valor do Lote    ");
+const QString AbaReadequacao::kLegendaExportar = QStringLiteral("E&xportar Readequação");
 
 AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
     : QWidget(parent), db_(db), modelo_(new ModeloReadequacao(db, this)) {
     navegador = new NavegadorGrade(NavegadorGrade::kStatusLinhasReadequacao);
     navegador->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    btnExportReadequa = new QPushButton(QStringLiteral("&Exportar Readequação"));
+    // Alt+X: Alt+E is the proposal's export, on the bottom bar, and Alt+R the main menu's reports.
+    btnExportReadequa = new QPushButton(kLegendaExportar);
     const QString dica =
         QStringLiteral("Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
     btnExportReadequa->setToolTip(dica);
@@ -43,7 +45,8 @@ AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
     grdReadequa->horizontalHeader()->setStretchLastSection(false);
     grdReadequa->horizontalHeader()->setSectionResizeMode(Col::DescProduto, QHeaderView::Stretch);
     grdReadequa->setStatusTip(
-        QStringLiteral("Digite o novo valor unitário de cada item do lote; Enter grava e vai ao próximo."));
+        QStringLiteral("Digite o novo valor unitário de cada item do lote; Enter grava e "
+                       "vai ao próximo; Esc desfaz; F6 vai aos lotes."));
     const QPalette cores = palette();
     modelo_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window));
     rodape = new RodapeGrade(grdReadequa);
@@ -68,6 +71,8 @@ AbaReadequacao::AbaReadequacao(const QSqlDatabase& db, QWidget* parent)
             [this] { dtsReadequaDataChange(); });
     connect(grdReadequa, &GradeProposta::enter, this, Protegido([this] { grdReadequaEnter(); }));
     connect(delegado, &DelegadoGrade::enter, this, Protegido([this] { grdReadequaEnter(); }));
+    connect(grdReadequa, &GradeProposta::cancelar, this, [this] { cancelaLinha(); });
+    connect(delegado, &DelegadoGrade::cancelar, this, [this] { cancelaLinha(); });
     navegador->liga(grdReadequa,
                     {[this](int linha) { vaiParaLinha(linha); }, [this] { postaLinha(); },
                      [this] { cancelaLinha(); }, [this] { pedeProcura(); }, [this] { pedeFiltro(); }});
@@ -89,7 +94,12 @@ void AbaReadequacao::postaLinha() {
 bool AbaReadequacao::gravaLinha() {
     if (!modelo_->pendente() && !grdReadequa->editando())
         return true;
-    return Aplicacao::executaProtegido([this] { postaLinha(); });
+    if (Aplicacao::executaProtegido([this] { postaLinha(); }))
+        return true;
+    // Back where the refused value is, whatever was clicked.
+    if (grdReadequa->isVisible())
+        grdReadequa->setFocus();
+    return false;
 }
 
 void AbaReadequacao::cancelaLinha() {

@@ -20,6 +20,7 @@ class AbaReadequacao : public QWidget {
     Q_OBJECT
 public:
     static const QString kTitulo;
+    static const QString kLegendaExportar;
 
     explicit AbaReadequacao(const QSqlDatabase& db, QWidget* parent = nullptr);
 
@@ -32,7 +33,8 @@ public:
     // The lines of lot `nroLote` of the proposal (none without one), the cursor on the first
     // line's unit value, and the footer.
     void mostra(const std::optional<ChaveProposta>& chave, int nroLote);
-    // Saves the line being typed; false when it was refused, after the message was shown.
+    // Saves the line being typed; false when it was refused, after the message was shown, with the
+    // focus back on the refused line.
     bool gravaLinha();
     // The footer: the label under the product and the lot's sum under the line totals, while a
     // lot is shown.

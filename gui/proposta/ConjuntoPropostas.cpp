@@ -21,10 +21,14 @@ const Fornecedor* ConjuntoPropostas::fornecedor(const QString& cpfCnpj) const {
     return f == fornecedores_.constEnd() ? nullptr : &*f;
 }
 
-void ConjuntoPropostas::carrega() {
+void ConjuntoPropostas::releFornecedores() {
     fornecedores_.clear();
     for (const Fornecedor& f : CadastroFornecedor(db_).lista())
         fornecedores_.insert(f.cpfCnpj, f);
+}
+
+void ConjuntoPropostas::carrega() {
+    releFornecedores();
     propostas_ = ListaPropostas(db_);
     if (!filtro_.isEmpty())
         std::erase_if(propostas_, [this](const CabecalhoProposta& c) { return !encontra(c, filtro_); });
@@ -88,8 +92,14 @@ int ConjuntoPropostas::procura(const QString& texto) const {
 void ConjuntoPropostas::filtra(const QString& texto) {
     if (antesDeMover_)
         antesDeMover_();
-    const QStringList antes = atual_ >= 0 ? textoChave(atual().chave) : QStringList();
     filtro_ = texto.trimmed();
+    releia();
+}
+
+void ConjuntoPropostas::releia() {
+    if (estado_ == Estado::Fechado)
+        return;
+    const QStringList antes = atual_ >= 0 ? textoChave(atual().chave) : QStringList();
     carrega();
     atual_ = propostas_.empty() ? -1 : 0;
     for (size_t p = 0; p < propostas_.size(); ++p)

@@ -33,6 +33,12 @@ public:
     // Keeps only the proposals that `texto` finds; an empty text shows them all again.
     void filtra(const QString& texto);
     const QString& filtro() const { return filtro_; }
+    // Reads the proposals and the suppliers again (an import or a restore added or replaced
+    // proposals; the register changed a supplier), staying on the current proposal while it is
+    // listed. Nothing moves off a proposal being typed: the current one stays current.
+    void releia();
+    // Reads the suppliers again, for the header.
+    void releFornecedores();
     // The current proposal was changed since its export.
     void marcaNaoExportada();
 

@@ -39,6 +39,11 @@ bool DelegadoGrade::eventFilter(QObject* objeto, QEvent* evento) {
             confirma(editor);
             return true;
         }
+        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            emit cancelar();
+            return true;
+        }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }
@@ -46,6 +51,10 @@ bool DelegadoGrade::eventFilter(QObject* objeto, QEvent* evento) {
 void DelegadoGrade::confirma(QWidget* editor) const {
     // The signals are the delegate's own; emitting them changes nothing of it.
     auto* delegado = const_cast<DelegadoGrade*>(this);
+    if (!aceita(editor)) {
+        emit delegado->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return;
+    }
     emit delegado->commitData(editor);
     emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
     emit delegado->enter();

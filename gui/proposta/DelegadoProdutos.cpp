@@ -36,16 +36,30 @@ QWidget* DelegadoProdutos::createEditor(QWidget* pai, const QStyleOptionViewItem
 }
 
 void DelegadoProdutos::setEditorData(QWidget* editor, const QModelIndex& indice) const {
-    if (auto* marca = qobject_cast<EditorMarca*>(editor))
+    if (auto* marca = qobject_cast<EditorMarca*>(editor)) {
         marca->defineMarca(indice.data(kTextoEdicaoRole).toString());
-    else
+        // The first key typed on the cell replaces its brand, as on any other cell.
+        marca->lineEdit()->selectAll();
+    } else
         DelegadoGrade::setEditorData(editor, indice);
 }
 
 void DelegadoProdutos::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                     const QModelIndex& indice) const {
-    if (auto* marca = qobject_cast<EditorMarca*>(editor))
-        modelo->setData(indice, marca->marca());
-    else
+    auto* marca = qobject_cast<EditorMarca*>(editor);
+    if (!marca) {
         DelegadoGrade::setModelData(editor, modelo, indice);
+        return;
+    }
+    if (aceita(editor))
+        modelo->setData(indice, *marca->marca());
+}
+
+bool DelegadoProdutos::aceita(QWidget* editor) const {
+    const auto* marca = qobject_cast<EditorMarca*>(editor);
+    if (!marca || marca->marca())
+        return true;
+    // The signal is the delegate's own; emitting it changes nothing of it.
+    emit const_cast<DelegadoProdutos*>(this)->marcaNaoCadastrada(marca->texto());
+    return false;
 }

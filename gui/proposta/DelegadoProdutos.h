@@ -15,7 +15,15 @@ public:
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                           const QModelIndex& indice) const override;
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+    // A brand that is not registered never reaches the model: the cell keeps its brand.
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+
+signals:
+    // The text typed in the brand cell names no registered brand.
+    void marcaNaoCadastrada(const QString& texto);
+
+protected:
+    bool aceita(QWidget* editor) const override;
 
 private:
     std::function<QStringList()> marcas_;

@@ -96,6 +96,11 @@ void GradeProposta::keyPressEvent(QKeyEvent* tecla) {
         tecla->accept();
         return;
     }
+    if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+        emit cancelar();
+        tecla->accept();
+        return;
+    }
     // The grid never grows: Insert adds no row.
     if (tecla->key() == Qt::Key_Insert) {
         tecla->accept();

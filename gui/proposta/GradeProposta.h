@@ -25,7 +25,8 @@ private:
 
 // A grid of the proposal screen: one line per row at a fixed height (no row is measured, so
 // twenty thousand rows cost what thirty do), columns as wide as their number of characters,
-// rows never added, and Enter reported to the screen, which decides where the cursor goes.
+// rows never added, and Enter and Esc reported to the screen, which decides where the cursor goes
+// and what is dropped.
 class GradeProposta : public QTableView {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
 signals:
     // Enter on a cell, after its editor (if any) handed its text to the model.
     void enter();
+    // Esc on a cell: what was typed on the row is to be dropped.
+    void cancelar();
 
 protected:
     void keyPressEvent(QKeyEvent* tecla) override;

@@ -13,7 +13,7 @@ namespace {
 
 const std::array<DefinicaoColuna, ModeloReadequacao::kColunas> kDefinicoes = {{
     {"Seq.", 4, ""},
-    {"Produto", 10, ""},
+    {"Cód. Produto", 10, ""},
     {"Produto", 65, ""},
     {"Quantidade", 10, "###,###,##0.0000"},
     {"Valor unitário", 10, "###,###,##0.0000"},
@@ -21,6 +21,11 @@ const std::array<DefinicaoColuna, ModeloReadequacao::kColunas> kDefinicoes = {{
 }};
 
 } // namespace
+
+const QString ModeloReadequacao::kItemForaDaProposta = QStringLiteral("(item fora da proposta)");
+const QString ModeloReadequacao::kDicaItemForaDaProposta =
+    QStringLiteral("O pedido de readequação traz este item, que não está na proposta: digite o valor "
+                   "unitário dele também, pois ele entra na soma do lote e na resposta.");
 
 ModeloReadequacao::ModeloReadequacao(const QSqlDatabase& db, QObject* parent)
     : QAbstractTableModel(parent), db_(db) {}
@@ -132,7 +137,7 @@ QString ModeloReadequacao::texto(int row, Coluna coluna) const {
     case CodProduto:
         return QString::number(l.codProduto);
     case DescProduto:
-        return l.descProduto;
+        return l.itemNaProposta ? l.descProduto : kItemForaDaProposta;
     case Qtde:
         return kDefinicoes[coluna].formata(l.qtde);
     case VlrUnit:
@@ -179,7 +184,9 @@ QVariant ModeloReadequacao::data(const QModelIndex& indice, int papel) const {
     case Qt::BackgroundRole:
         return coluna == VlrUnit ? corEditavel_ : corLeitura_;
     case Qt::ToolTipRole:
-        return coluna == DescProduto ? QVariant(texto(row, coluna)) : QVariant();
+        if (coluna != DescProduto)
+            return {};
+        return linha(row).itemNaProposta ? texto(row, coluna) : kDicaItemForaDaProposta;
     default:
         return {};
     }

@@ -16,6 +16,9 @@ class ModeloReadequacao : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Coluna { Seq, CodProduto, DescProduto, Qtde, VlrUnit, VlrTotalItem, kColunas };
+    // What the product column shows, and its tip, for a line of an item the proposal lacks.
+    static const QString kItemForaDaProposta;
+    static const QString kDicaItemForaDaProposta;
 
     explicit ModeloReadequacao(const QSqlDatabase& db, QObject* parent = nullptr);
 

@@ -20,6 +20,7 @@
 #include "gui/proposta/LegendaCotas.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloProdutos.h"
+#include "gui/proposta/ModeloReadequacao.h"
 #include "gui/proposta/NavegadorGrade.h"
 #include "services/ConsultasReadequacao.h"
 #include "services/ExportaProposta.h"
@@ -28,11 +29,14 @@
 #include "services/ImprimeProposta.h"
 #include "services/RegrasEdicao.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -44,6 +48,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,6 +101,7 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(cabecalho);
+    layout->addWidget(criaAvisoSemPropostas());
     layout->addWidget(criaLotes());
     layout->addWidget(criaProdutos(), 1);
     layout->addWidget(criaRodape());
@@ -136,6 +142,10 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
         troca->setContext(Qt::WidgetWithChildrenShortcut);
         connect(troca, &QShortcut::activated, this, [this, passo] { mudaAba(passo); });
     }
+    // F6 goes from the lots to the items and back, as the grids' hints say.
+    auto* lotesItens = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    lotesItens->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(lotesItens, &QShortcut::activated, this, [this] { alternaLotesItens(); });
 
     setMinimumSize(760, 520);
     resize(1000, 660);
@@ -156,6 +166,23 @@ TfrmLicitacoes::~TfrmLicitacoes() {
     delete lotes_;
 }
 
+QWidget* TfrmLicitacoes::criaAvisoSemPropostas() {
+    lblSemPropostas = new QLabel(kTextoSemPropostas);
+    lblSemPropostas->setObjectName(QStringLiteral("lblSemPropostas"));
+    lblSemPropostas->setWordWrap(true);
+    lblSemPropostas->setMargin(10);
+    lblSemPropostas->setAutoFillBackground(true);
+    QPalette cores = lblSemPropostas->palette();
+    cores.setColor(QPalette::Window, cores.color(QPalette::ToolTipBase));
+    cores.setColor(QPalette::WindowText, cores.color(QPalette::ToolTipText));
+    lblSemPropostas->setPalette(cores);
+    QFont negrito = lblSemPropostas->font();
+    negrito.setBold(true);
+    lblSemPropostas->setFont(negrito);
+    lblSemPropostas->hide();
+    return lblSemPropostas;
+}
+
 QWidget* TfrmLicitacoes::criaLotes() {
     pnlLote = new QWidget;
     auto* layout = new QVBoxLayout(pnlLote);
@@ -169,7 +196,8 @@ QWidget* TfrmLicitacoes::criaLotes() {
     grdLotes->defineLarguras(
         larguras(ModeloLotes::kColunas, [](int c) { return ModeloLotes::largura(ModeloLotes::Coluna(c)); }));
     grdLotes->setStatusTip(
-        QStringLiteral("Lotes do processo: escolha o lote para digitar os preços dos seus itens."));
+        QStringLiteral("Lotes do processo: escolha o lote para digitar os preços dos seus itens; F6 vai aos "
+                       "itens."));
     grdLotes->setFixedHeight(grdLotes->horizontalHeader()->sizeHint().height() +
                              kLinhasLotes * grdLotes->verticalHeader()->defaultSectionSize() +
                              2 * grdLotes->frameWidth() + 2);
@@ -199,8 +227,6 @@ QWidget* TfrmLicitacoes::criaProdutos() {
     grdProdutos->setItemDelegate(delegado);
     grdProdutos->defineLarguras(larguras(
         ModeloProdutos::kColunas, [](int c) { return ModeloProdutos::largura(ModeloProdutos::Coluna(c)); }));
-    grdProdutos->setStatusTip(QStringLiteral("Digite o valor unitário (ou o desconto) e Enter grava e vai ao "
-                                             "próximo item; Ctrl+F procura um item."));
     memDetalhe = new QPlainTextEdit;
     memDetalhe->setReadOnly(true);
     memDetalhe->setFocusPolicy(Qt::ClickFocus);
@@ -219,6 +245,10 @@ QWidget* TfrmLicitacoes::criaProdutos() {
                                     [this] { cancelaProduto(); }, [this] { pedeProcuraProduto(); },
                                     [this] { pedeFiltroProdutos(); }});
     connect(delegado, &DelegadoProdutos::enter, this, Protegido([this] { grdProdutosEnter(); }));
+    connect(delegado, &DelegadoProdutos::cancelar, this, [this] { cancelaProduto(); });
+    connect(delegado, &DelegadoProdutos::marcaNaoCadastrada, this, [this](const QString& marca) {
+        avisaNaBarra(QStringLiteral("Marca não cadastrada: %1 (Cadastros ▸ Marcas)").arg(marca));
+    });
     return pgcProdutos;
 }
 
@@ -291,6 +321,7 @@ void TfrmLicitacoes::ligaProdutos() {
     connect(grdProdutos->selecao(), &QItemSelectionModel::currentChanged, this,
             [this] { dtsProdutosDataChange(); });
     connect(grdProdutos, &GradeProposta::enter, this, Protegido([this] { grdProdutosEnter(); }));
+    connect(grdProdutos, &GradeProposta::cancelar, this, [this] { cancelaProduto(); });
 }
 
 void TfrmLicitacoes::FormCreate() {
@@ -304,8 +335,11 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
     if (dimensionada_)
         return;
     dimensionada_ = true;
-    // The screen takes the whole frame: the more items show, the less the supplier scrolls.
     auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // Coming back to this screen from another child window of the frame.
+    if (moldura)
+        connect(moldura, &QMdiSubWindow::aboutToActivate, this, Protegido([this] { mostraBancoAtual(); }));
+    // The screen takes the whole frame: the more items show, the less the supplier scrolls.
     if (QMdiArea* area = moldura ? moldura->mdiArea() : nullptr) {
         const QSize livre = area->viewport()->size() - QSize(0, 1);
         moldura->resize(livre.expandedTo(moldura->minimumSizeHint()));
@@ -316,6 +350,87 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
     grdProdutos->scrollTo(grdProdutos->currentIndex());
 }
 
+bool TfrmLicitacoes::event(QEvent* evento) {
+    // Coming back to the program from another one.
+    if (evento->type() == QEvent::WindowActivate)
+        Aplicacao::executaProtegido([this] { FormActivate(); });
+    return TfrmModelo::event(evento);
+}
+
+void TfrmLicitacoes::FormActivate() {
+    // Nothing before the list is open, nor when a box of this screen closes.
+    if (!mostrada_ || QApplication::activeModalWidget())
+        return;
+    // The current proposal stays on display, with what is being typed on it.
+    qryLicitacao_->releia();
+    mostraCabecalho();
+}
+
+void TfrmLicitacoes::mostraBancoAtual() {
+    // A proposal an import replaced is read again once nothing typed on it is pending.
+    if (desatualizada_ && mostrada_ && !digitando() && !QApplication::activeModalWidget()) {
+        desatualizada_ = false;
+        recarregaProposta();
+        return;
+    }
+    FormActivate();
+}
+
+void TfrmLicitacoes::processoImportado() {
+    desatualizada_ = true;
+    mostraBancoAtual();
+}
+
+bool TfrmLicitacoes::digitando() const {
+    return produtos_->itemPendente() || grdProdutos->editando() || tabReadequa->qryReadequa()->pendente() ||
+           tabReadequa->grdReadequa->editando();
+}
+
+void TfrmLicitacoes::mostraCabecalho() {
+    const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
+    cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
+}
+
+void TfrmLicitacoes::avisaNaBarra(const QString& texto) {
+    // The frame's status bar shows it, as it shows the hints.
+    QStatusTipEvent aviso(texto);
+    QCoreApplication::sendEvent(this, &aviso);
+}
+
+bool TfrmLicitacoes::emPrimeiroPlano() const {
+    if (!isVisible())
+        return false;
+    const auto* moldura = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    return !moldura || !moldura->mdiArea() || moldura->mdiArea()->activeSubWindow() == moldura;
+}
+
+QWidget* TfrmLicitacoes::gradeDaAba(int aba) const {
+    return aba == 1 ? static_cast<QWidget*>(tabReadequa->grdReadequa) : grdProdutos;
+}
+
+void TfrmLicitacoes::alternaLotesItens() {
+    if (pnlLote->isVisible() && !grdLotes->hasFocus())
+        grdLotes->setFocus(Qt::ShortcutFocusReason);
+    else
+        gradeDaAba(pgcProdutos->currentIndex())->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool TfrmLicitacoes::aceitaEnter(QWidget* foco) const {
+    return qobject_cast<QAbstractButton*>(foco) != nullptr;
+}
+
+void TfrmLicitacoes::keyPressEvent(QKeyEvent* tecla) {
+    // Enter presses the focused button (the bars' buttons take no Enter of their own).
+    const bool ehEnter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    auto* botao = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (ehEnter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && botao &&
+        isAncestorOf(botao) && botao->isEnabled()) {
+        botao->click();
+        return;
+    }
+    TfrmModelo::keyPressEvent(tecla);
+}
+
 int TfrmLicitacoes::loteAtual() const {
     if (!proposta_.aberta() || !proposta_.cabecalho().porLote() || lotes_->rowCount() == 0)
         return -1;
@@ -324,13 +439,31 @@ int TfrmLicitacoes::loteAtual() const {
 
 void TfrmLicitacoes::postaProduto() {
     grdProdutos->confirmaEditor();
-    produtos_->posta();
+    try {
+        produtos_->posta();
+    } catch (const Erro&) {
+        // The refusal may come from a supplier changed in the register: the header shows it.
+        qryLicitacao_->releFornecedores();
+        mostraCabecalho();
+        throw;
+    }
 }
 
 bool TfrmLicitacoes::gravaProduto() {
     if (!produtos_->itemPendente() && !grdProdutos->editando())
         return true;
-    return Aplicacao::executaProtegido([this] { postaProduto(); });
+    if (Aplicacao::executaProtegido([this] { postaProduto(); }))
+        return true;
+    focaRecusa();
+    return false;
+}
+
+void TfrmLicitacoes::focaRecusa() {
+    // Back on the refused item's cell, whatever was clicked.
+    if (grdProdutos->isVisible()) {
+        grdProdutos->setFocus();
+        grdProdutos->scrollTo(grdProdutos->currentIndex());
+    }
 }
 
 bool TfrmLicitacoes::gravaEdicoes() {
@@ -401,13 +534,22 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     aplicaColunas();
     mostraItens();
     mostraLinhasReadequacao();
-    const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
-    cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
+    mostraCabecalho();
+    // What to do first on an empty screen; a filter that finds nothing is another matter.
+    lblSemPropostas->setVisible(qryLicitacao_->quantidade() == 0 && qryLicitacao_->filtro().isEmpty());
+    QStringList dica = {
+        QStringLiteral("Digite o valor unitário (ou o desconto) e Enter grava e vai ao próximo "
+                       "item"),
+        QStringLiteral("Esc desfaz o item"), QStringLiteral("Ctrl+F procura um item")};
+    if (porLote)
+        dica << QStringLiteral("F6 vai aos lotes");
+    grdProdutos->setStatusTip(dica.join(QStringLiteral("; ")) + u'.');
     atualizaTotal();
     escolheMenuImprimir();
     atualizaBotoesRodape();
-    // Ready to type the first price.
-    if (isVisible())
+    // Ready to type the first price; a screen behind another child window (read again after an
+    // import there) does not take the focus from it.
+    if (emPrimeiroPlano())
         grdProdutos->setFocus();
 }
 
@@ -547,6 +689,8 @@ void TfrmLicitacoes::exporta(const Exportacao& exportacao) {
     const FieldCipher cifra = CifraConfigurada(Aplicacao::pastaDados());
     ProgressoExportacaoTela progresso(this);
     const ResultadoExportacao resultado = exportacao(cifra, progresso, chave);
+    if (resultado.fim == FimExportacao::Concluida)
+        avisaNaBarra(QStringLiteral("Arquivo gravado: %1").arg(QDir::toNativeSeparators(resultado.arquivo)));
     // The same proposal read again: its counter, its export marks and its brand rows.
     if (resultado.tabelasMudaram())
         recarregaProposta();
@@ -571,13 +715,14 @@ void TfrmLicitacoes::pgcProdutosChange(int aba) {
     if (pgcProdutos->isTabVisible(anterior) &&
         !(anterior == 0 ? gravaProduto() : tabReadequa->gravaLinha())) {
         pgcProdutos->setCurrentIndex(anterior);
+        gradeDaAba(anterior)->setFocus();
         return;
     }
     if (aba == 1)
         tabReadequa->AtualizaRodapeReadequacao();
     // Ready to type on the tab's grid.
     if (isVisible())
-        (aba == 1 ? static_cast<QWidget*>(tabReadequa->grdReadequa) : grdProdutos)->setFocus();
+        gradeDaAba(aba)->setFocus();
 }
 
 void TfrmLicitacoes::mudaAba(int passo) {
@@ -599,7 +744,7 @@ void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {
 void TfrmLicitacoes::recarregaProposta() {
     const int lote = grdLotes->currentIndex().row();
     const int aba = pgcProdutos->currentIndex();
-    qryLicitacao_->filtra(qryLicitacao_->filtro());
+    qryLicitacao_->releia();
     qryLicitacaoAfterScroll();
     if (lote > 0 && lote < lotes_->rowCount())
         grdLotes->vaiPara(lotes_->index(lote, 0));
@@ -644,6 +789,8 @@ void TfrmLicitacoes::btnImprimirClick() {
     const QPoint cursor = QCursor::pos();
     const bool sobreBotao = btnImprimir->rect().contains(btnImprimir->mapFromGlobal(cursor));
     menuImprimir_->popup(sobreBotao ? cursor : btnImprimir->mapToGlobal(QPoint(0, btnImprimir->height())));
+    // Enter takes the first entry at once.
+    menuImprimir_->setActiveAction(menuImprimir_->actions().value(0));
 }
 
 void TfrmLicitacoes::ImprimeProposta(bool detalhe, bool cotaPrincipal) {

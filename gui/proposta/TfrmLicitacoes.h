@@ -36,10 +36,18 @@ class QTabWidget;
 class TfrmLicitacoes : public TfrmModelo {
     Q_OBJECT
 public:
+    // What the empty screen says to do first.
+    static inline const QString kTextoSemPropostas = QStringLiteral(
+        "Nenhuma proposta para digitar. Primeiro importe o processo recebido da entidade: menu Movimento ▸ "
+        "Importar Processo, escolhendo o fornecedor da proposta (cadastrado antes em Cadastros ▸ "
+        "Fornecedores). Uma proposta já exportada volta pelo menu Movimento ▸ Restaurar Proposta. A "
+        "proposta aparece aqui assim que a importação termina.");
+
     explicit TfrmLicitacoes(QWidget* parent = nullptr);
     ~TfrmLicitacoes() override;
 
     CabecalhoLicitacao* cabecalho;
+    QLabel* lblSemPropostas;
     QWidget* pnlLote;
     BarraTitulo* lblLote;
     GradeProposta* grdLotes;
@@ -77,6 +85,10 @@ public:
     bool procuraProposta(const QString& texto);
     // Shows only the items whose product contains `texto`; empty shows them all.
     void filtraProdutos(const QString& texto);
+    // A process was imported or a proposal restored: the list of proposals is read again, and
+    // the proposal on display too (at once, or when nothing typed is pending any more), on the
+    // same lot.
+    void processoImportado();
 
     // The print button's menus: with the main-quota choices under each detail option, for a
     // process with differential treatment of municipality 3502804 judged per item; the plain one
@@ -86,14 +98,21 @@ public:
     QMenu* menuImprimir() const { return menuImprimir_; }
 
 protected:
+    // The screen or the program is activated: the proposals and the suppliers are read again (the
+    // register or an import may have changed them), the current proposal staying on display.
+    void FormActivate();
     void FormCreate() override;
     void btnCloseClick() override;
     void dtsMainDataChange() override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* tecla) override;
+    bool aceitaEnter(QWidget* foco) const override;
 
 private:
+    QWidget* criaAvisoSemPropostas();
     QWidget* criaLotes();
     QWidget* criaProdutos();
     QWidget* criaRodape();
@@ -102,6 +121,22 @@ private:
     // The item being typed through the save, throwing the refusal (for the actions that stop).
     void postaProduto();
     void cancelaProduto();
+    // Puts the focus back on the item whose save was refused.
+    void focaRecusa();
+    // Something is typed and not saved yet, on either tab.
+    bool digitando() const;
+    void mostraCabecalho();
+    // A notice in the frame's status bar, where the hints show.
+    void avisaNaBarra(const QString& texto);
+    // F6: from the lots to the items (or the readjustment lines) and back.
+    void alternaLotesItens();
+    // Shown, and the active child window of the frame when it is in one.
+    bool emPrimeiroPlano() const;
+    // The grid where the tab's values are typed.
+    QWidget* gradeDaAba(int aba) const;
+    // Back on this screen among the frame's child windows: FormActivate, and the proposal on
+    // display read again when an import replaced it and nothing typed on it is pending.
+    void mostraBancoAtual();
     void qryLicitacaoAfterScroll();
     void aplicaColunas();
     void mostraItens();
@@ -157,6 +192,7 @@ private:
     QMenu* menuImprimir_ = nullptr;
     QString filtroProdutos_;
     bool dimensionada_ = false;
-    bool mostrada_ = false; // the screen shows the current proposal (or that there is none)
-    int abaAtual_ = 0;      // the tab shown before the last change of tab
+    bool mostrada_ = false;      // the screen shows the current proposal (or that there is none)
+    bool desatualizada_ = false; // an import may have replaced the proposal on display
+    int abaAtual_ = 0;           // the tab shown before the last change of tab
 };

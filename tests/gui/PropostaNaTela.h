@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,11 +24,26 @@
 #include <memory>
 #include <ostream>
 
+// What the screen puts in the frame's status bar (installed as an event filter on the screen).
+class BarraDeStatus : public QObject {
+public:
+    QString texto;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::StatusTip)
+            texto = static_cast<QStatusTipEvent*>(evento)->tip();
+        return false;
+    }
+};
+
 // Real process files imported into a fresh database for one supplier, and the proposal screen
 // opened over them, as the user finds it.
 class PropostaNaTela : public ::testing::Test {
 protected:
     static inline const QString kDocumento = QStringLiteral("12345678000195");
+    static inline const QString kPrecoInvalido =
+        QStringLiteral("O valor unitário não pode ser menor ou igual a zero.");
 
     void SetUp() override {
         Aplicacao::definePrompter(&prompter);
@@ -42,20 +58,24 @@ protected:
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
 
-    // Imports a fixture process file, with some of its texts replaced first.
-    void importa(const QString& nome, const QList<std::pair<QString, QString>>& trocas = {}) {
+    // A copy of a fixture process file in the test's folder, with some of its texts replaced.
+    QString copia(const QString& nome, const QList<std::pair<QString, QString>>& trocas = {}) {
         QFile original(QStringLiteral(OFERTIX_TEST_DATA "/processos/") + nome);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
         QByteArray texto = original.readAll();
         for (const auto& [de, para] : trocas) {
-            ASSERT_TRUE(texto.contains(de.toLatin1())) << de.toStdString();
+            EXPECT_TRUE(texto.contains(de.toLatin1())) << de.toStdString();
             texto.replace(de.toLatin1(), para.toLatin1());
         }
-        const QString copia = pasta.filePath(nome);
+        const QString copia = pasta.filePath(QStringLiteral("%1-%2").arg(++copias_).arg(nome));
         QFile arquivo(copia);
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(texto);
-        arquivo.close();
+        return copia;
+    }
+    // Imports a fixture process file, with some of its texts replaced first.
+    void importa(const QString& nome, const QList<std::pair<QString, QString>>& trocas = {}) {
+        const QString copia = this->copia(nome, trocas);
         ScriptedPrompter importacao;
         importacao.answer({false});
         ProgressoImportacao progresso;
@@ -64,9 +84,14 @@ protected:
     // The item process judged by the largest discount, with reference values and quotas
     // (15/2024), and the lot process (16/2024) of another entity.
     void importaProcessoItem() { importa("processo_item.xml", {{"<MaiorDesconto>0", "<MaiorDesconto>1"}}); }
-    void importaProcessoLote() {
-        importa("processo_lote.xml", {{"<NumProcesso>15/2024", "<NumProcesso>16/2024"},
-                                      {"<DesEntidade>PREFEITURA", "<DesEntidade>CAMARA"}});
+    static inline const QList<std::pair<QString, QString>> kTrocasLote = {
+        {"<NumProcesso>15/2024", "<NumProcesso>16/2024"}, {"<DesEntidade>PREFEITURA", "<DesEntidade>CAMARA"}};
+    void importaProcessoLote() { importa("processo_lote.xml", kTrocasLote); }
+    // Both processes on the screen, the lot process (the newest) on display.
+    void abreOsDoisProcessos() {
+        importaProcessoItem();
+        importaProcessoLote();
+        abre();
     }
 
     void abre() {
@@ -77,12 +102,14 @@ protected:
         grade()->setFocus();
     }
     void vaiParaProcesso(const QString& processo) {
-        ASSERT_TRUE(janela->procuraProposta(processo));
-        ASSERT_EQ(janela->proposta().cabecalho().chave.processo, processo);
+        ASSERT_TRUE(tela()->procuraProposta(processo));
+        ASSERT_EQ(tela()->proposta().cabecalho().chave.processo, processo);
     }
 
-    GradeProposta* grade() const { return janela->grdProdutos; }
-    ModeloProdutos* produtos() const { return janela->produtos(); }
+    // The screen under test: the one opened alone, or the one in a main window's frame.
+    TfrmLicitacoes* tela() const { return telaNoQuadro ? telaNoQuadro : janela.get(); }
+    GradeProposta* grade() const { return tela()->grdProdutos; }
+    ModeloProdutos* produtos() const { return tela()->produtos(); }
     QModelIndex celula(int linha, ModeloProdutos::Coluna coluna) const {
         return produtos()->index(linha, coluna);
     }
@@ -116,4 +143,6 @@ protected:
     QTemporaryDir pasta;
     ScriptedPrompter prompter;
     std::unique_ptr<TfrmLicitacoes> janela;
+    TfrmLicitacoes* telaNoQuadro = nullptr;
+    int copias_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "CaixasReais.h"
 #include "PropostaNaTela.h"
 
+#include "gui/TfrmMain.h"
 #include "gui/proposta/AbaReadequacao.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloReadequacao.h"
@@ -10,7 +11,9 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,9 +34,7 @@ class ReadequacaoTelaTeste : public PropostaNaTela {
 protected:
     void SetUp() override {
         PropostaNaTela::SetUp();
-        importaProcessoItem();
-        importaProcessoLote();
-        abre();
+        abreOsDoisProcessos();
     }
 
     // A request file: `lotes` holds each lot's number, value and (SEQ, product, quantity) items.
@@ -132,7 +133,23 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_TRUE(janela->btnImportarXML->isVisible());
     EXPECT_FALSE(abaVisivel());
     EXPECT_EQ(janela->pgcProdutos->tabText(1), "     Readequação Valor do Lote    ");
-    EXPECT_EQ(aba()->btnExportReadequa->text(), "&Exportar Readequação");
+    // Its own accelerator, Alt+X: no other button of the screen nor menu of the main window has it.
+    EXPECT_EQ(aba()->btnExportReadequa->text(), "E&xportar Readequação");
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    QStringList legendas;
+    for (const QAction* menu : frmMain.menuBar()->actions())
+        legendas << menu->text();
+    for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        legendas << b->text();
+    QSet<QKeySequence> atalhos;
+    for (const QString& legenda : legendas) {
+        const QKeySequence atalho = QKeySequence::mnemonic(legenda);
+        if (!atalho.isEmpty()) {
+            EXPECT_FALSE(atalhos.contains(atalho)) << legenda.toStdString();
+            atalhos.insert(atalho);
+        }
+    }
+    EXPECT_TRUE(atalhos.contains(QKeySequence(Qt::ALT | Qt::Key_X)));
     EXPECT_EQ(aba()->btnExportReadequa->toolTip(),
               "Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
 
@@ -170,8 +187,8 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     QStringList titulos;
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         titulos << linhas()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    EXPECT_EQ(titulos,
-              QStringList({"Seq.", "Produto", "Produto", "Quantidade", "Valor unitário", "Valor Total"}));
+    EXPECT_EQ(titulos, QStringList({"Seq.", "Cód. Produto", "Produto", "Quantidade", "Valor unitário",
+                                    "Valor Total"}));
     QStringList primeira;
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         primeira << celulaLinha(1, Col(c));
@@ -218,7 +235,7 @@ TEST_F(ReadequacaoTelaTeste, TypedValuesAreSavedAtOnceAndZeroIsRefused) {
     teclas("4,5");
     tecla(Qt::Key_Return);
     EXPECT_EQ(linhaNoBanco(2), "4.5");
-    EXPECT_EQ(total(), "R$ 53,6300") << "30 + 5.25 × 4.5 = 53.625, shown to 2 decimals";
+    EXPECT_EQ(total(), "R$ 53,6250") << "30 + 5.25 × 4.5, the sum the export's checks compare";
 
     // The last line, then Down and Insert: nothing is added.
     teclas("7");
@@ -348,6 +365,63 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
     EXPECT_EQ(linhas()->rowCount(), 3);
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
+}
+
+TEST_F(ReadequacaoTelaTeste, AltXExportaAReadequacaoEF6VaiAosLotes) {
+    importaLotes1e3();
+    ASSERT_EQ(QApplication::focusWidget(), gradeLinhas());
+    EXPECT_TRUE(gradeLinhas()->statusTip().contains("F6 vai aos lotes"));
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), janela->grdLotes);
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
+
+    // Esc drops the value being typed.
+    gradeLinhas()->setCurrentIndex(linhas()->index(0, Col::VlrUnit));
+    teclas("7");
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(linhas()->pendente());
+    EXPECT_EQ(celulaLinha(0, Col::VlrUnit), "");
+
+    // Alt+X presses the button (shown pressed a moment first) and starts the export, whose checks
+    // find the empty lines.
+    const size_t caixas = prompter.boxes().size();
+    QTest::keyClick(gradeLinhas(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.boxes().size() > caixas; }));
+    EXPECT_TRUE(
+        prompter.texts().last().startsWith("O(s) lote(s) abaixo tem item(ns) com valor unitário zerado: "));
+}
+
+TEST_F(ReadequacaoTelaTeste, LinhaDeItemForaDaPropostaApareceEEDigitada) {
+    // Item 9 (product 2009) is not in the proposal.
+    importaPeloBotao(
+        pedido({{1, "61", {{1, 2001, "3"}, {2, 2002, "5,25"}, {3, 2003, "7"}, {9, 2009, "2"}}}}));
+    ASSERT_EQ(prompter.texts().last(), ImportaReadequacao::kSucesso);
+    ASSERT_EQ(linhas()->rowCount(), 4);
+    QStringList fora;
+    for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
+        fora << celulaLinha(3, Col(c));
+    EXPECT_EQ(fora, QStringList({"9", "2009", "(item fora da proposta)", "2,0000", "", ""}));
+    EXPECT_FALSE(linhas()->index(3, Col::DescProduto).data(Qt::ToolTipRole).toString().isEmpty());
+
+    // Typed and saved like any line; with every line priced the lot adds up and exports.
+    digitaValor(0, "10");
+    teclas("4");
+    tecla(Qt::Key_Return);
+    teclas("1");
+    tecla(Qt::Key_Return);
+    teclas("0,5");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(linhaNoBanco(9), "0.5");
+    EXPECT_EQ(celulaLinha(3, Col::VlrTotalItem), "1,0000");
+    EXPECT_EQ(total(), "R$ 59,0000");
+    digitaValor(3, "1,5");
+    EXPECT_EQ(total(), "R$ 61,0000");
+    const QString resposta = pasta.filePath("resposta.xml");
+    prompter.answerFile(resposta);
+    aba()->btnExportReadequa->click();
+    EXPECT_EQ(prompter.texts().last(), kSucessoExportacao);
+    EXPECT_TRUE(QFile::exists(resposta));
 }
 
 // The replacement asked in the program's own box: Enter is Cancel, and the lines keep the values

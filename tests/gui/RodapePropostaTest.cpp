@@ -70,8 +70,13 @@ TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
     ASSERT_EQ(linhaAtual(), 3);
     const QString arquivo = pasta.filePath("proposta.xml");
     prompter.answerFile(arquivo);
+    BarraDeStatus barra;
+    janela->installEventFilter(&barra);
     janela->btnExportarXML->click();
+    janela->removeEventFilter(&barra);
     EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
+    // Where the file went.
+    EXPECT_EQ(barra.texto, "Arquivo gravado: " + arquivo);
     EXPECT_TRUE(QFileInfo(arquivo).size() > 0);
     EXPECT_EQ(campo("EXPORTADO"), "S");
     EXPECT_EQ(campo("VERSAO_GERACAO"), "1");
@@ -113,7 +118,9 @@ TEST_F(RodapePropostaTeste, ImprimirRecusaPropostaNaoExportada) {
     importaProcessoItem();
     abre();
     QMenu* menu = abreMenuImprimir();
-    menu->findChild<QAction*>("ComDetalhamentodoProduto1")->trigger();
+    // Enter takes the first entry, "Com Detalhamento do Produto".
+    EXPECT_EQ(menu->activeAction(), menu->findChild<QAction*>("ComDetalhamentodoProduto1"));
+    QTest::keyClick(menu, Qt::Key_Return);
     menu->hide();
     EXPECT_EQ(prompter.texts(), QStringList({kPropostaNaoExportada}));
     EXPECT_TRUE(janela->btnImprimir->isEnabled());

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,7 +23,6 @@
 namespace {
 
 using Col = ModeloProdutos::Coluna;
-const QString kPrecoInvalido = QStringLiteral("O valor unitário não pode ser menor ou igual a zero.");
 
 class TfrmLicitacoesTeste : public PropostaNaTela {
 protected:
@@ -57,6 +57,7 @@ TEST_F(TfrmLicitacoesTeste, TelaDeUmaPropostaPorItem) {
     EXPECT_TRUE(janela->cabecalho->chkMaiorDesconto->isChecked());
     EXPECT_FALSE(janela->cabecalho->chkMaiorDesconto->isEnabled());
     EXPECT_FALSE(janela->pnlLote->isVisible());
+    EXPECT_FALSE(janela->lblSemPropostas->isVisible());
     EXPECT_EQ(produtos()->rowCount(), 6);
     EXPECT_EQ(texto(0, Col::SeqItem), "1");
     EXPECT_EQ(texto(3, Col::SeqItem), "A");
@@ -133,12 +134,12 @@ TEST_F(TfrmLicitacoesTeste, MarcaEscolhidaDaListaEmMaiusculas) {
     EXPECT_EQ(exportado(), "N");
     EXPECT_EQ(texto(2, Col::ProdutoMarca), "BOSCH");
 
-    // A brand that is not registered leaves the item without one, and nothing is said.
+    // A brand that is not registered is not taken: the item keeps its brand.
     digita(2, Col::ProdutoMarca, "NOVA");
     tecla(Qt::Key_Return);
     tecla(Qt::Key_Up);
     EXPECT_TRUE(prompter.boxes().empty());
-    EXPECT_TRUE(valor("SELECT MARCA FROM LIC_PRODUTO WHERE SEQ = 3").toString().isEmpty());
+    EXPECT_EQ(valor("SELECT MARCA FROM LIC_PRODUTO WHERE SEQ = 3").toString(), "BOSCH");
 }
 
 TEST_F(TfrmLicitacoesTeste, CodigoGgremDigitado) {
@@ -443,6 +444,10 @@ TEST_F(TfrmLicitacoesTeste, ProcuraPropostaPorProcessoEntidadeOuFornecedor) {
     EXPECT_EQ(janela->qryLicitacao()->quantidade(), 1);
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "15/2024");
     EXPECT_TRUE(prompter.boxes().empty());
+    // A filter that finds nothing is not an empty database: no import is suggested.
+    janela->qryLicitacao()->filtra("NADA");
+    EXPECT_EQ(janela->qryLicitacao()->quantidade(), 0);
+    EXPECT_FALSE(janela->lblSemPropostas->isVisible());
 }
 
 TEST_F(TfrmLicitacoesTeste, LegendaDasCotasApareceESome) {
@@ -465,6 +470,14 @@ TEST_F(TfrmLicitacoesTeste, LegendaDasCotasApareceESome) {
 
 TEST_F(TfrmLicitacoesTeste, SemPropostasNadaParaDigitar) {
     abre();
+    // The screen says what to do first, naming the menu entries as the main window has them.
+    EXPECT_TRUE(janela->lblSemPropostas->isVisible());
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    for (const QAction* entrada : {frmMain.ImportarProcesso1, frmMain.RestaurarProposta1}) {
+        const QString caminho = QStringLiteral("Movimento ▸ ") + QString(entrada->text()).remove(u'&');
+        EXPECT_TRUE(janela->lblSemPropostas->text().contains(caminho)) << caminho.toStdString();
+    }
+    EXPECT_TRUE(janela->lblSemPropostas->text().contains("Cadastros ▸ Fornecedores"));
     EXPECT_EQ(produtos()->rowCount(), 0);
     EXPECT_EQ(janela->edtTotal->text(), "0,00");
     EXPECT_FALSE(janela->pnlLote->isVisible());

@@ -144,6 +144,32 @@ TEST_F(PropostaEmEdicao, SupplierKindRuleForLegalPersons) {
     }
 }
 
+TEST_F(PropostaEmEdicao, SupplierKindIsTheOneStoredAtEachSave) {
+    cria({{.seq = 1, .cota = 100}, {.seq = 2, .cota = 20}});
+    const QString outros =
+        "Não é permitido digitar proposta de Fornecedores do tipo Outros em itens com Cotas "
+        "Reservadas ou Exclusivas para ME e EPP.";
+    // The register changes the supplier while the proposal stays open, back and forth.
+    const struct {
+        const char* mudanca;
+        QString mensagem;
+    } casos[] = {
+        {"TIPO_FORNECEDOR = 'Outros'", outros},
+        {"TIPO_FORNECEDOR = 'EPP'", ""},
+        {"TIPO_FORNECEDOR = 'Outros', TIPO = 1", ""},
+        {"TIPO = 2", outros},
+    };
+    double preco = 1;
+    for (const auto& c : casos) {
+        sql(QStringLiteral("UPDATE FORNECEDOR SET %1").arg(c.mudanca));
+        for (size_t item : {0, 1})
+            EXPECT_EQ(gravaPreco(item, ++preco), c.mensagem) << c.mudanca << " item " << item;
+    }
+    // A supplier no longer registered has no kind to check.
+    sql("DELETE FROM FORNECEDOR");
+    EXPECT_EQ(gravaPreco(0, 99), "");
+}
+
 TEST_F(PropostaEmEdicao, LotTotalNeedsEveryItemPricedAndTheProposalTotalDropsTheLot) {
     cria({{.seq = 1, .preco = "10", .quantidades = {2}, .lote = 1},
           {.seq = 2, .preco = "5", .quantidades = {1, 1}, .lote = 1},
@@ -197,8 +223,9 @@ TEST_F(PropostaEmEdicao, SavingMarksTheProposalNotExportedOnce) {
     EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
     ContadorComandos primeiro(banco.db());
     EXPECT_EQ(gravaPreco(1, 4), "");
-    // BEGIN, the item, the mark (which changes no row when the proposal is already "N"), COMMIT.
-    EXPECT_EQ(primeiro.total(), 4);
+    // The supplier's kind, BEGIN, the item, the mark (which changes no row when the proposal is
+    // already "N"), COMMIT.
+    EXPECT_EQ(primeiro.total(), 5);
     EXPECT_EQ(valor("SELECT EXPORTADO FROM LICITACAO").toString(), "N");
 }
 
@@ -212,8 +239,8 @@ TEST_F(PropostaEmEdicao, SavingCostsTheSameWhateverTheItemCount) {
     modelo.digitaPreco(299, e, 3);
     e.marca = "ACME";
     modelo.grava(299, e);
-    // The brand lookup, BEGIN, the item, EXPORTADO, COMMIT.
-    EXPECT_EQ(contador.total(), 5);
+    // The supplier's kind, the brand lookup, BEGIN, the item, EXPORTADO, COMMIT.
+    EXPECT_EQ(contador.total(), 6);
 }
 
 TEST_F(PropostaEmEdicao, BrandsComeFromTheCatalogue) {

@@ -297,6 +297,43 @@ TEST_F(Readequacao, ShortfallAnsweredYesWritesAndStoresTheSmallerSum) {
     EXPECT_TRUE(valores(conteudo(caminho("menor.xml"))).contains("ValorRadequaLote=952,5000"));
 }
 
+TEST_F(Readequacao, ALineForAnItemTheProposalLacksIsListedPricedAndAnswered) {
+    criaLotes();
+    // Item 7 is not in the proposal; lot 1 has items 1 and 2.
+    importa(pedido({{1, "25", {{1, "5"}, {7, "2"}}}}));
+    prompter = PrompterExportacao();
+    const std::vector<LinhaReadequacao> lote = LinhasReadequacao(banco.db(), kChave, 1);
+    ASSERT_EQ(lote.size(), 2u);
+    EXPECT_EQ(std::tuple(lote[1].seq, lote[1].codProduto, lote[1].qtde, lote[1].itemNaProposta),
+              std::tuple(7, qint64(1007), std::optional(2.0), false));
+    EXPECT_TRUE(lote[1].descProduto.isEmpty());
+    EXPECT_TRUE(lote[0].itemNaProposta);
+
+    // Unpriced, it blocks the export as any line does; priced, it is answered with the others.
+    GravaValorUnitario(banco.db(), kChave, 1, 1, 3, 1001);
+    EXPECT_EQ(exportaReadequacao(caminho("bloqueada.xml")).fim, FimExportacao::Recusada);
+    prompter = PrompterExportacao();
+    GravaValorUnitario(banco.db(), kChave, 1, 7, 5, 1007);
+    EXPECT_EQ(TextoRodapeReadequacao(banco.db(), kChave, 1), "R$ 25,0000");
+    EXPECT_EQ(exportaReadequacao(caminho("resposta.xml")).fim, FimExportacao::Concluida);
+    const QStringList v = valores(conteudo(caminho("resposta.xml")));
+    EXPECT_TRUE(v.contains("CodigoProd=1007")) << v.join(' ').toStdString();
+    EXPECT_TRUE(v.contains("VlrUnitario=5"));
+}
+
+TEST_F(Readequacao, FooterShowsTheSumTheChecksCompare) {
+    loteDeMil();
+    // 10 × 33.33333 + 5 × 29.33324 = 479.9995, which rounds to 480.00 in cents.
+    preco(1, 33.33333);
+    preco(2, 29.33324);
+    EXPECT_EQ(TextoRodapeReadequacao(banco.db(), kChave, 1), "R$ 479,9995");
+    prompter.answer(Pergunta::ReadequacaoAbaixo, false);
+    EXPECT_EQ(ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave).fim,
+              FimExportacao::Recusada);
+    EXPECT_TRUE(prompter.texts().last().contains("Somatória itens: R$ 479,9995"))
+        << prompter.texts().last().toStdString();
+}
+
 TEST_F(Readequacao, OnlyLotsWithAValueToReadjustAreAnsweredAndTheExportIsCounted) {
     criaLotes();
     sql("UPDATE LICITACAO SET VERSAO_GERACAO = 4, EXPORTADO = 'N'");
