@@ -19,11 +19,7 @@ class BancoIndisponivelCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dados.isValid());
-        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
-        ASSERT_EQ(roda({"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml"),
-                        "--fornecedor", "FORNECEDOR A", "--sem-marcas"})
-                      .codigo,
-                  0);
+        ImportaParaFornecedorA(dados.path(), "processo_item.xml");
     }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }

@@ -40,11 +40,7 @@ QByteArray comValor(const QByteArray& planilha, const QString& valor) {
 TEST(CorridaExportacao, AProposalMarkedExportedHasItsStoredPricesInTheFile) {
     QTemporaryDir dados, saida;
     const auto roda = [&](const QStringList& args) { return RodaCli(dados.path(), args); };
-    ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
-    ASSERT_EQ(roda({"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml"),
-                    "--fornecedor", "FORNECEDOR A", "--sem-marcas"})
-                  .codigo,
-              0);
+    ImportaParaFornecedorA(dados.path(), "processo_item.xml");
     ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5");
     const QString modelo = QDir(saida.path()).filePath("modelo.csv");
     ASSERT_EQ(roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", modelo}).codigo, 0);

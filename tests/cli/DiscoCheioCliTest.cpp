@@ -38,15 +38,9 @@ class DiscoCheioCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dados.isValid() && saida.isValid() && referencia.isValid());
-        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
-        ASSERT_EQ(roda({"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_lote.xml"),
-                        "--fornecedor", "FORNECEDOR A", "--sem-marcas"})
-                      .codigo,
-                  0);
+        ImportaParaFornecedorA(dados.path(), "processo_lote.xml");
         ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5");
-        ASSERT_EQ(
-            roda({"readequacao", "importar", kPedidoLote3}).codigo,
-            0);
+        ASSERT_EQ(roda({"readequacao", "importar", kPedidoLote3}).codigo, 0);
         ASSERT_EQ(roda(QStringList{"readequacao", "valor"} + kProposta +
                        QStringList{"--lote", "3", "--seq", "4", "--valor", "50"})
                       .codigo,

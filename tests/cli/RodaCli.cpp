@@ -6,6 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+void ImportaParaFornecedorA(const QString& pasta, const QString& processo) {
+    ASSERT_EQ(RodaCli(pasta, kCadastroFornecedorA).codigo, 0);
+    const SaidaCli s = RodaCli(pasta, {"importar", QStringLiteral(OFERTIX_TEST_DATA "/processos/") + processo,
+                                       "--fornecedor", "FORNECEDOR A", "--sem-marcas"});
+    ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
+}
+
 QString ValorNoBanco(const QString& pasta, const QString& sql) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(QDir(pasta).filePath("ofertix.db").toUtf8().constData(), &db,

@@ -40,6 +40,10 @@ inline const QStringList kProposta{
     "--ano",   "2024",       "--processo", "15/2024",     "--municipio",
     "4205407", "--entidade", "3",          "--documento", "12.345.678/0001-95"};
 
+// Registers supplier A and imports the fixture process `processo` (a file of tests/fixtures/processos)
+// for it into the data folder `pasta`, without the process's brands.
+void ImportaParaFornecedorA(const QString& pasta, const QString& processo);
+
 // One value read straight from the database file of the data folder `pasta`, to check what a
 // command wrote (or that it wrote nothing); empty when the query gives no row.
 QString ValorNoBanco(const QString& pasta, const QString& sql);
