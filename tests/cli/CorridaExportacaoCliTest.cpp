@@ -6,6 +6,7 @@
 #include "data/PastaDados.h"
 #include "interchange/LeitorProposta.h"
 #include "support/ScriptedPrompter.h"
+#include "support/banco/BancoTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray leArquivo(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The sheet `planilha` with every unit value that is filled in replaced by `valor`.
 QByteArray comValor(const QByteArray& planilha, const QString& valor) {
@@ -56,7 +52,7 @@ TEST(CorridaExportacao, AProposalMarkedExportedHasItsStoredPricesInTheFile) {
         ++conferidas;
         ScriptedPrompter prompter;
         const PropostaArquivo lida =
-            LeProposta(leArquivo(arquivo).toStdString(), CifraConfigurada(dados.path()), prompter);
+            LeProposta(Bytes(arquivo).toStdString(), CifraConfigurada(dados.path()), prompter);
         ASSERT_FALSE(lida.itens.empty());
         for (const ItemProposta& item : lida.itens) {
             const QString guardado = ValorNoBanco(
@@ -76,7 +72,7 @@ TEST(CorridaExportacao, AProposalMarkedExportedHasItsStoredPricesInTheFile) {
         {
             QFile f(planilha);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(comValor(leArquivo(modelo), QStringLiteral("%1,25").arg(rodada + 2)));
+            f.write(comValor(Bytes(modelo), QStringLiteral("%1,25").arg(rodada + 2)));
         }
         QProcess exportacao, importacao;
         importacao.start(cli,

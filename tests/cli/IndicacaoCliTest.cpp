@@ -18,11 +18,6 @@ const QString kOpcoesA =
 const QString kOpcoesB =
     "--ano 2024 --processo 15/2024 --municipio 4205407 --entidade 3 --documento 11222333000181";
 
-QByteArray bytes(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class IndicacaoCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,14 +98,14 @@ TEST_F(IndicacaoCliTest, TheSameSeqInTwoLotsIsNamedByItsLotOrProduct) {
          "3.0 2.0 5.0"},
     };
     for (const Caso& c : casos) {
-        const QByteArray antes = bytes(banco());
+        const QByteArray antes = Bytes(banco());
         const SaidaCli s = roda(QStringList{"preco"} + c.item);
         const std::string onde = c.item.join(' ').toStdString();
         EXPECT_EQ(s.codigo, c.codigo) << onde << "\n" << s.err.toStdString();
         EXPECT_EQ(c.codigo == 0 ? s.out : s.err, QString::fromUtf8(c.impresso)) << onde;
         EXPECT_EQ(preco(2001) + ' ' + preco(2003) + ' ' + preco(2004), QString::fromUtf8(c.precos)) << onde;
         if (c.codigo != 0) {
-            EXPECT_EQ(bytes(banco()), antes) << onde;
+            EXPECT_EQ(Bytes(banco()), antes) << onde;
         }
     }
     // Lot 1 still lacks its item 2, so only lots 3 and 4 count.

@@ -10,18 +10,12 @@ namespace {
 
 const QString kProcesso = QStringLiteral(OFERTIX_TEST_DATA "/processos/processo_item.xml");
 
-QByteArray bytes(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The item process of the fixtures imported for one supplier, priced from the command line.
 class PrecoCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        ASSERT_EQ(roda(kCadastroFornecedorA).codigo, 0);
-        ASSERT_EQ(roda({"importar", kProcesso, "--fornecedor", "FORNECEDOR A", "--sem-marcas"}).codigo, 0);
+        ImportaParaFornecedorA(pasta.path(), "processo_item.xml");
     }
 
     SaidaCli roda(const QStringList& args) { return RodaCli(pasta.path(), args); }
@@ -91,7 +85,7 @@ TEST_F(PrecoCliTest, AboveTheReferenceIsAWarningAndTheSaveStands) {
 
 TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
     const QString planilha = exportaPlanilha();
-    QByteArray texto = bytes(planilha);
+    QByteArray texto = Bytes(planilha);
     ASSERT_TRUE(texto.startsWith("\xEF\xBB\xBF"
                                  "Seq;SubItem;CodigoProduto;Produto;Unidade;Qtde;ValorReferencia;"
                                  "ValorUnitario;Desconto;Marca;CodigoGGREM\r\n"));
@@ -101,11 +95,11 @@ TEST_F(PrecoCliTest, SheetRoundTripAndARefusedRowWritesNothing) {
     ASSERT_TRUE(texto.contains("4;0;0;;"));
     grava(planilha, texto);
 
-    const QByteArray antes = bytes(banco());
+    const QByteArray antes = Bytes(banco());
     SaidaCli s = roda(QStringList{"precos", "importar", planilha} + kProposta);
     EXPECT_EQ(s.codigo, 1);
     EXPECT_EQ(s.err, "Erro: Linha 4: O valor unitário não pode ser menor ou igual a zero.\n");
-    EXPECT_EQ(bytes(banco()), antes);
+    EXPECT_EQ(Bytes(banco()), antes);
 
     texto.replace("3;;1003;PRODUTO 3;UNIDADE;4;0;0;;", "3;;1003;PRODUTO 3;UNIDADE;4;0;2;;");
     grava(planilha, texto);
@@ -132,7 +126,7 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
 
 TEST_F(PrecoCliTest, WindowsSheetIsReadAndSaidSo) {
     const QString planilha = exportaPlanilha();
-    QByteArray texto = bytes(planilha).mid(3);
+    QByteArray texto = Bytes(planilha).mid(3);
     // What a spreadsheet program on Windows saves: the code page's bytes, no byte-order mark.
     texto.replace("2;;1002;PRODUTO 2;UNIDADE;10,5;1,5;;;", "2;;1002;PRODUTO \xC7;UNIDADE;10,5;1,5;1,25;;");
     ASSERT_TRUE(texto.contains("1,25"));
