@@ -10,7 +10,7 @@
 #include "core/ChaveCifra.h"
 #include "core/FieldCipher.h"
 #include "data/ConexaoBanco.h"
-#include "data/ContadorComandos.h"
+#include "data/sqlite/ContadorComandos.h"
 #include "data/DataModule.h"
 #include "data/Transacao.h"
 #include "services/ConsultasReadequacao.h"

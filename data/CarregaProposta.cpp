@@ -1,7 +1,7 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/ErroSql.h"
 
 #include <QHash>

@@ -1,8 +1,10 @@
 #include "data/ChaveProposta.h"
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
+#include "data/sqlite/DialetoSqlite.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 void ChaveProposta::liga(ComandoSqlite& instrucao) const {
@@ -22,11 +24,13 @@ void ChaveProposta::liga(QSqlQuery& consulta) const {
 }
 
 QString CondicaoChave(const QString& tabela) {
-    QString condicao;
-    for (const char* coluna : {"ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA", "CPF_CNPJ"}) {
-        if (!condicao.isEmpty())
-            condicao += QStringLiteral(" AND ");
-        condicao += tabela + '.' + QLatin1String(coluna) + QStringLiteral(" = :") + QLatin1String(coluna);
-    }
-    return condicao;
+    // The same rule as the tables' unique "Chave" index: the text columns ignore letter case.
+    const auto coluna = [&](const char* nome) { return tabela + '.' + QLatin1String(nome); };
+    const auto parametro = [](const char* nome) { return ':' + QLatin1String(nome); };
+    QStringList condicoes;
+    for (const char* nome : {"ANO", "RED_GESTORA"})
+        condicoes << coluna(nome) + QStringLiteral(" = ") + parametro(nome);
+    for (const char* nome : {"PROCESSO", "COD_MUNICIPIO", "CPF_CNPJ"})
+        condicoes << IgualSemCaixa(coluna(nome), parametro(nome));
+    return condicoes.join(QStringLiteral(" AND "));
 }

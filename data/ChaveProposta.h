@@ -23,5 +23,6 @@ struct ChaveProposta {
 };
 
 // "TABELA.ANO = :ANO AND TABELA.PROCESSO = :PROCESSO AND ...": the condition that restricts a
-// table to one proposal.
+// table to one proposal. The one rule for matching a proposal's key: its text columns ignore letter
+// case, as the unique index on the key does, so a key typed in other letters finds the same proposal.
 QString CondicaoChave(const QString& tabela);

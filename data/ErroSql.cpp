@@ -1,7 +1,7 @@
 #include "data/ErroSql.h"
 
 #include "core/Erro.h"
-#include "data/MensagemSqlite.h"
+#include "data/sqlite/MensagemSqlite.h"
 
 #include <QSqlQuery>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "data/EstadoProposta.h"
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <QSqlDatabase>
 #include <QString>

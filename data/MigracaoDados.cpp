@@ -1,6 +1,6 @@
 #include "data/MigracaoDados.h"
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/TipoCota.h"
 
 #include <cmath>

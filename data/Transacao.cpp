@@ -1,8 +1,8 @@
 #include "data/Transacao.h"
 
 #include "core/Erro.h"
-#include "data/ComandoSqlite.h"
-#include "data/MensagemSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
+#include "data/sqlite/MensagemSqlite.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "interchange/ItemArquivo.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "services/ConsultasReadequacao.h"
 
 #include "core/Arredondamento.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "services/ConsultasReadequacao.h"
 
 #include <sqlite3.h>

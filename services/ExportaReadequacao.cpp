@@ -4,7 +4,7 @@
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/EstadoProposta.h"
 #include "data/PastaDados.h"
 #include "data/Transacao.h"

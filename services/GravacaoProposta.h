@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ChaveProposta.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/PropostaArmazenada.h"
 #include "data/Transacao.h"
 #include "services/ProgressoImportacao.h"

@@ -3,7 +3,7 @@
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/Transacao.h"
 #include "interchange/LeitorReadequacao.h"
 #include "interchange/LeituraArquivoXml.h"

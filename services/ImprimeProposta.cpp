@@ -4,7 +4,7 @@
 
 #include "core/Erro.h"
 #include "data/CarregaProposta.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 const QString kPropostaNaoExportada = QStringLiteral("A proposta ainda não foi exportada. ");
 

@@ -1,6 +1,6 @@
 #include "services/LotesParciais.h"
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <QStringList>
 

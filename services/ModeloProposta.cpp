@@ -4,7 +4,7 @@
 #include "core/Erro.h"
 #include "core/ValidaTipoFornecedor.h"
 #include "data/CarregaProposta.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/Transacao.h"
 #include "services/RegrasEdicao.h"
 

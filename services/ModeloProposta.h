@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dinheiro.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/LeituraTipoFornecedor.h"
 #include "data/PropostaArmazenada.h"
 #include "services/CalculosProposta.h"

@@ -1,7 +1,7 @@
 #include "services/RegistroExportacao.h"
 
 #include "core/Erro.h"
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/EstadoProposta.h"
 #include "data/Transacao.h"
 

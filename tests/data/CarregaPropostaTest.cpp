@@ -2,7 +2,7 @@
 #include "support/banco/BancoTeste.h"
 
 #include "data/CarregaProposta.h"
-#include "data/ContadorComandos.h"
+#include "data/sqlite/ContadorComandos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PropostaEmEdicao.h"
 
-#include "data/ContadorComandos.h"
+#include "data/sqlite/ContadorComandos.h"
 #include "services/RegrasEdicao.h"
 
 TEST_F(PropostaEmEdicao, ItemTotalRoundsEveryQuantityRowAndTheSavedPrice) {

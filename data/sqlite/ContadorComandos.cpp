@@ -1,6 +1,6 @@
-#include "data/ContadorComandos.h"
+#include "data/sqlite/ContadorComandos.h"
 
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "data/ComandoSqlite.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include "core/Erro.h"
-#include "data/MensagemSqlite.h"
+#include "data/sqlite/MensagemSqlite.h"
 
 #include <QCryptographicHash>
 #include <QSqlDriver>

@@ -1,4 +1,4 @@
-#include "data/MensagemSqlite.h"
+#include "data/sqlite/MensagemSqlite.h"
 
 #include <sqlite3.h>
 
