@@ -1,8 +1,8 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/ErroSql.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
 #include <QSqlQuery>

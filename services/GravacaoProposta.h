@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/ChaveProposta.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/PropostaArmazenada.h"
 #include "data/Transacao.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "services/ProgressoImportacao.h"
 
 #include <QSet>
