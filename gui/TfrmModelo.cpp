@@ -235,13 +235,14 @@ void TfrmModelo::criaNavBook() {
 
 void TfrmModelo::defineConjunto(ConjuntoRegistros* conjunto) {
     dtsMain_ = conjunto;
-    connect(dtsMain_, &ConjuntoRegistros::alterado, this, [this] { dtsMainDataChange(); });
+    connect(dtsMain_, &ConjuntoRegistros::alterado, this,
+            Protegido(prompter_, [this] { dtsMainDataChange(); }));
 }
 
 void TfrmModelo::showEvent(QShowEvent* evento) {
     if (!criado_) {
         criado_ = true;
-        FormCreate();
+        ExecutaProtegido(prompter_, [this] { FormCreate(); });
     }
     TKivFormulario::showEvent(evento);
 }

@@ -307,3 +307,29 @@ TEST_F(TfrmModeloTeste, FalhaAoAbrirMostraOErroEAJanelaFica) {
     EXPECT_EQ(prompter.texts(), QStringList({"Banco de dados indisponível!"}));
     EXPECT_TRUE(janela->isVisible());
 }
+
+// A screen's reaction to its records that fails, when the window first shows or when the records
+// move, is told in the screen's own boxes and the screen goes on: the error never travels through
+// Qt's event delivery to the program's general handling.
+TEST_F(TfrmModeloTeste, FalhaAoMostrarOsRegistrosFicaNaTela) {
+    class TfrmFalha : public TfrmTeste {
+    public:
+        using TfrmTeste::TfrmTeste;
+
+    protected:
+        void dtsMainDataChange() override {
+            TfrmTeste::dtsMainDataChange();
+            GeraErro("Proposta não encontrada");
+        }
+    };
+    RegistrosMemoria dados({"a", "b"});
+    TfrmFalha falha(&dados, prompter);
+    falha.show();
+    // Once as the records open, once as the screen first shows them.
+    EXPECT_EQ(prompter.texts(), QStringList(2, "Proposta não encontrada."));
+    dados.vaiPara(1);
+    EXPECT_EQ(prompter.texts(), QStringList(3, "Proposta não encontrada."));
+    EXPECT_EQ(prompter.boxes().back().kind, ScriptedPrompter::Kind::Error);
+    EXPECT_TRUE(falha.isVisible());
+    EXPECT_TRUE(falha.botaoNavMain(TfrmModelo::Prior)->isEnabled());
+}
