@@ -7,6 +7,9 @@
 #include "data/OfertixLib.h"
 #include "data/RecriaTabela.h"
 #include "data/Transacao.h"
+#include "data/historico/TextosProduto.h"
+#include "data/sqlite/ComandoSqlite.h"
+#include "data/sqlite/MemoriaSqlite.h"
 
 #include <functional>
 
@@ -46,6 +49,7 @@ void AtualizacaoEsquema::executa() {
     CriaIndices();
     CriaTabelas();
     AjustaTamanhoCampos();
+    CriaMemoriaPrecos();
 }
 
 void AtualizacaoEsquema::incluiCampo(const NovoCampo& c) {
@@ -85,9 +89,26 @@ void AtualizacaoEsquema::AtualizaCampos() {
         [&] { incluiCampo(numeric("LOTE", "LOT_VLR_READEQ_NEW", "")); },
         [&] { incluiCampo(smallint("LICITACAO", "READEQUA_EXPORTADA", "")); },
         [&] { incluiCampo(smallint("LICITACAO", "ENVIAR_VLRREF")); },
+        // A price saved before its date was kept takes the date its process was generated; the
+        // proposal's latest price date follows from its items'.
+        [&] {
+            incluiDataPreco(
+                "LIC_PRODUTO",
+                "CASE WHEN VLR_UNT > 0 THEN (SELECT l.DATA_GERACAO FROM LICITACAO l "
+                "WHERE l.ANO = LIC_PRODUTO.ANO AND l.PROCESSO = LIC_PRODUTO.PROCESSO "
+                "AND l.COD_MUNICIPIO = LIC_PRODUTO.COD_MUNICIPIO "
+                "AND l.RED_GESTORA = LIC_PRODUTO.RED_GESTORA AND l.CPF_CNPJ = LIC_PRODUTO.CPF_CNPJ) END");
+        },
+        [&] { incluiDataPreco("LICITACAO", "DATA_GERACAO"); },
     };
     for (const auto& passo : passos)
         passo();
+}
+
+// The price dates are the program's own bookkeeping, added without a word to the user.
+void AtualizacaoEsquema::incluiDataPreco(const QString& tabela, const QString& valorInicial) {
+    if (!lib_.CampoExiste(tabela, "DATA_PRECO"))
+        lib_.IncluiCampo(tabela, "DATA_PRECO", kTimestamp, 0, 0, 0, valorInicial);
 }
 
 // The brand table was keyed by product and brand; it becomes keyed by item (SEQ added), with the
@@ -187,4 +208,26 @@ void AtualizacaoEsquema::AjustaTamanhoCampos() {
         lib_.TamanhoCampo("LIC_PRODUTO", "DESC_PRODUTO") != 250 &&
         lib_.RedimensionaCampo("LIC_PRODUTO", "DESC_PRODUTO"))
         prompter_.info("Tamanho do campo alterado com sucesso: DESC_PRODUTO");
+}
+
+void AtualizacaoEsquema::CriaMemoriaPrecos() {
+    const QString textos = QStringLiteral("TEXTO_PRODUTO");
+    if (!lib_.TabelaExiste(textos)) {
+        try {
+            Transacao transacao(lib_.banco());
+            QStringList comandos{Esquema::criaTabela(textos)};
+            for (const DefinicaoIndice& i : Esquema::indicesMemoriaPrecos())
+                if (i.tabela == textos)
+                    comandos << Esquema::criaIndice(i);
+            comandos << ComandoIndiceTextos();
+            for (const QString& comando : comandos)
+                ComandoSqlite(lib_.banco(), comando).executa();
+            GuardaTextosItens(lib_.banco());
+            transacao.confirma();
+        } catch (const Erro& e) {
+            GeraErro("Erro ao criar a memória de preços. Erro:" + e.mensagem());
+        }
+    }
+    for (const DefinicaoIndice& i : Esquema::indicesMemoriaPrecos())
+        lib_.IncluiIndice(i.tabela, i.opcoes, i.colunas.join(';'), i.nome);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Prompter;
 class TOfertixLib;
 struct NovoCampo;
@@ -10,7 +12,7 @@ class AtualizacaoEsquema {
 public:
     AtualizacaoEsquema(TOfertixLib& lib, Prompter& prompter) : lib_(lib), prompter_(prompter) {}
 
-    // Runs the four steps in order. An Erro of AtualizaCampos leaves the others undone.
+    // Runs the five steps in order. An Erro of AtualizaCampos leaves the others undone.
     void executa();
 
     // Missing columns and the data migrations tied to them. Raises Erro when a data migration
@@ -19,12 +21,18 @@ public:
     void CriaIndices();
     void CriaTabelas();
     void AjustaTamanhoCampos();
+    // The price memory: the text table with its full-text index and the two indexes into the
+    // supplier's history, built for the data already stored. Last, since widening DESC_PRODUTO
+    // cannot drop a column an index holds. Raises Erro when it fails (all of it is undone and
+    // tried again at the next start).
+    void CriaMemoriaPrecos();
 
 private:
     void incluiCampo(const NovoCampo& campo);
     void alteraChaveMarcas();
     void criaTipoCota();
     void migraMarcas();
+    void incluiDataPreco(const QString& tabela, const QString& valorInicial);
 
     TOfertixLib& lib_;
     Prompter& prompter_;

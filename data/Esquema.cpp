@@ -1,5 +1,7 @@
 #include "data/Esquema.h"
 
+#include "data/sqlite/MemoriaSqlite.h"
+
 #include <QHash>
 #include <stdexcept>
 
@@ -31,12 +33,26 @@ Coluna tipo(const char* nome, const char* declarado) {
 const std::vector<Tabela>& definicoes() {
     static const std::vector<Tabela> tabelas{
         {"LICITACAO",
-         {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
-          varchar("CPF_CNPJ", 18), varchar("NUM_LIC", 10), varchar("DES_GESTORA", 60),
-          varchar("MODALIDADE", 30), varchar("TIPO_JULGAMENTO", 30), varchar("TIPO_LIC", 6),
-          tipo("OBJETO_LIC", "TEXT"), tipo("DATA_GERACAO", "DATE"), smallint("VERSAO_GERACAO"),
-          varchar("EXPORTADO", 1), smallint("LIC_S_DIFER"), smallint("LIC_MAIOR_DESCONTO"),
-          smallint("LIC_TP_OBJ"), smallint("READEQUA_EXPORTADA"), smallint("ENVIAR_VLRREF")},
+         {smallint("ANO"),
+          varchar("PROCESSO", 30),
+          varchar("COD_MUNICIPIO", 7),
+          smallint("RED_GESTORA"),
+          varchar("CPF_CNPJ", 18),
+          varchar("NUM_LIC", 10),
+          varchar("DES_GESTORA", 60),
+          varchar("MODALIDADE", 30),
+          varchar("TIPO_JULGAMENTO", 30),
+          varchar("TIPO_LIC", 6),
+          tipo("OBJETO_LIC", "TEXT"),
+          tipo("DATA_GERACAO", "DATE"),
+          smallint("VERSAO_GERACAO"),
+          varchar("EXPORTADO", 1),
+          smallint("LIC_S_DIFER"),
+          smallint("LIC_MAIOR_DESCONTO"),
+          smallint("LIC_TP_OBJ"),
+          smallint("READEQUA_EXPORTADA"),
+          smallint("ENVIAR_VLRREF"),
+          tipo("DATA_PRECO", "TIMESTAMP")},
          "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
         {"LOTE",
          {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
@@ -66,7 +82,8 @@ const std::vector<Tabela>& definicoes() {
           tipo("IP_VLR_REF", "NUMERIC(15,2)"),
           tipo("ITE_PERC_DESC", "NUMERIC(15,2)"),
           smallint("IP_TIPO_PROP"),
-          varchar("COD_GGREM", 15)},
+          varchar("COD_GGREM", 15),
+          tipo("DATA_PRECO", "TIMESTAMP")},
          "SEQ, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, ITE_SUB_ITEM"},
         {"LIC_PRODUTO_QTDE",
          {smallint("SEQ_ITEM"), smallint("SEQ"), tipo("COD_PRODUTO", "NUMERIC(15,4)"), smallint("ANO"),
@@ -91,6 +108,7 @@ const std::vector<Tabela>& definicoes() {
           fixo("PROCESSO", 30), fixo("COD_MUNICIPIO", 7), smallint("RED_GESTORA"), fixo("CPF_CNPJ", 18),
           tipo("QTDE", "NUMERIC(15,4)"), smallint("SEQ_ITEM"), tipo("VLR_UNIT", "NUMERIC(15,4)")},
          "SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
+        {"TEXTO_PRODUTO", {tipo("ID", "INTEGER"), varchar("DESC_PRODUTO", 250, true)}, "ID"},
         {"C_VERSAO",
          {smallint("COM_S_SIS"), varchar("COM_A_EXE", 20), smallint("COM_A_BETA"), smallint("CV000001")},
          {}},
@@ -155,13 +173,28 @@ QString criaTabela(const QString& nomeTabela) {
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 
+const std::vector<DefinicaoIndice>& indicesMemoriaPrecos() {
+    static const QStringList proposta{"COD_MUNICIPIO", "RED_GESTORA", "ANO", "PROCESSO"};
+    // Their columns never change when an item is priced, so a save never touches them.
+    static const std::vector<DefinicaoIndice> lista{
+        {"TEXTO_PRODUTO", "Texto", kIndiceUnico, {"DESC_PRODUTO"}},
+        {"LIC_PRODUTO", "Codigo", 0, QStringList{"CPF_CNPJ", "COD_PRODUTO"} + proposta},
+        {"LIC_PRODUTO", "Texto", 0, QStringList{"CPF_CNPJ", "DESC_PRODUTO", "UND_SIGLA"} + proposta},
+    };
+    return lista;
+}
+
 const std::vector<DefinicaoIndice>& indices() {
     static const QStringList chave{"ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA", "CPF_CNPJ"};
-    static const std::vector<DefinicaoIndice> lista{
-        {"LIC_PRODUTO", "Sequencia1", 0, chave + QStringList{"SEQ", "ITE_SUB_ITEM"}},
-        {"LIC_PRODUTO", "Lote", kIndiceSemCaixa, chave + QStringList{"NRO_LOTE"}},
-        {"LIC_PRODUTO", "Chave", kIndiceSemCaixa, chave},
-    };
+    static const std::vector<DefinicaoIndice> lista = [] {
+        std::vector<DefinicaoIndice> l{
+            {"LIC_PRODUTO", "Sequencia1", 0, chave + QStringList{"SEQ", "ITE_SUB_ITEM"}},
+            {"LIC_PRODUTO", "Lote", kIndiceSemCaixa, chave + QStringList{"NRO_LOTE"}},
+            {"LIC_PRODUTO", "Chave", kIndiceSemCaixa, chave},
+        };
+        l.insert(l.end(), indicesMemoriaPrecos().begin(), indicesMemoriaPrecos().end());
+        return l;
+    }();
     return lista;
 }
 
@@ -184,7 +217,7 @@ QStringList comandos() {
         lista << criaTabela(t);
     for (const DefinicaoIndice& i : indices())
         lista << criaIndice(i);
-    return lista;
+    return lista << ComandoIndiceTextos();
 }
 
 } // namespace Esquema

@@ -34,7 +34,7 @@ struct Coluna {
     QString declaracao() const;
 };
 
-// The nine tables, in creation order.
+// The tables, in creation order.
 const QStringList& tabelas();
 // The tables an installation always had; the program creates the others when they are missing.
 const QStringList& tabelasInstaladas();
@@ -47,11 +47,15 @@ int largura(const QString& tabela, const char* coluna);
 QString criaTabela(const QString& tabela);
 // The secondary indexes.
 const std::vector<DefinicaoIndice>& indices();
+// Those of the price memory: the supplier's items by product code and by product text, each with
+// the proposal it belongs to, and the product texts once each.
+const std::vector<DefinicaoIndice>& indicesMemoriaPrecos();
 // The index name on disk.
 QString nomeIndice(const QString& tabela, const QString& nome);
 // The CREATE INDEX statement of a secondary index.
 QString criaIndice(const DefinicaoIndice& indice);
-// Every statement that builds an empty current database, tables first.
+// Every statement that builds an empty current database, tables first, then the full-text index
+// of the product texts.
 QStringList comandos();
 
 } // namespace Esquema

@@ -3,3 +3,7 @@
 QString IgualSemCaixa(const QString& coluna, const QString& parametro) {
     return coluna + QStringLiteral(" = ") + parametro + QStringLiteral(" COLLATE NOCASE");
 }
+
+QString IgnoraNoConflito() {
+    return QStringLiteral("ON CONFLICT DO NOTHING");
+}

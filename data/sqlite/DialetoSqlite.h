@@ -8,3 +8,7 @@
 // "COLUNA = :PARAMETRO" compared without regard to letter case, the way the unique indexes of the
 // tables compare their text columns (and so able to use those indexes).
 QString IgualSemCaixa(const QString& coluna, const QString& parametro);
+
+// The tail of an INSERT whose rows are left out when one is already under their key: "ON CONFLICT
+// DO NOTHING".
+QString IgnoraNoConflito();

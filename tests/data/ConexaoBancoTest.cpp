@@ -21,7 +21,10 @@ TEST(ConexaoBanco, FreshFolderGetsCurrentSchemaAndVersionRowSilently) {
     EXPECT_EQ(Linhas("SELECT * FROM C_VERSAO"), QStringList{"14|OFTX1.00.33|0|0"});
 
     const QStringList tabelas = Linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    // The full-text index of the product texts is a table of SQLite's with its own tables beside it.
     QStringList esperadas = Esquema::tabelas();
+    for (const char* fts : {"", "_config", "_data", "_docsize", "_idx"})
+        esperadas << QStringLiteral("TEXTO_PRODUTO_FTS") + fts;
     esperadas.sort();
     EXPECT_EQ(tabelas, esperadas);
 
@@ -34,14 +37,20 @@ TEST(ConexaoBanco, FreshFolderGetsCurrentSchemaAndVersionRowSilently) {
     }
     EXPECT_EQ(Chave("LIC_PRODUTO"), QStringList({"SEQ", "ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA",
                                                  "CPF_CNPJ", "COD_PRODUTO", "ITE_SUB_ITEM"}));
-    EXPECT_EQ(Indices("LIC_PRODUTO"),
-              QStringList(
-                  {"LIC_PRODUTO_Chave(ANO NOCASE, PROCESSO NOCASE, COD_MUNICIPIO NOCASE, RED_GESTORA NOCASE, "
-                   "CPF_CNPJ NOCASE)",
-                   "LIC_PRODUTO_Lote(ANO NOCASE, PROCESSO NOCASE, COD_MUNICIPIO NOCASE, RED_GESTORA NOCASE, "
-                   "CPF_CNPJ NOCASE, NRO_LOTE NOCASE)",
-                   "LIC_PRODUTO_Sequencia1(ANO BINARY, PROCESSO BINARY, COD_MUNICIPIO BINARY, RED_GESTORA "
-                   "BINARY, CPF_CNPJ BINARY, SEQ BINARY, ITE_SUB_ITEM BINARY)"}));
+    EXPECT_EQ(
+        Indices("LIC_PRODUTO"),
+        QStringList(
+            {"LIC_PRODUTO_Chave(ANO NOCASE, PROCESSO NOCASE, COD_MUNICIPIO NOCASE, RED_GESTORA NOCASE, "
+             "CPF_CNPJ NOCASE)",
+             "LIC_PRODUTO_Codigo(CPF_CNPJ BINARY, COD_PRODUTO BINARY, COD_MUNICIPIO BINARY, RED_GESTORA "
+             "BINARY, ANO BINARY, PROCESSO BINARY)",
+             "LIC_PRODUTO_Lote(ANO NOCASE, PROCESSO NOCASE, COD_MUNICIPIO NOCASE, RED_GESTORA NOCASE, "
+             "CPF_CNPJ NOCASE, NRO_LOTE NOCASE)",
+             "LIC_PRODUTO_Sequencia1(ANO BINARY, PROCESSO BINARY, COD_MUNICIPIO BINARY, RED_GESTORA "
+             "BINARY, CPF_CNPJ BINARY, SEQ BINARY, ITE_SUB_ITEM BINARY)",
+             "LIC_PRODUTO_Texto(CPF_CNPJ BINARY, DESC_PRODUTO BINARY, UND_SIGLA BINARY, COD_MUNICIPIO "
+             "BINARY, RED_GESTORA BINARY, ANO BINARY, PROCESSO BINARY)"}));
+    EXPECT_EQ(Indices("TEXTO_PRODUTO"), QStringList{"UNIQUE TEXTO_PRODUTO_Texto(DESC_PRODUTO BINARY)"});
     EXPECT_EQ(Colunas("PRODUTO_MARCA").mid(5),
               QStringList({"COD_PRODUTO NUMERIC(15,4)", "SEQ SMALLINT", "MARCA VARCHAR(40)"}));
     EXPECT_EQ(Chave("PRODUTO_MARCA"), QStringList({"ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA",
@@ -52,9 +61,9 @@ TEST(ConexaoBanco, FreshFolderGetsCurrentSchemaAndVersionRowSilently) {
               QStringList({"ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA", "NRO_LOTE", "CPF_CNPJ"}));
 
     const std::pair<const char*, int> larguras[] = {
-        {"LICITACAO", 19},    {"LOTE", 12},    {"LIC_PRODUTO", 22}, {"LIC_PRODUTO_QTDE", 9},
+        {"LICITACAO", 20},    {"LOTE", 12},    {"LIC_PRODUTO", 23}, {"LIC_PRODUTO_QTDE", 9},
         {"PRODUTO_MARCA", 8}, {"COMMARCA", 1}, {"FORNECEDOR", 18},  {"READEQUA_PROD_LOTE", 11},
-        {"C_VERSAO", 4}};
+        {"TEXTO_PRODUTO", 2}, {"C_VERSAO", 4}};
     for (const auto& [tabela, colunas] : larguras)
         EXPECT_EQ(Colunas(tabela).size(), colunas) << tabela;
     EXPECT_EQ(Valor("PRAGMA synchronous").toInt(), 2); // FULL
