@@ -123,16 +123,21 @@ std::vector<MarcaArmazenada> carregaMarcas(const QSqlDatabase& db, const ChavePr
 
 } // namespace
 
+std::optional<CabecalhoProposta> CarregaCabecalho(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ComandoSqlite c(db,
+                    "SELECT " + kColunasCabecalho + " FROM LICITACAO WHERE " + CondicaoChave("LICITACAO"));
+    chave.liga(c);
+    if (!c.proximo())
+        return std::nullopt;
+    return leCabecalho(c);
+}
+
 std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
+    std::optional<CabecalhoProposta> cabecalho = CarregaCabecalho(db, chave);
+    if (!cabecalho)
+        return std::nullopt;
     PropostaArmazenada p;
-    {
-        ComandoSqlite c(db, "SELECT " + kColunasCabecalho + " FROM LICITACAO WHERE " +
-                                CondicaoChave("LICITACAO"));
-        chave.liga(c);
-        if (!c.proximo())
-            return std::nullopt;
-        p.cabecalho = leCabecalho(c);
-    }
+    p.cabecalho = std::move(*cabecalho);
     p.fornecedor = carregaFornecedor(db, chave.cpfCnpj);
     p.lotes = carregaLotes(db, chave);
     p.itens = carregaItens(db, chave, p.cabecalho.porLote());

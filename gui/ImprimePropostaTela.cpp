@@ -20,7 +20,7 @@ const QString kMunicipioLotePorPagina = QStringLiteral("5107040");
 void ImprimePropostaTela(QWidget* tela, const ChaveProposta& chave, bool detalhe, bool cotaPrincipal) {
     PropostaImpressa proposta;
     try {
-        proposta = VerificaImpressao(BancoOfertix(), chave);
+        proposta = CarregaPropostaImpressa(BancoOfertix(), chave);
     } catch (const Erro& e) {
         if (e.mensagem() != kPropostaNaoExportada)
             throw;
@@ -34,14 +34,13 @@ void ImprimePropostaTela(QWidget* tela, const ChaveProposta& chave, bool detalhe
     } fecha{aguarde};
     MostraAguarde(aguarde, tela, QStringLiteral("Aguarde, Carregando Informações do Banco de Dados..."));
     std::unique_ptr<RelatorioProposta> relatorio =
-        CriaRelatorioProposta(BancoOfertix(), chave, proposta.porItem, detalhe, cotaPrincipal);
+        CriaRelatorioProposta(proposta.proposta, detalhe, cotaPrincipal);
     if (auto* lote = dynamic_cast<TfrmRelPropostaLote*>(relatorio.get())) {
         const bool porPagina = chave.municipio == kMunicipioLotePorPagina;
         lote->QRBand3().defineNovaPagina(porPagina);
         lote->QRBand4().defineHabilitada(!porPagina);
     }
     ContaPaginas(*relatorio);
-    MarcaPaginasPreparadas(true);
     FechaAguarde(aguarde);
     // The preview lays the pages out itself, now with the page total.
     relatorio->prepara();

@@ -140,8 +140,8 @@ void TCadPrintForm::imprimePaginas() {
     destino.setCopyCount(1);
     try {
         for (int copia = 0; copia < copias; ++copia) {
-            if (PaginasPreparadas())
-                MarcaPaginasPreparadas(false);
+            if (paginasPreparadas_)
+                paginasPreparadas_ = false;
             else
                 Relatorio_->prepara();
             ImprimeRelatorio(Relatorio_->paginas(), destino);
@@ -187,7 +187,7 @@ void TCadPrintForm::SalvaPdfClick() {
     comBotaoDesabilitado(SalvaPdf, [this] {
         VerificaRelatorio();
         PreparaImpressao();
-        if (!PaginasPreparadas())
+        if (!paginasPreparadas_)
             Relatorio_->prepara();
         SalvaRelatorioPdf(*Relatorio_, nomePdfSugerido());
     });

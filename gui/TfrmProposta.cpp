@@ -253,7 +253,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
         }
         PropostaImpressa proposta;
         try {
-            proposta = VerificaImpressao(BancoOfertix(), processo->chave);
+            proposta = CarregaPropostaImpressa(BancoOfertix(), processo->chave);
         } catch (const Erro& e) {
             if (e.mensagem() != kPropostaNaoExportada)
                 throw;
@@ -261,8 +261,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
             throw OperacaoAbortada();
         }
         MostraAguarde(aguarde_, this, QStringLiteral("Aguarde, Carregando Informações do Banco de Dados..."));
-        relatorios_.push_back(
-            CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem, detalhe, cotaPrincipal));
+        relatorios_.push_back(CriaRelatorioProposta(proposta.proposta, detalhe, cotaPrincipal));
         RelatorioProposta& relatorio = *relatorios_.back();
         // The chosen printer's orientation before the pages are laid out, so that they are laid
         // out once for it.
@@ -274,8 +273,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
             AtualizaAguarde(aguarde_, QStringLiteral("Aguarde, Processando Contador de Página..."));
             relatorio.prepara();
         }
-        MarcaPaginasPreparadas(true);
-        defineRelatorio(&relatorio);
+        defineRelatorio(&relatorio, true);
         nomePdf_ = proposta.nomeArquivoPdf;
     });
 }

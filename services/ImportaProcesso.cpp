@@ -2,8 +2,8 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "core/TipoCota.h"
 #include "data/DocumentoFornecedor.h"
-#include "data/TipoCota.h"
 #include "interchange/LeitorProcesso.h"
 #include "interchange/LeituraArquivoXml.h"
 #include "services/ColunasProduto.h"

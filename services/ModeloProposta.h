@@ -4,7 +4,7 @@
 #include "data/LeituraTipoFornecedor.h"
 #include "data/PropostaArmazenada.h"
 #include "data/sqlite/ComandoSqlite.h"
-#include "services/CalculosProposta.h"
+#include "regras/CalculosProposta.h"
 
 #include <QHash>
 #include <QSqlDatabase>

@@ -35,9 +35,8 @@ int ComandoImprimir::executa(ContextoCli& ctx) {
     PrompterCli prompter(ctx.out, ctx.err, respostas);
     AbreBancoCli(ctx, prompter);
     const PropostaImpressa proposta =
-        VerificaImpressao(BancoOfertix(), EscolhePropostaCli(BancoOfertix(), indicacao));
-    auto relatorio = CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem,
-                                           !o.tem(QStringLiteral("sem-detalhe")),
+        CarregaPropostaImpressa(BancoOfertix(), EscolhePropostaCli(BancoOfertix(), indicacao));
+    auto relatorio = CriaRelatorioProposta(proposta.proposta, !o.tem(QStringLiteral("sem-detalhe")),
                                            !o.tem(QStringLiteral("sem-cota-principal")));
     const int paginas = PreparaComTotalPaginas(*relatorio);
     if (paginas == 0)

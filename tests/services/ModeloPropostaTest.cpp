@@ -51,23 +51,6 @@ TEST_F(PropostaEmEdicao, ClearingThePriceIsAcceptedAndEmptiesTheTotal) {
     EXPECT_TRUE(valor("SELECT VLR_UNT FROM LIC_PRODUTO").isNull());
 }
 
-TEST(ClassificaCota, ByThePercentageReserved) {
-    const struct {
-        std::optional<double> cota;
-        const char* letra;
-        const char* descricao;
-    } casos[] = {
-        {100, "E", "Item Exclusivo"},   {25, "R", "Cota Reservada"}, {20, "R", "Cota Reservada"},
-        {25.5, "O", "Item Geral"},      {50, "O", "Item Geral"},     {75, "G", "Cota Principal"},
-        {99.99, "G", "Cota Principal"}, {0, "O", "Item Geral"},      {std::nullopt, "O", "Item Geral"},
-        {101, "O", "Item Geral"},       {-5, "O", "Item Geral"},     {74.99, "O", "Item Geral"}};
-    for (const auto& c : casos) {
-        const ClasseCota classe = ClassificaCota(c.cota);
-        EXPECT_EQ(classe.letra, c.letra) << c.cota.value_or(-1);
-        EXPECT_EQ(classe.descricao, c.descricao) << c.cota.value_or(-1);
-    }
-}
-
 TEST_F(PropostaEmEdicao, PriceAndDiscountDeriveEachOther) {
     cria({{.seq = 1, .referencia = "50", .tipoProp = "2"},
           {.seq = 2, .referencia = "50", .tipoProp = "1"},
