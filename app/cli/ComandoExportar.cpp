@@ -30,12 +30,12 @@ int ComandoExportar::executa(ContextoCli& ctx) {
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1 (o arquivo se indica com -o ARQUIVO).")
                               .arg(ctx.opcoes.posicionais().front()));
     respostas_.le(ctx.opcoes);
-    return ExportaPeloCli(ctx, respostas_,
-                          [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-                              ProgressoExportacao& progresso) {
-                              const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
-                              const QString destino =
-                                  DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
-                              return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
-                          });
+    return ExportaPeloCli(
+        ctx, respostas_,
+        [&](const QSqlDatabase& db, const QString& pastaDados, const FieldCipher& cifra, Prompter& prompter,
+            ProgressoExportacao& progresso) {
+            const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
+            const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
+            return ExportaProposta(db, pastaDados, cifra, prompter, progresso).executa(chave, destino);
+        });
 }

@@ -169,10 +169,10 @@ int ComandoReadequacao::exporta(ContextoCli& ctx) {
     respostas_.le(ctx.opcoes);
     return ExportaPeloCli(
         ctx, respostas_,
-        [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+        [&](const QSqlDatabase& db, const QString& pastaDados, const FieldCipher& cifra, Prompter& prompter,
             ProgressoExportacao& progresso) {
             const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
             const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
-            return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
+            return ExportaReadequacao(db, pastaDados, cifra, prompter, progresso).executa(chave, destino);
         });
 }

@@ -23,9 +23,10 @@ QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, 
 int ExportaPeloCli(ContextoCli& ctx, const RespostasCli& respostas, const ExportacaoCli& exportacao) {
     PrompterCli prompter(ctx.out, ctx.err, respostas);
     AbreBancoCli(ctx, prompter);
-    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
+    const QString pasta = PastaDados(ctx.dataDir);
+    const FieldCipher cifra = CifraConfigurada(pasta);
     ProgressoExportacao semProgresso;
-    const ResultadoExportacao resultado = exportacao(BancoOfertix(), cifra, prompter, semProgresso);
+    const ResultadoExportacao resultado = exportacao(BancoOfertix(), pasta, cifra, prompter, semProgresso);
     if (resultado.fim != FimExportacao::Concluida)
         return kFalha;
     ctx.out << QDir::toNativeSeparators(resultado.arquivo) << "\n";

@@ -8,3 +8,10 @@
 // "COLUNA = :PARAMETRO" compared without regard to letter case, the way the unique indexes of the
 // tables compare their text columns (and so able to use those indexes).
 QString IgualSemCaixa(const QString& coluna, const QString& parametro);
+
+// "INSERT OR IGNORE INTO": an insert whose rows that would repeat a unique key are skipped
+// instead of failing the statement.
+QString InsereIgnorandoRepetidos();
+
+// `expressao` without any of the characters of the text bound to `parametro` at either end.
+QString AparaNasPontas(const QString& expressao, const QString& parametro);

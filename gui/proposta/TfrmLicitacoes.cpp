@@ -672,13 +672,17 @@ void TfrmLicitacoes::escolheMenuImprimir() {
 
 void TfrmLicitacoes::btnExportarXMLClick() {
     exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+        return ExportaProposta(BancoOfertix(), Aplicacao::pastaDados(), cifra, Aplicacao::prompter(),
+                               progresso)
+            .executa(chave);
     });
 }
 
 void TfrmLicitacoes::btnExportReadequaClick() {
     exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaReadequacao(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+        return ExportaReadequacao(BancoOfertix(), Aplicacao::pastaDados(), cifra, Aplicacao::prompter(),
+                                  progresso)
+            .executa(chave);
     });
 }
 

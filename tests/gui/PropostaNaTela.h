@@ -47,6 +47,7 @@ protected:
 
     void SetUp() override {
         Aplicacao::definePrompter(&prompter);
+        Aplicacao::definePastaDados(banco.pasta());
         sql("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR) VALUES ('" + kDocumento +
             "', 'FORNECEDOR A', 2, 'ME')");
         for (const char* marca : {"ACME", "BOSCH"})
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         janela.reset();
         Aplicacao::definePrompter(nullptr);
+        Aplicacao::definePastaDados({});
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
 

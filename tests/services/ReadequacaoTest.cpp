@@ -82,7 +82,7 @@ protected:
 
     ResultadoExportacao exportaReadequacao(const QString& arquivo) {
         prompter.answerFile(arquivo);
-        return ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave);
+        return ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
     }
 
     // The deciphered values of an answer file, "Nome=valor" each, in order.
@@ -274,8 +274,9 @@ TEST_F(Readequacao, ChecksBlockExcessAndEmptyLinesAndAskOnShortfall) {
         const bool exporta = c.fim == FimExportacao::Concluida;
         const QString arquivo = caminho(QStringLiteral("%1.xml").arg(c.nome));
         const ResultadoExportacao r =
-            exporta ? exportaReadequacao(arquivo)
-                    : ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave);
+            exporta
+                ? exportaReadequacao(arquivo)
+                : ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
         EXPECT_EQ(r.fim, c.fim);
         ASSERT_FALSE(prompter.boxes().empty());
         EXPECT_EQ(prompter.boxes().back().kind, c.caixa);
@@ -328,7 +329,7 @@ TEST_F(Readequacao, FooterShowsTheSumTheChecksCompare) {
     preco(2, 29.33324);
     EXPECT_EQ(TextoRodapeReadequacao(banco.db(), kChave, 1), "R$ 479,9995");
     prompter.answer(Pergunta::ReadequacaoAbaixo, false);
-    EXPECT_EQ(ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave).fim,
+    EXPECT_EQ(ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave).fim,
               FimExportacao::Recusada);
     EXPECT_TRUE(prompter.texts().last().contains("Somatória itens: R$ 479,9995"))
         << prompter.texts().last().toStdString();
@@ -396,8 +397,8 @@ TEST_F(Readequacao, TheLotValuesAreStoredOnlyWithTheFileInPlaceAndAsRead) {
 TEST_F(Readequacao, AProposalWithNoLotToReadjustHasNoAnswer) {
     criaLotes();
     sql("UPDATE LICITACAO SET VERSAO_GERACAO = 4");
-    const ResultadoExportacao r =
-        ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave, caminho("resposta.xml"));
+    const ResultadoExportacao r = ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso)
+                                      .executa(kChave, caminho("resposta.xml"));
     EXPECT_EQ(r.fim, FimExportacao::Recusada);
     EXPECT_EQ(prompter.texts(), QStringList({"Nenhum lote a readequar."}));
     EXPECT_EQ(arquivosDaSaida(), QStringList());
