@@ -159,7 +159,7 @@ void TCadPrintForm::VisualizaClick() {
         PreparaImpressao();
         // The preview lays the pages out itself.
         Relatorio_->prepara();
-        VisualizaRelatorio(this, *Relatorio_, impressora(), nomePdfSugerido());
+        VisualizaRelatorio(this, Aplicacao::prompter(), *Relatorio_, impressora(), nomePdfSugerido());
     });
 }
 
@@ -189,7 +189,7 @@ void TCadPrintForm::SalvaPdfClick() {
         PreparaImpressao();
         if (!paginasPreparadas_)
             Relatorio_->prepara();
-        SalvaRelatorioPdf(*Relatorio_, nomePdfSugerido());
+        SalvaRelatorioPdf(Aplicacao::prompter(), *Relatorio_, nomePdfSugerido());
     });
 }
 

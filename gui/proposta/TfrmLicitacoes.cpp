@@ -806,7 +806,7 @@ void TfrmLicitacoes::ImprimeProposta(bool detalhe, bool cotaPrincipal) {
         TfrmLicitacoes* tela;
         ~Reabilita() { tela->atualizaBotoesRodape(); }
     } reabilita{this};
-    ImprimePropostaTela(this, chave, detalhe, cotaPrincipal);
+    ImprimePropostaTela(this, BancoOfertix(), Aplicacao::prompter(), chave, detalhe, cotaPrincipal);
 }
 
 int TfrmLicitacoes::colunaDeValor(int linha) const {
