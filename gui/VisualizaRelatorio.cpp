@@ -1,7 +1,7 @@
 #include "gui/VisualizaRelatorio.h"
 
 #include "core/Prompter.h"
-#include "gui/Aplicacao.h"
+#include "gui/AcaoProtegida.h"
 #include "reports/motor/DesenhaRelatorio.h"
 #include "reports/proposta/RelatorioProposta.h"
 
@@ -23,9 +23,10 @@ void VisualizaRelatorio(QWidget* pai, Prompter& prompter, RelatorioProposta& rel
         QAction* salvar = barra->addAction(QStringLiteral("Salvar PDF"));
         salvar->setObjectName(QStringLiteral("SalvarPdf"));
         salvar->setToolTip(QStringLiteral("Salvar o relatório em PDF"));
-        QObject::connect(
-            salvar, &QAction::triggered, &visualizacao,
-            Protegido([&prompter, &relatorio, nomePdf] { SalvaRelatorioPdf(prompter, relatorio, nomePdf); }));
+        QObject::connect(salvar, &QAction::triggered, &visualizacao,
+                         Protegido(prompter, [&prompter, &relatorio, nomePdf] {
+                             SalvaRelatorioPdf(prompter, relatorio, nomePdf);
+                         }));
     }
     visualizacao.exec();
 }
