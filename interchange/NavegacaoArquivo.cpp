@@ -1,20 +1,22 @@
 #include "interchange/NavegacaoArquivo.h"
 
 #include "core/Erro.h"
-#include "core/Prompter.h"
+#include "interchange/ArquivoRecusado.h"
 #include "xml/TXMLStringReader.h"
 
 TXMLDocument ParseArquivo(std::string&& texto) {
     return TXMLStringReader(std::move(texto)).Parse();
 }
 
-TXMLNode& RaizLicitacao(const TXMLNode& documento, Prompter& prompter) {
-    TXMLNode* raiz = documento.FindChild("Licitacao");
-    if (!raiz) {
-        prompter.error(QStringLiteral("Arquivo Inválido!"));
-        throw OperacaoAbortada();
-    }
+TXMLNode& Raiz(const TXMLNode& documento, std::string_view nome) {
+    TXMLNode* raiz = documento.FindChild(nome);
+    if (!raiz)
+        throw ArquivoRecusado(MotivoRecusa::NaoReconhecido, QStringLiteral("Arquivo Inválido!"));
     return *raiz;
+}
+
+void RecusaOutroTipo(const QString& texto) {
+    throw ArquivoRecusado(MotivoRecusa::OutroTipo, texto);
 }
 
 TXMLNode& FilhoOuProprio(TXMLNode& cursor, std::string_view nome) {

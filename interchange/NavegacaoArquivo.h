@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
-class Prompter;
-
 // Parses the text of an interchange file; the text is given up, since the tree keeps its own.
 TXMLDocument ParseArquivo(std::string&& texto);
 
-// The root element `Licitacao`; a file without it gets "Arquivo Inválido!" and the operation
-// stops silently.
-TXMLNode& RaizLicitacao(const TXMLNode& documento, Prompter& prompter);
+// The root element `nome` (`Licitacao`, `ReadequacaoValorLote`); a file without it is refused
+// (ArquivoRecusado) with "Arquivo Inválido!".
+TXMLNode& Raiz(const TXMLNode& documento, std::string_view nome);
+
+// The refusal of a file of another kind than the operation reads, with the text that names the
+// kind it expected.
+[[noreturn]] void RecusaOutroTipo(const QString& texto);
 
 // `cursor`'s child `nome` when it has one, else `cursor` itself: the header may stand directly
 // under the root.
