@@ -38,8 +38,8 @@ ItemArmazenado leItem(const TXMLNode& elemento, std::optional<int> nroLote) {
         item.ipTipoProp = c.inteiro("TipoProposta");
     item.cotaProduto = c.decimalInformado("CotaProd").value_or(0);
     item.iteSubItem = c.texto("IteSubItem", LarguraProduto("ITE_SUB_ITEM"));
-    PercorreSolicitacoes(elemento, [&](const TXMLNode& solicitacao, int seqItem) {
-        item.quantidades.push_back({seqItem, CamposElemento(solicitacao).decimal("Quantidade")});
+    item.quantidades = LeSolicitacoes(elemento, [](const TXMLNode& solicitacao) {
+        return CamposElemento(solicitacao).decimal("Quantidade");
     });
     return item;
 }

@@ -92,9 +92,8 @@ ItemArmazenado leItem(const TXMLNode& elemento, std::optional<int> nroLote, cons
         item.iteSubItem = c.texto("IteSubItem", LarguraProduto("ITE_SUB_ITEM"));
     }
     // The proposal writer names each request's quantity QuantidadeTotal; an empty one stays empty.
-    PercorreSolicitacoes(elemento, [&](const TXMLNode& solicitacao, int seqItem) {
-        item.quantidades.push_back(
-            {seqItem, CamposElemento(solicitacao, cifra).decimalInformado("QuantidadeTotal")});
+    item.quantidades = LeSolicitacoes(elemento, [&](const TXMLNode& solicitacao) {
+        return CamposElemento(solicitacao, cifra).decimalInformado("QuantidadeTotal");
     });
     return item;
 }

@@ -59,10 +59,14 @@ void PercorreItens(const TXMLNode* acima, const QString& tipoInformacao, const L
     }
 }
 
-void PercorreSolicitacoes(const TXMLNode& item,
-                          const std::function<void(const TXMLNode& solicitacao, int seqItem)>& le) {
+std::vector<QuantidadeArmazenada>
+LeSolicitacoes(const TXMLNode& item,
+               const std::function<std::optional<double>(const TXMLNode& solicitacao)>& quantidade) {
     const TXMLNode& solicitacoes = ContainerObrigatorio(&item, "Solicitacoes");
     const size_t total = solicitacoes.ChildCount();
+    std::vector<QuantidadeArmazenada> lidas;
+    lidas.reserve(total);
     for (size_t i = 0; i < total; ++i)
-        le(*solicitacoes.ChildAt(i), int(i + 1));
+        lidas.push_back({int(i + 1), quantidade(*solicitacoes.ChildAt(i))});
+    return lidas;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PropostaArmazenada.h"
 #include "xml/TXMLNode.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ struct LeituraItens {
 // not keep two copies of its items.
 void PercorreItens(const TXMLNode* acima, const QString& tipoInformacao, const LeituraItens& leitura);
 
-// Every child of the item's Solicitacoes is one requesting unit's quantity, counted from 1.
-void PercorreSolicitacoes(const TXMLNode& item,
-                          const std::function<void(const TXMLNode& solicitacao, int seqItem)>& le);
+// The item's quantity rows: every child of its Solicitacoes is one requesting unit's quantity,
+// counted from 1 and read by `quantidade`.
+std::vector<QuantidadeArmazenada>
+LeSolicitacoes(const TXMLNode& item,
+               const std::function<std::optional<double>(const TXMLNode& solicitacao)>& quantidade);
