@@ -11,8 +11,8 @@
 //   bench_proposta [ITENS] [SOLICITACOES]     (default 20000 items with 5 requests each)
 
 #include "SqliteBench.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/ConexaoBanco.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/ContadorComandos.h"
 #include "services/ModeloProposta.h"
 #include "services/PlanilhaPrecos.h"

@@ -1,7 +1,7 @@
 #include "data/MigracaoDados.h"
 
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/TipoCota.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 #include <cmath>
 #include <utility>

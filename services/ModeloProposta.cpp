@@ -4,9 +4,9 @@
 #include "core/Erro.h"
 #include "core/ValidaTipoFornecedor.h"
 #include "data/CarregaProposta.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/Transacao.h"
 #include "data/marcas/CatalogoMarcas.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "services/RegrasEdicao.h"
 
 const QString ModeloProposta::kPrecoInvalido =

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Dinheiro.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/LeituraTipoFornecedor.h"
 #include "data/PropostaArmazenada.h"
+#include "data/sqlite/ComandoSqlite.h"
 #include "services/CalculosProposta.h"
 
 #include <QHash>

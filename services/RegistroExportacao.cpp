@@ -1,9 +1,9 @@
 #include "services/RegistroExportacao.h"
 
 #include "core/Erro.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "data/EstadoProposta.h"
 #include "data/Transacao.h"
+#include "data/sqlite/ComandoSqlite.h"
 
 namespace {
 

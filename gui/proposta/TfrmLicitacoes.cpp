@@ -81,7 +81,7 @@ QList<int> larguras(int colunas, int (*largura)(int)) {
 } // namespace
 
 TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
-    : TfrmModelo(parent), proposta_(BancoOfertix()), marcas_(BancoOfertix()),
+    : TfrmModelo(Aplicacao::prompter(), parent), proposta_(BancoOfertix()), marcas_(BancoOfertix()),
       qryLicitacao_(new ConjuntoPropostas(BancoOfertix(), this)),
       produtos_(new ModeloProdutos(proposta_, this)), lotes_(new ModeloLotes(proposta_, this)) {
     setWindowTitle(QStringLiteral("Digitação de Proposta"));

@@ -135,7 +135,7 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_EQ(janela->pgcProdutos->tabText(1), "     Readequação Valor do Lote    ");
     // Its own accelerator, Alt+X: no other button of the screen nor menu of the main window has it.
     EXPECT_EQ(aba()->btnExportReadequa->text(), "E&xportar Readequação");
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
     QStringList legendas;
     for (const QAction* menu : frmMain.menuBar()->actions())
         legendas << menu->text();
