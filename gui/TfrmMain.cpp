@@ -1,6 +1,7 @@
 #include "gui/TfrmMain.h"
 
 #include "core/Versao.h"
+#include "data/ConexaoBanco.h"
 #include "gui/AbreFormulario.h"
 #include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
@@ -169,7 +170,7 @@ void TfrmMain::Marcas1Click() {
 }
 
 void TfrmMain::Proposta1Click() {
-    AbreFormulario(mdiArea_, frmLicitacoes_);
+    AbreFormulario(mdiArea_, frmLicitacoes_, BancoOfertix(), Aplicacao::prompter());
 }
 
 void TfrmMain::TpicosdeAjuda1Click() {

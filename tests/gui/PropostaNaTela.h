@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrompterDaVez.h"
+
 #include "core/Erro.h"
 #include "gui/Aplicacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -95,7 +97,7 @@ protected:
     }
 
     void abre() {
-        janela = std::make_unique<TfrmLicitacoes>();
+        janela = std::make_unique<TfrmLicitacoes>(banco.db(), prompterDaTela);
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -108,10 +110,18 @@ protected:
 
     // The screen under test: the one opened alone, or the one in a main window's frame.
     TfrmLicitacoes* tela() const { return telaNoQuadro ? telaNoQuadro : janela.get(); }
-    GradeProposta* grade() const { return tela()->grdProdutos; }
+    // A control of the screen, by its name.
+    template <class T> T* controle(const char* nome) const {
+        T* c = tela()->findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(c, nullptr) << nome;
+        return c;
+    }
+    GradeProposta* grade() const { return controle<GradeProposta>("grdProdutos"); }
     ModeloProdutos* produtos() const { return tela()->produtos(); }
+    // The items as the grid shows them, through its filter.
+    QAbstractItemModel* itensNaGrade() const { return grade()->model(); }
     QModelIndex celula(int linha, ModeloProdutos::Coluna coluna) const {
-        return produtos()->index(linha, coluna);
+        return itensNaGrade()->index(linha, coluna);
     }
     QString texto(int linha, ModeloProdutos::Coluna coluna) const {
         return celula(linha, coluna).data().toString();
@@ -142,6 +152,8 @@ protected:
     BancoTemporario banco;
     QTemporaryDir pasta;
     ScriptedPrompter prompter;
+    // The screen's boxes go to `prompter`, unless a test puts other boxes in for a step.
+    PrompterDaVez prompterDaTela{prompter};
     std::unique_ptr<TfrmLicitacoes> janela;
     TfrmLicitacoes* telaNoQuadro = nullptr;
     int copias_ = 0;
