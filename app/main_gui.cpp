@@ -1,4 +1,5 @@
 #include "core/Versao.h"
+#include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
 #include "data/PastaDados.h"
 #include "gui/Aplicacao.h"
@@ -24,14 +25,16 @@ int main(int argc, char** argv) {
     const QString pasta = PastaDados(opcoes.value(pastaDados));
     Aplicacao::definePastaDados(pasta);
 
-    // Start-up order: the main window shows maximized and checks for a new version at once,
-    // then the database opens, then the event loop runs.
-    TfrmMain frmMain(ConfiguracaoAtualizacao::le(ArquivoConfiguracao(pasta)));
+    // The program's one set of boxes and one database connection, handed down from here to every
+    // screen. Start-up order: the main window shows maximized and checks for a new version at
+    // once, then the database opens, then the event loop runs.
+    Prompter& prompter = Aplicacao::prompter();
+    TfrmMain frmMain(ConfiguracaoAtualizacao::le(ArquivoConfiguracao(pasta)), ConexaoOfertix(), prompter);
     frmMain.showMaximized();
     // A failure is shown and the program goes on with what was reached; a database of another
     // executable version ends it before the user can do anything.
     bool podeSeguir = true;
-    Aplicacao::executaProtegido([&] { podeSeguir = DataModuleCreate(pasta, Aplicacao::prompter()); });
+    ExecutaProtegido(prompter, [&] { podeSeguir = DataModuleCreate(pasta, prompter); });
     if (!podeSeguir)
         return 1;
     return app.exec();

@@ -88,14 +88,17 @@ QSqlDatabase BancoOfertix() {
     return QSqlDatabase::database(kConexaoOfertix, false);
 }
 
+QSqlDatabase ConexaoOfertix() {
+    return QSqlDatabase::contains(kConexaoOfertix) ? BancoOfertix()
+                                                   : QSqlDatabase::addDatabase("QSQLITE", kConexaoOfertix);
+}
+
 void AbreConexao(const QString& pastaDados) {
     const QString arquivo = ArquivoBanco(pastaDados);
     preparaPasta(pastaDados, arquivo);
     confereArquivo(arquivo);
 
-    QSqlDatabase db = QSqlDatabase::contains(kConexaoOfertix)
-                          ? BancoOfertix()
-                          : QSqlDatabase::addDatabase("QSQLITE", kConexaoOfertix);
+    QSqlDatabase db = ConexaoOfertix();
     db.close();
     db.setDatabaseName(arquivo);
     db.setConnectOptions(somenteLeitura(arquivo) ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());

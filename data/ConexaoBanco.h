@@ -12,6 +12,10 @@ QString ArquivoBanco(const QString& pastaDados);
 // The connection `dbOfertix`.
 QSqlDatabase BancoOfertix();
 
+// The connection `dbOfertix`, created closed when it does not exist yet: a handle that AbreConexao
+// opens in place, for the parts of a program that are wired before its database opens.
+QSqlDatabase ConexaoOfertix();
+
 // Opens `dbOfertix` on the database of the data folder. A missing folder or database is created
 // with the current structure and the version row. What could cost the user data is refused with
 // Erro before anything is written: a folder or file that cannot be written, a file that is not a

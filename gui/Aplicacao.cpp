@@ -1,6 +1,5 @@
 #include "gui/Aplicacao.h"
 
-#include "core/Erro.h"
 #include "data/PastaDados.h"
 
 #include <QLibraryInfo>
@@ -43,16 +42,7 @@ void Aplicacao::definePastaDados(const QString& pasta) {
 }
 
 bool Aplicacao::executaProtegido(const std::function<void()>& acao) {
-    try {
-        acao();
-        return true;
-    } catch (const OperacaoAbortada&) {
-    } catch (const Erro& e) {
-        prompter().error(TextoCaixaErro(e.mensagem()));
-    } catch (const std::exception& e) {
-        prompter().error(TextoCaixaErro(QString::fromLocal8Bit(e.what())));
-    }
-    return false;
+    return ExecutaProtegido(prompter(), acao);
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento) {

@@ -1,6 +1,7 @@
 #include "gui/JanelaImportacao.h"
 
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/CaixaCaminho.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "services/TextosImportacao.h"
@@ -14,29 +15,30 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, const QString& rotuloArquivo,
-                                   const QString& legendaBotao, QWidget* parent)
-    : TKivFormulario(parent) {
+JanelaImportacao::JanelaImportacao(Prompter& prompter, const QString& titulo, int contextoAjuda,
+                                   const QString& rotuloArquivo, const QString& legendaBotao, QWidget* parent)
+    : TKivFormulario(parent), prompter_(prompter) {
     setWindowTitle(titulo);
     defineContextoAjuda(contextoAjuda);
 
-    edtArquivoXml = new CaixaCaminho(this);
+    edtArquivoXml_ = new CaixaCaminho(this);
     // Room for a usual path; a longer one is elided in the middle.
-    edtArquivoXml->setMinimumWidth(edtArquivoXml->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
-    edtArquivoXml->setObjectName("edtArquivoXml");
-    edtArquivoXml->setToolTip(QStringLiteral("Indica o caminho do arquivo XML a ser importado."));
-    btnProcurarXml = new QToolButton(this);
-    btnProcurarXml->setText(QStringLiteral("..."));
-    btnProcurarXml->setToolTip(QStringLiteral("Clique aqui para selecionar o aquivo XML a ser importado."));
+    edtArquivoXml_->setMinimumWidth(edtArquivoXml_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+    edtArquivoXml_->setObjectName("edtArquivoXml");
+    edtArquivoXml_->setToolTip(QStringLiteral("Indica o caminho do arquivo XML a ser importado."));
+    btnProcurarXml_ = new QToolButton(this);
+    btnProcurarXml_->setObjectName("btnProcurarXml");
+    btnProcurarXml_->setText(QStringLiteral("..."));
+    btnProcurarXml_->setToolTip(QStringLiteral("Clique aqui para selecionar o aquivo XML a ser importado."));
     auto* linhaArquivo = new QHBoxLayout;
-    linhaArquivo->addWidget(edtArquivoXml);
-    linhaArquivo->addWidget(btnProcurarXml);
+    linhaArquivo->addWidget(edtArquivoXml_);
+    linhaArquivo->addWidget(btnProcurarXml_);
 
-    lblAcao = new QLabel(this);
-    lblAcao->setObjectName("lblAcao");
-    QFont negrito = lblAcao->font();
+    lblAcao_ = new QLabel(this);
+    lblAcao_->setObjectName("lblAcao");
+    QFont negrito = lblAcao_->font();
     negrito.setBold(true);
-    lblAcao->setFont(negrito);
+    lblAcao_->setFont(negrito);
     // Every step shows whole.
     const QFontMetrics medidas(negrito);
     int largura = 0;
@@ -44,61 +46,65 @@ JanelaImportacao::JanelaImportacao(const QString& titulo, int contextoAjuda, con
          {TextosImportacao::kAnalisando, TextosImportacao::kApagando, TextosImportacao::kPasso1,
           TextosImportacao::kPasso2, TextosImportacao::kPasso3, TextosImportacao::kPasso4})
         largura = std::max(largura, medidas.horizontalAdvance(passo));
-    lblAcao->setMinimumWidth(largura + 8);
+    lblAcao_->setMinimumWidth(largura + 8);
 
-    pbImportacaoXML = new QProgressBar(this);
-    pbImportacaoXML->setObjectName("pbImportacaoXML");
-    pbImportacaoXML->setTextVisible(false);
-    pbImportacaoXML->setRange(0, 1);
-    pbImportacaoXML->setValue(0);
-    pbImportacaoXML->setToolTip(
+    pbImportacaoXML_ = new QProgressBar(this);
+    pbImportacaoXML_->setObjectName("pbImportacaoXML");
+    pbImportacaoXML_->setTextVisible(false);
+    pbImportacaoXML_->setRange(0, 1);
+    pbImportacaoXML_->setValue(0);
+    pbImportacaoXML_->setToolTip(
         QStringLiteral("Demonstra os passos realizados pelo sistema durante a importação do aquivo XML."));
 
-    btnImportarXML = new QPushButton(legendaBotao, this);
-    btnImportarXML->setObjectName("btnImportarXML");
-    btnImportarXML->setToolTip(QStringLiteral("Clique aqui para iniciar a importação do arquivo XML."));
+    btnImportarXML_ = new QPushButton(legendaBotao, this);
+    btnImportarXML_->setObjectName("btnImportarXML");
+    btnImportarXML_->setToolTip(QStringLiteral("Clique aqui para iniciar a importação do arquivo XML."));
 
     formulario_ = new QFormLayout;
     formulario_->addRow(rotuloArquivo, linhaArquivo);
     QString nomeArquivo = rotuloArquivo;
-    edtArquivoXml->setAccessibleName(nomeArquivo.remove(QLatin1Char(':')).trimmed());
+    edtArquivoXml_->setAccessibleName(nomeArquivo.remove(QLatin1Char(':')).trimmed());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario_);
     linhaAcao_ = new QHBoxLayout;
-    linhaAcao_->addWidget(lblAcao, 1);
+    linhaAcao_->addWidget(lblAcao_, 1);
     layout->addLayout(linhaAcao_);
-    layout->addWidget(pbImportacaoXML);
-    layout->addWidget(btnImportarXML, 0, Qt::AlignRight);
+    layout->addWidget(pbImportacaoXML_);
+    layout->addWidget(btnImportarXML_, 0, Qt::AlignRight);
 
-    btnProcurarXml->setFocusPolicy(Qt::StrongFocus);
-    btnProcurarXml->setAccessibleName(QStringLiteral("Procurar arquivo XML"));
+    btnProcurarXml_->setFocusPolicy(Qt::StrongFocus);
+    btnProcurarXml_->setAccessibleName(QStringLiteral("Procurar arquivo XML"));
     ordemTabulacao({});
 
-    connect(btnProcurarXml, &QToolButton::clicked, this, Protegido([this] { btnProcurarXmlClick(); }));
-    connect(btnImportarXML, &QPushButton::clicked, this, [this] { btnImportarXMLClick(); });
+    connect(btnProcurarXml_, &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { btnProcurarXmlClick(); }));
+    connect(btnImportarXML_, &QPushButton::clicked, this, [this] { btnImportarXMLClick(); });
 }
 
 void JanelaImportacao::ordemTabulacao(const QList<QWidget*>& controles) {
-    QWidget* anterior = btnProcurarXml;
-    setTabOrder(edtArquivoXml, btnProcurarXml);
+    QWidget* anterior = btnProcurarXml_;
+    setTabOrder(edtArquivoXml_, btnProcurarXml_);
     for (QWidget* controle : controles) {
         setTabOrder(anterior, controle);
         anterior = controle;
     }
-    setTabOrder(anterior, btnImportarXML);
+    setTabOrder(anterior, btnImportarXML_);
+}
+
+QString JanelaImportacao::arquivo() const {
+    return edtArquivoXml_->text();
 }
 
 void JanelaImportacao::btnProcurarXmlClick() {
-    const QString arquivo =
-        Aplicacao::prompter().chooseOpenFile(windowTitle(), QStringLiteral("XML Document (*.xml)"));
+    const QString arquivo = prompter_.chooseOpenFile(windowTitle(), QStringLiteral("XML Document (*.xml)"));
     if (!arquivo.isEmpty())
-        edtArquivoXml->setText(arquivo);
+        edtArquivoXml_->setText(arquivo);
 }
 
 void JanelaImportacao::btnImportarXMLClick() {
-    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao, pbImportacaoXML));
-    const bool importou = Aplicacao::executaProtegido([&] { importa(progresso); });
-    lblAcao->clear();
+    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao_, pbImportacaoXML_));
+    const bool importou = ExecutaProtegido(prompter_, [&] { importa(progresso); });
+    lblAcao_->clear();
     if (importou)
         emit importado();
 }

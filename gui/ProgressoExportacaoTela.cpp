@@ -15,7 +15,7 @@ ProgressoExportacaoTela::~ProgressoExportacaoTela() {
 void ProgressoExportacaoTela::mostra() {
     if (!janela_)
         janela_ = new TfrmProgressBar(tela_->window());
-    janela_->ProgressBar1->setValue(0);
+    janela_->barra()->setValue(0);
     janela_->show();
     janela_->raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -24,7 +24,7 @@ void ProgressoExportacaoTela::mostra() {
 void ProgressoExportacaoTela::posicao(int feitos, int total) {
     if (!janela_)
         return;
-    QProgressBar* barra = janela_->ProgressBar1;
+    QProgressBar* barra = janela_->barra();
     if (barra->maximum() != total)
         barra->setRange(0, std::max(total, 1));
     barra->setValue(feitos);

@@ -1,7 +1,9 @@
 #include "gui/TCadPrintForm.h"
 
 #include "core/Erro.h"
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
+#include "gui/AcaoProtegida.h"
+#include "gui/NomeiaControles.h"
 #include "gui/VisualizaRelatorio.h"
 #include "reports/proposta/RelatorioProposta.h"
 
@@ -14,12 +16,13 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 const QString TCadPrintForm::kSemImpressora = QStringLiteral("Nenhuma impressora instalada");
 
 namespace {
 
-QToolButton* botao(QWidget* pai, const QString& legenda, const QString& dica) {
+QToolButton* novoBotao(QWidget* pai, const QString& legenda, const QString& dica) {
     auto* b = new QToolButton(pai);
     b->setText(legenda);
     b->setToolTip(dica);
@@ -37,58 +40,72 @@ bool haImpressora() {
 
 } // namespace
 
-TCadPrintForm::TCadPrintForm(QWidget* parent) : TKivFormulario(parent) {
+TCadPrintForm::TCadPrintForm(Prompter& prompter, QWidget* parent)
+    : TKivFormulario(parent), prompter_(prompter) {
     setWindowTitle(QStringLiteral("Listagem"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     resize(365, 256);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Impressora"), this);
-    Impressora = new QLabel(GroupBox1);
+    GroupBox1_ = new QGroupBox(QStringLiteral("Impressora"), this);
+    Impressora_ = new QLabel(GroupBox1_);
     QFont negrito(QStringLiteral("MS Sans Serif"));
     negrito.setPixelSize(12);
     negrito.setBold(true);
-    Impressora->setFont(negrito);
-    (new QVBoxLayout(GroupBox1))->addWidget(Impressora);
+    Impressora_->setFont(negrito);
+    (new QVBoxLayout(GroupBox1_))->addWidget(Impressora_);
 
-    Panel2 = new QWidget(this);
-    Panel2->setFixedHeight(30);
-    Imprime = botao(Panel2, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir relatório"));
-    Visualiza = botao(Panel2, QStringLiteral("&Visualizar"), QStringLiteral("Visualizar relatório"));
-    Configura = botao(Panel2, QStringLiteral("C&onfigurar"), QStringLiteral("Configurar impressora"));
-    SalvaPdf = botao(Panel2, QStringLiteral("Salvar PDF"), QStringLiteral("Salvar o relatório em PDF"));
-    Cancela = botao(Panel2, QStringLiteral("&Fechar"), QStringLiteral("Fechar"));
-    auto* botoes = new QHBoxLayout(Panel2);
+    Panel2_ = new QWidget(this);
+    Panel2_->setFixedHeight(30);
+    Imprime_ = novoBotao(Panel2_, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir relatório"));
+    Visualiza_ = novoBotao(Panel2_, QStringLiteral("&Visualizar"), QStringLiteral("Visualizar relatório"));
+    Configura_ = novoBotao(Panel2_, QStringLiteral("C&onfigurar"), QStringLiteral("Configurar impressora"));
+    SalvaPdf_ = novoBotao(Panel2_, QStringLiteral("Salvar PDF"), QStringLiteral("Salvar o relatório em PDF"));
+    Cancela_ = novoBotao(Panel2_, QStringLiteral("&Fechar"), QStringLiteral("Fechar"));
+    auto* botoes = new QHBoxLayout(Panel2_);
     botoes->setContentsMargins(2, 2, 2, 2);
-    for (QToolButton* b : {Imprime, Visualiza, Configura, SalvaPdf, Cancela})
+    for (QToolButton* b : {Imprime_, Visualiza_, Configura_, SalvaPdf_, Cancela_})
         botoes->addWidget(b);
+    NomeiaControles({{"GroupBox1", GroupBox1_},
+                     {"Impressora", Impressora_},
+                     {"Panel2", Panel2_},
+                     {"Imprime", Imprime_},
+                     {"Visualiza", Visualiza_},
+                     {"Configura", Configura_},
+                     {"SalvaPdf", SalvaPdf_},
+                     {"Cancela", Cancela_}});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox1_);
     layout->addStretch(1);
-    layout->addWidget(Panel2);
+    layout->addWidget(Panel2_);
 
-    connect(Imprime, &QToolButton::clicked, this, Protegido([this] { ImprimeClick(); }));
-    connect(Visualiza, &QToolButton::clicked, this, Protegido([this] { VisualizaClick(); }));
-    connect(Configura, &QToolButton::clicked, this, Protegido([this] { ConfiguraClick(); }));
-    connect(SalvaPdf, &QToolButton::clicked, this, Protegido([this] { SalvaPdfClick(); }));
-    connect(Cancela, &QToolButton::clicked, this, [this] { CancelaClick(); });
+    connect(Imprime_, &QToolButton::clicked, this, Protegido(prompter_, [this] { ImprimeClick(); }));
+    connect(Visualiza_, &QToolButton::clicked, this, Protegido(prompter_, [this] { VisualizaClick(); }));
+    connect(Configura_, &QToolButton::clicked, this, Protegido(prompter_, [this] { ConfiguraClick(); }));
+    connect(SalvaPdf_, &QToolButton::clicked, this, Protegido(prompter_, [this] { SalvaPdfClick(); }));
+    connect(Cancela_, &QToolButton::clicked, this, [this] { CancelaClick(); });
     // Escape closes the dialog; Enter moves to the next control (the base window's keys).
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, Cancela, &QToolButton::click);
+    connect(escape, &QShortcut::activated, Cancela_, &QToolButton::click);
     FormCreate();
 }
 
 TCadPrintForm::~TCadPrintForm() = default;
+
+QToolButton* TCadPrintForm::botao(Botao qual) const {
+    const std::array botoes{Imprime_, Visualiza_, Configura_, SalvaPdf_, Cancela_};
+    return botoes[static_cast<size_t>(qual)];
+}
 
 void TCadPrintForm::FormCreate() {
     mostraImpressora(QPrinterInfo::defaultPrinterName());
 }
 
 void TCadPrintForm::mostraImpressora(const QString& nome) {
-    Impressora->setText(nome.isEmpty() ? kSemImpressora : nome);
+    Impressora_->setText(nome.isEmpty() ? kSemImpressora : nome);
 }
 
 QPrinter& TCadPrintForm::impressora() {
@@ -117,12 +134,12 @@ void TCadPrintForm::comBotaoDesabilitado(QToolButton* botao, const std::function
 void TCadPrintForm::VerificaRelatorio() {
     if (Relatorio_)
         return;
-    Aplicacao::prompter().info(QStringLiteral("Relatório não disponível."));
+    prompter_.info(QStringLiteral("Relatório não disponível."));
     throw OperacaoAbortada();
 }
 
 void TCadPrintForm::ImprimeClick() {
-    comBotaoDesabilitado(Imprime, [this] {
+    comBotaoDesabilitado(Imprime_, [this] {
         VerificaRelatorio();
         PreparaImpressao();
         QPrinter& destino = impressora();
@@ -154,7 +171,7 @@ void TCadPrintForm::imprimePaginas() {
 }
 
 void TCadPrintForm::VisualizaClick() {
-    comBotaoDesabilitado(Visualiza, [this] {
+    comBotaoDesabilitado(Visualiza_, [this] {
         VerificaRelatorio();
         PreparaImpressao();
         // The preview lays the pages out itself.
@@ -184,7 +201,7 @@ void TCadPrintForm::ConfiguraClick() {
 }
 
 void TCadPrintForm::SalvaPdfClick() {
-    comBotaoDesabilitado(SalvaPdf, [this] {
+    comBotaoDesabilitado(SalvaPdf_, [this] {
         VerificaRelatorio();
         PreparaImpressao();
         if (!PaginasPreparadas())

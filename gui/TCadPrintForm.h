@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Prompter;
 class QGroupBox;
 class QLabel;
 class QPrinter;
@@ -14,21 +15,12 @@ class RelatorioProposta;
 // printer set-up, "Salvar PDF" and close for the report a derived dialog attaches.
 //
 // The report is not owned here. Preview and PDF work without any printer installed; printing
-// then refuses.
+// then refuses. Its boxes and errors go to `prompter`.
 class TCadPrintForm : public TKivFormulario {
     Q_OBJECT
 public:
-    explicit TCadPrintForm(QWidget* parent = nullptr);
+    explicit TCadPrintForm(Prompter& prompter, QWidget* parent = nullptr);
     ~TCadPrintForm() override;
-
-    QGroupBox* GroupBox1;
-    QLabel* Impressora;
-    QWidget* Panel2;
-    QToolButton* Imprime;
-    QToolButton* Visualiza;
-    QToolButton* Configura;
-    QToolButton* SalvaPdf;
-    QToolButton* Cancela;
 
     RelatorioProposta* relatorio() const { return Relatorio_; }
     void defineRelatorio(RelatorioProposta* relatorio) { Relatorio_ = relatorio; }
@@ -39,6 +31,11 @@ public:
     static const QString kSemImpressora;
 
 protected:
+    // The buttons of the bottom bar, in its order.
+    enum class Botao { Imprime, Visualiza, Configura, SalvaPdf, Cancela };
+    QToolButton* botao(Botao qual) const;
+    Prompter& prompter() const { return prompter_; }
+
     // Before every print and every preview, after VerificaRelatorio.
     virtual void PreparaImpressao() {}
     virtual void MostraAjuda() {}
@@ -67,6 +64,15 @@ private:
     void FormCreate();
     void imprimePaginas();
 
+    Prompter& prompter_;
+    QGroupBox* GroupBox1_;
+    QLabel* Impressora_;
+    QWidget* Panel2_;
+    QToolButton* Imprime_;
+    QToolButton* Visualiza_;
+    QToolButton* Configura_;
+    QToolButton* SalvaPdf_;
+    QToolButton* Cancela_;
     RelatorioProposta* Relatorio_ = nullptr;
     std::unique_ptr<QPrinter> padrao_;
     std::unique_ptr<QPrinter> configurada_;

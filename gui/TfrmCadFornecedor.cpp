@@ -3,11 +3,11 @@
 #include "core/DocumentoFiscal.h"
 #include "core/Prompter.h"
 #include "data/Ajuda.h"
-#include "data/ConexaoBanco.h"
 #include "data/Esquema.h"
-#include "gui/Aplicacao.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/CampoRotulado.h"
 #include "gui/MascaraNoInicio.h"
+#include "gui/NomeiaControles.h"
 #include "gui/ValidadorCaixa.h"
 
 #include <QApplication>
@@ -72,8 +72,8 @@ QString comLiterais(const QLineEdit* edit) {
 
 } // namespace
 
-TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
-    : TfrmModelo(parent), cadastro_(BancoOfertix()),
+TfrmCadFornecedor::TfrmCadFornecedor(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
+    : TfrmModelo(prompter, parent), cadastro_(db),
       tblFornecedor_(new ListaRegistros<Fornecedor>(
           {[this] { return cadastro_.lista(); }, [this] { return leEdicao(); },
            [this](const Fornecedor& f, const Fornecedor* antigo) { return grava(f, antigo); },
@@ -90,6 +90,27 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     criaBlocoSuperior(superior);
     criaBlocoEndereco(endereco);
     criaBlocoRelatorio(relatorio);
+    NomeiaControles({{"edtNome", edtNome_},
+                     {"cbxNatureza", cbxNatureza_},
+                     {"lblTipoFornecedor", lblTipoFornecedor_},
+                     {"cbxTipoFornecedor", cbxTipoFornecedor_},
+                     {"lblNomeFantasia", lblNomeFantasia_},
+                     {"edtNomeFantasia", edtNomeFantasia_},
+                     {"lblRGIE", lblRGIE_},
+                     {"edtRGIE", edtRGIE_},
+                     {"lblCPFCNPJ", lblCPFCNPJ_},
+                     {"edtCPFCNPJ", edtCPFCNPJ_},
+                     {"edtEndereco", edtEndereco_},
+                     {"edtComplemento", edtComplemento_},
+                     {"edtBairro", edtBairro_},
+                     {"edtCidade", edtCidade_},
+                     {"edtCEP", edtCEP_},
+                     {"edtFone", edtFone_},
+                     {"edtEmail", edtEmail_},
+                     {"edtSite", edtSite_},
+                     {"edtTimbreSuperior", edtTimbreSuperior_},
+                     {"edtTimbreInferior", edtTimbreInferior_},
+                     {"chkImpAssinatura", chkImpAssinatura_}});
     auto* layout = new QVBoxLayout(pnfForm());
     layout->addWidget(superior);
     layout->addWidget(endereco);
@@ -97,15 +118,15 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget* parent)
     layout->addStretch();
 
     ligaEdicao();
-    connect(cbxNatureza, &QComboBox::currentIndexChanged, this, [this] {
+    connect(cbxNatureza_, &QComboBox::currentIndexChanged, this, [this] {
         if (!mostrando_)
             cbxNaturezaChange();
     });
     // Like leaving the box for another control of this window; a box of the program or another
     // window taking the focus is not leaving it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if (antes == edtCPFCNPJ && agora && isAncestorOf(agora))
-            Aplicacao::executaProtegido([this] { edtCPFCNPJExit(); });
+        if (antes == edtCPFCNPJ_ && agora && isAncestorOf(agora))
+            ExecutaProtegido(this->prompter(), [this] { edtCPFCNPJExit(); });
     });
     defineConjunto(tblFornecedor_);
     resize(sizeHint().expandedTo(QSize(620, 0)));
@@ -117,73 +138,73 @@ TfrmCadFornecedor::~TfrmCadFornecedor() {
 }
 
 void TfrmCadFornecedor::criaBlocoSuperior(QWidget* bloco) {
-    edtNome = caixa(Caixa::Alta, "NOME");
-    cbxNatureza = new QComboBox;
-    cbxNatureza->addItem(QStringLiteral("Física"), kPessoaFisica);
-    cbxNatureza->addItem(QStringLiteral("Jurídica"), kPessoaJuridica);
-    cbxTipoFornecedor = new QComboBox;
-    cbxTipoFornecedor->addItems({QStringLiteral("Outros"), QStringLiteral("ME"), QStringLiteral("EPP")});
-    edtNomeFantasia = caixa(Caixa::Alta, "NOMEFANSTASIA");
-    edtRGIE = caixa(Caixa::Alta, "RG_IE");
-    edtCPFCNPJ = new QLineEdit;
-    MascaraNoInicio(edtCPFCNPJ);
+    edtNome_ = caixa(Caixa::Alta, "NOME");
+    cbxNatureza_ = new QComboBox;
+    cbxNatureza_->addItem(QStringLiteral("Física"), kPessoaFisica);
+    cbxNatureza_->addItem(QStringLiteral("Jurídica"), kPessoaJuridica);
+    cbxTipoFornecedor_ = new QComboBox;
+    cbxTipoFornecedor_->addItems({QStringLiteral("Outros"), QStringLiteral("ME"), QStringLiteral("EPP")});
+    edtNomeFantasia_ = caixa(Caixa::Alta, "NOMEFANSTASIA");
+    edtRGIE_ = caixa(Caixa::Alta, "RG_IE");
+    edtCPFCNPJ_ = new QLineEdit;
+    MascaraNoInicio(edtCPFCNPJ_);
     // Wide enough for a whole CNPJ with its punctuation.
-    edtCPFCNPJ->setMinimumWidth(
-        edtCPFCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);
+    edtCPFCNPJ_->setMinimumWidth(
+        edtCPFCNPJ_->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 24);
 
     auto* grade = new QGridLayout(bloco);
     grade->setContentsMargins(0, 0, 0, 0);
-    CampoRotulado(grade, QStringLiteral("Nome/Razão Social"), edtNome, 0, 0);
-    CampoRotulado(grade, QStringLiteral("Natureza"), cbxNatureza, 0, 1);
-    lblTipoFornecedor = CampoRotulado(grade, QStringLiteral("Tipo"), cbxTipoFornecedor, 0, 2);
-    lblNomeFantasia = CampoRotulado(grade, QStringLiteral("Nome Fantasia"), edtNomeFantasia, 2, 0);
-    lblRGIE = CampoRotulado(grade, QStringLiteral("RG_IE"), edtRGIE, 2, 1);
-    lblCPFCNPJ = CampoRotulado(grade, QStringLiteral("CPF_CNPJ"), edtCPFCNPJ, 2, 2);
+    CampoRotulado(grade, QStringLiteral("Nome/Razão Social"), edtNome_, 0, 0);
+    CampoRotulado(grade, QStringLiteral("Natureza"), cbxNatureza_, 0, 1);
+    lblTipoFornecedor_ = CampoRotulado(grade, QStringLiteral("Tipo"), cbxTipoFornecedor_, 0, 2);
+    lblNomeFantasia_ = CampoRotulado(grade, QStringLiteral("Nome Fantasia"), edtNomeFantasia_, 2, 0);
+    lblRGIE_ = CampoRotulado(grade, QStringLiteral("RG_IE"), edtRGIE_, 2, 1);
+    lblCPFCNPJ_ = CampoRotulado(grade, QStringLiteral("CPF_CNPJ"), edtCPFCNPJ_, 2, 2);
     grade->setColumnStretch(0, 3);
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
 }
 
 void TfrmCadFornecedor::criaBlocoEndereco(QWidget* bloco) {
-    edtEndereco = caixa(Caixa::Alta, "ENDERECO");
-    edtComplemento = caixa(Caixa::Alta, "COMPLEMENTO");
-    edtBairro = caixa(Caixa::Alta, "BAIRRO");
-    edtCidade = caixa(Caixa::Alta, "CIDADE");
-    edtCEP = mascarada(kMascaraCep);
-    edtFone = mascarada(kMascaraFone);
-    edtEmail = caixa(Caixa::Baixa, "EMAIL");
-    edtSite = caixa(Caixa::Alta, "SITE");
+    edtEndereco_ = caixa(Caixa::Alta, "ENDERECO");
+    edtComplemento_ = caixa(Caixa::Alta, "COMPLEMENTO");
+    edtBairro_ = caixa(Caixa::Alta, "BAIRRO");
+    edtCidade_ = caixa(Caixa::Alta, "CIDADE");
+    edtCEP_ = mascarada(kMascaraCep);
+    edtFone_ = mascarada(kMascaraFone);
+    edtEmail_ = caixa(Caixa::Baixa, "EMAIL");
+    edtSite_ = caixa(Caixa::Alta, "SITE");
 
     auto* grade = new QGridLayout(bloco);
-    CampoRotulado(grade, QStringLiteral("Endereço"), edtEndereco, 0, 0, 2);
-    CampoRotulado(grade, QStringLiteral("Complemento"), edtComplemento, 0, 2);
-    CampoRotulado(grade, QStringLiteral("Bairro"), edtBairro, 2, 0);
-    CampoRotulado(grade, QStringLiteral("Cidade"), edtCidade, 2, 1);
-    CampoRotulado(grade, QStringLiteral("CEP"), edtCEP, 2, 2);
-    CampoRotulado(grade, QStringLiteral("Telefone"), edtFone, 4, 0);
-    CampoRotulado(grade, QStringLiteral("E-mail"), edtEmail, 4, 1, 2);
-    CampoRotulado(grade, QStringLiteral("Site"), edtSite, 6, 0, 3);
+    CampoRotulado(grade, QStringLiteral("Endereço"), edtEndereco_, 0, 0, 2);
+    CampoRotulado(grade, QStringLiteral("Complemento"), edtComplemento_, 0, 2);
+    CampoRotulado(grade, QStringLiteral("Bairro"), edtBairro_, 2, 0);
+    CampoRotulado(grade, QStringLiteral("Cidade"), edtCidade_, 2, 1);
+    CampoRotulado(grade, QStringLiteral("CEP"), edtCEP_, 2, 2);
+    CampoRotulado(grade, QStringLiteral("Telefone"), edtFone_, 4, 0);
+    CampoRotulado(grade, QStringLiteral("E-mail"), edtEmail_, 4, 1, 2);
+    CampoRotulado(grade, QStringLiteral("Site"), edtSite_, 6, 0, 3);
     grade->setColumnStretch(0, 2);
     grade->setColumnStretch(1, 2);
     grade->setColumnStretch(2, 1);
 }
 
 void TfrmCadFornecedor::criaBlocoRelatorio(QWidget* bloco) {
-    edtTimbreSuperior = margem();
-    edtTimbreInferior = margem();
-    chkImpAssinatura = new QCheckBox(QStringLiteral("Imprimir Assinatura"));
+    edtTimbreSuperior_ = margem();
+    edtTimbreInferior_ = margem();
+    chkImpAssinatura_ = new QCheckBox(QStringLiteral("Imprimir Assinatura"));
 
     auto* linha = new QHBoxLayout(bloco);
     for (const auto& [legenda, edit] :
-         {std::pair{QStringLiteral("Timbre Superior(mm):"), edtTimbreSuperior},
-          std::pair{QStringLiteral("Timbre Inferior(mm):"), edtTimbreInferior}}) {
+         {std::pair{QStringLiteral("Timbre Superior(mm):"), edtTimbreSuperior_},
+          std::pair{QStringLiteral("Timbre Inferior(mm):"), edtTimbreInferior_}}) {
         auto* rotulo = new QLabel(legenda);
         rotulo->setBuddy(edit);
         linha->addWidget(rotulo);
         linha->addWidget(edit);
         linha->addSpacing(16);
     }
-    linha->addWidget(chkImpAssinatura);
+    linha->addWidget(chkImpAssinatura_);
     linha->addStretch();
 }
 
@@ -194,34 +215,34 @@ void TfrmCadFornecedor::ligaEdicao() {
     };
     for (QLineEdit* edit : pnfForm()->findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textEdited, this, edita);
-    for (QComboBox* lista : {cbxNatureza, cbxTipoFornecedor})
+    for (QComboBox* lista : {cbxNatureza_, cbxTipoFornecedor_})
         connect(lista, &QComboBox::activated, this, edita);
-    connect(chkImpAssinatura, &QCheckBox::clicked, this, edita);
+    connect(chkImpAssinatura_, &QCheckBox::clicked, this, edita);
 }
 
 int TfrmCadFornecedor::natureza() const {
-    return cbxNatureza->currentData().toInt();
+    return cbxNatureza_->currentData().toInt();
 }
 
 void TfrmCadFornecedor::aplicaNatureza(int tipo) {
     const bool fisica = tipo == kPessoaFisica;
-    edtCPFCNPJ->setInputMask(fisica ? kMascaraCpf : kMascaraCnpj);
-    lblRGIE->setText(fisica ? QStringLiteral("RG") : QStringLiteral("Inscrição Estadual"));
-    lblCPFCNPJ->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
-    for (QWidget* juridica : std::initializer_list<QWidget*>{edtNomeFantasia, lblNomeFantasia,
-                                                             cbxTipoFornecedor, lblTipoFornecedor})
+    edtCPFCNPJ_->setInputMask(fisica ? kMascaraCpf : kMascaraCnpj);
+    lblRGIE_->setText(fisica ? QStringLiteral("RG") : QStringLiteral("Inscrição Estadual"));
+    lblCPFCNPJ_->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+    for (QWidget* juridica : std::initializer_list<QWidget*>{edtNomeFantasia_, lblNomeFantasia_,
+                                                             cbxTipoFornecedor_, lblTipoFornecedor_})
         juridica->setEnabled(!fisica);
 }
 
 void TfrmCadFornecedor::cbxNaturezaChange() {
     aplicaNatureza(natureza());
-    edtCPFCNPJ->clear();
+    edtCPFCNPJ_->clear();
 }
 
 // Once saved, a supplier keeps its natureza: the list is open only for a new one.
 void TfrmCadFornecedor::dtsMainStateChange() {
     const Estado estado = tblFornecedor_->estado();
-    cbxNatureza->setEnabled(estado == Estado::Inserindo);
+    cbxNatureza_->setEnabled(estado == Estado::Inserindo);
     // With no supplier on display there is nothing to type into until "Inserir".
     pnfForm()->setEnabled(estado == Estado::Inserindo || tblFornecedor_->posicao() >= 0);
 }
@@ -241,11 +262,11 @@ Fornecedor TfrmCadFornecedor::tblFornecedorNewRecord() const {
 void TfrmCadFornecedor::edtCPFCNPJExit() {
     Fornecedor digitado;
     digitado.tipo = natureza();
-    digitado.cpfCnpj = RemovePontuacao(edtCPFCNPJ->text());
+    digitado.cpfCnpj = RemovePontuacao(edtCPFCNPJ_->text());
     if (digitado.cpfCnpj.isEmpty() || CadastroFornecedor::documentoValido(digitado))
         return;
-    Aplicacao::prompter().error(QStringLiteral("O documento informado é inválido!"));
-    edtCPFCNPJ->setFocus();
+    prompter().error(QStringLiteral("O documento informado é inválido!"));
+    edtCPFCNPJ_->setFocus();
 }
 
 void TfrmCadFornecedor::mostraAtual() {
@@ -259,25 +280,25 @@ void TfrmCadFornecedor::mostraAtual() {
 
 void TfrmCadFornecedor::mostra(const Fornecedor& f) {
     mostrando_ = true;
-    edtNome->setText(f.nome);
-    cbxNatureza->setCurrentIndex(cbxNatureza->findData(f.tipo));
-    cbxTipoFornecedor->setCurrentIndex(cbxTipoFornecedor->findText(f.tipoFornecedor));
-    edtNomeFantasia->setText(f.nomeFantasia);
-    edtRGIE->setText(f.rgIe);
+    edtNome_->setText(f.nome);
+    cbxNatureza_->setCurrentIndex(cbxNatureza_->findData(f.tipo));
+    cbxTipoFornecedor_->setCurrentIndex(cbxTipoFornecedor_->findText(f.tipoFornecedor));
+    edtNomeFantasia_->setText(f.nomeFantasia);
+    edtRGIE_->setText(f.rgIe);
     // The mask first: the document is shown in the mask of its own natureza.
     aplicaNatureza(f.tipo);
-    edtCPFCNPJ->setText(f.cpfCnpj);
-    edtEndereco->setText(f.endereco);
-    edtComplemento->setText(f.complemento);
-    edtBairro->setText(f.bairro);
-    edtCidade->setText(f.cidade);
-    edtCEP->setText(f.cep);
-    edtFone->setText(f.fone);
-    edtEmail->setText(f.email);
-    edtSite->setText(f.site);
-    edtTimbreSuperior->setText(QString::number(f.timbreSuperior));
-    edtTimbreInferior->setText(QString::number(f.timbreInferior));
-    chkImpAssinatura->setChecked(f.impAssinatura);
+    edtCPFCNPJ_->setText(f.cpfCnpj);
+    edtEndereco_->setText(f.endereco);
+    edtComplemento_->setText(f.complemento);
+    edtBairro_->setText(f.bairro);
+    edtCidade_->setText(f.cidade);
+    edtCEP_->setText(f.cep);
+    edtFone_->setText(f.fone);
+    edtEmail_->setText(f.email);
+    edtSite_->setText(f.site);
+    edtTimbreSuperior_->setText(QString::number(f.timbreSuperior));
+    edtTimbreInferior_->setText(QString::number(f.timbreInferior));
+    chkImpAssinatura_->setChecked(f.impAssinatura);
     mostrando_ = false;
 }
 
@@ -285,24 +306,24 @@ Fornecedor TfrmCadFornecedor::leEdicao() const {
     // Starting from the stored supplier keeps what the screen does not show (OBS) unchanged.
     Fornecedor f =
         tblFornecedor_->estado() == Estado::Inserindo ? tblFornecedorNewRecord() : tblFornecedor_->atual();
-    f.cpfCnpj = RemovePontuacao(edtCPFCNPJ->text());
-    f.nome = edtNome->text();
+    f.cpfCnpj = RemovePontuacao(edtCPFCNPJ_->text());
+    f.nome = edtNome_->text();
     f.tipo = natureza();
-    f.tipoFornecedor = cbxTipoFornecedor->currentText();
-    f.nomeFantasia = edtNomeFantasia->text();
-    f.rgIe = edtRGIE->text();
-    f.endereco = edtEndereco->text();
-    f.complemento = edtComplemento->text();
-    f.bairro = edtBairro->text();
-    f.cidade = edtCidade->text();
-    f.cep = comLiterais(edtCEP);
-    f.fone = comLiterais(edtFone);
-    f.email = edtEmail->text();
-    f.site = edtSite->text();
+    f.tipoFornecedor = cbxTipoFornecedor_->currentText();
+    f.nomeFantasia = edtNomeFantasia_->text();
+    f.rgIe = edtRGIE_->text();
+    f.endereco = edtEndereco_->text();
+    f.complemento = edtComplemento_->text();
+    f.bairro = edtBairro_->text();
+    f.cidade = edtCidade_->text();
+    f.cep = comLiterais(edtCEP_);
+    f.fone = comLiterais(edtFone_);
+    f.email = edtEmail_->text();
+    f.site = edtSite_->text();
     // An empty margin counts as 0.
-    f.timbreSuperior = edtTimbreSuperior->text().toInt();
-    f.timbreInferior = edtTimbreInferior->text().toInt();
-    f.impAssinatura = chkImpAssinatura->isChecked();
+    f.timbreSuperior = edtTimbreSuperior_->text().toInt();
+    f.timbreInferior = edtTimbreInferior_->text().toInt();
+    f.impAssinatura = chkImpAssinatura_->isChecked();
     return f;
 }
 
@@ -314,31 +335,31 @@ bool TfrmCadFornecedor::grava(const Fornecedor& f, const Fornecedor* antigo) {
 }
 
 void TfrmCadFornecedor::mostraRecusa(const RecusaFornecedor& recusa) {
-    recusa.mostra(Aplicacao::prompter());
+    recusa.mostra(prompter());
     QWidget* foco = nullptr;
     switch (recusa.foco) {
     case CampoFornecedor::Nenhum:
         break;
     case CampoFornecedor::Documento:
-        foco = edtCPFCNPJ;
+        foco = edtCPFCNPJ_;
         break;
     case CampoFornecedor::TimbreSuperior:
-        foco = edtTimbreSuperior;
+        foco = edtTimbreSuperior_;
         break;
     case CampoFornecedor::Natureza:
-        foco = cbxNatureza;
+        foco = cbxNatureza_;
         break;
     case CampoFornecedor::Nome:
-        foco = edtNome;
+        foco = edtNome_;
         break;
     case CampoFornecedor::Cep:
-        foco = edtCEP;
+        foco = edtCEP_;
         break;
     case CampoFornecedor::Fone:
-        foco = edtFone;
+        foco = edtFone_;
         break;
     case CampoFornecedor::Email:
-        foco = edtEmail;
+        foco = edtEmail_;
         break;
     }
     if (foco)
@@ -362,7 +383,7 @@ void TfrmCadFornecedor::navMainPostClick() {
 void TfrmCadFornecedor::navMainDeleteClick() {
     if (tblFornecedor_->quantidade() == 0)
         return;
-    if (const auto recusa = cadastro_.exclui(tblFornecedor_->atual().cpfCnpj, Aplicacao::prompter()))
+    if (const auto recusa = cadastro_.exclui(tblFornecedor_->atual().cpfCnpj, prompter()))
         mostraRecusa(*recusa);
     else
         tblFornecedor_->apagaAtual();

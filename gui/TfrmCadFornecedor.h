@@ -15,33 +15,8 @@ class QLineEdit;
 class TfrmCadFornecedor : public TfrmModelo {
     Q_OBJECT
 public:
-    explicit TfrmCadFornecedor(QWidget* parent = nullptr);
+    TfrmCadFornecedor(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr);
     ~TfrmCadFornecedor() override;
-
-    // Top block.
-    QLineEdit* edtNome;
-    QComboBox* cbxNatureza;
-    QLabel* lblTipoFornecedor;
-    QComboBox* cbxTipoFornecedor;
-    QLabel* lblNomeFantasia;
-    QLineEdit* edtNomeFantasia;
-    QLabel* lblRGIE;
-    QLineEdit* edtRGIE;
-    QLabel* lblCPFCNPJ;
-    QLineEdit* edtCPFCNPJ;
-    // "Endereço".
-    QLineEdit* edtEndereco;
-    QLineEdit* edtComplemento;
-    QLineEdit* edtBairro;
-    QLineEdit* edtCidade;
-    QLineEdit* edtCEP;
-    QLineEdit* edtFone;
-    QLineEdit* edtEmail;
-    QLineEdit* edtSite;
-    // "Relatório".
-    QLineEdit* edtTimbreSuperior;
-    QLineEdit* edtTimbreInferior;
-    QCheckBox* chkImpAssinatura;
 
     // tblFornecedor: every supplier, in document order.
     ListaRegistros<Fornecedor>* tblFornecedor() const { return tblFornecedor_; }
@@ -77,4 +52,29 @@ private:
     ListaRegistros<Fornecedor>* tblFornecedor_;
     // Controls being filled from a record: their changes are not the user's.
     bool mostrando_ = false;
+
+    // Top block.
+    QLineEdit* edtNome_;
+    QComboBox* cbxNatureza_;
+    QLabel* lblTipoFornecedor_;
+    QComboBox* cbxTipoFornecedor_;
+    QLabel* lblNomeFantasia_;
+    QLineEdit* edtNomeFantasia_;
+    QLabel* lblRGIE_;
+    QLineEdit* edtRGIE_;
+    QLabel* lblCPFCNPJ_;
+    QLineEdit* edtCPFCNPJ_;
+    // "Endereço".
+    QLineEdit* edtEndereco_;
+    QLineEdit* edtComplemento_;
+    QLineEdit* edtBairro_;
+    QLineEdit* edtCidade_;
+    QLineEdit* edtCEP_;
+    QLineEdit* edtFone_;
+    QLineEdit* edtEmail_;
+    QLineEdit* edtSite_;
+    // "Relatório".
+    QLineEdit* edtTimbreSuperior_;
+    QLineEdit* edtTimbreInferior_;
+    QCheckBox* chkImpAssinatura_;
 };

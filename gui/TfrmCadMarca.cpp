@@ -1,9 +1,7 @@
 #include "gui/TfrmCadMarca.h"
 
 #include "data/Ajuda.h"
-#include "data/ConexaoBanco.h"
 #include "data/Esquema.h"
-#include "gui/Aplicacao.h"
 #include "gui/CampoRotulado.h"
 #include "gui/ValidadorCaixa.h"
 
@@ -16,22 +14,23 @@ using Estado = ConjuntoRegistros::Estado;
 
 } // namespace
 
-TfrmCadMarca::TfrmCadMarca(QWidget* parent)
-    : TfrmModelo(parent), cadastro_(BancoOfertix()),
+TfrmCadMarca::TfrmCadMarca(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
+    : TfrmModelo(prompter, parent), cadastro_(db),
       qryMarca_(new ListaRegistros<QString>(
-          {[this] { return QList<QString>(cadastro_.lista()); }, [this] { return edtDescricao->text(); },
+          {[this] { return QList<QString>(cadastro_.lista()); }, [this] { return edtDescricao_->text(); },
            [this](const QString& marca, const QString*) { return qryMarcaBeforePost(marca); },
            [](const QString& marca) { return QStringList{marca}; }},
           this)) {
     setWindowTitle(QStringLiteral("Cadastro de Marcas"));
     defineContextoAjuda(kAjudaCadastroMarcas);
 
-    edtDescricao = new QLineEdit;
-    DefineEntrada(edtDescricao, ValidadorCaixa::Caixa::Alta, CadastroMarca::largura());
-    edtDescricao->setToolTip(QStringLiteral("Digite a descrição da marca"));
-    edtDescricao->setStatusTip(edtDescricao->toolTip());
+    edtDescricao_ = new QLineEdit;
+    edtDescricao_->setObjectName(QStringLiteral("edtDescricao"));
+    DefineEntrada(edtDescricao_, ValidadorCaixa::Caixa::Alta, CadastroMarca::largura());
+    edtDescricao_->setToolTip(QStringLiteral("Digite a descrição da marca"));
+    edtDescricao_->setStatusTip(edtDescricao_->toolTip());
     auto* grade = new QGridLayout(pnfForm());
-    CampoRotulado(grade, QStringLiteral("Descrição da Marca"), edtDescricao, 0, 0);
+    CampoRotulado(grade, QStringLiteral("Descrição da Marca"), edtDescricao_, 0, 0);
     grade->setRowStretch(2, 1);
 
     defineConjunto(qryMarca_);
@@ -46,15 +45,15 @@ bool TfrmCadMarca::qryMarcaBeforePost(const QString& marca) {
 }
 
 void TfrmCadMarca::mostraRecusa(const RecusaMarca& recusa) {
-    recusa.mostra(Aplicacao::prompter());
+    recusa.mostra(prompter());
     if (recusa.foco == CampoMarca::Descricao)
-        edtDescricao->setFocus();
+        edtDescricao_->setFocus();
 }
 
 void TfrmCadMarca::navMainDeleteClick() {
     if (qryMarca_->quantidade() == 0)
         return;
-    if (const auto recusa = cadastro_.exclui(qryMarca_->atual(), Aplicacao::prompter()))
+    if (const auto recusa = cadastro_.exclui(qryMarca_->atual(), prompter()))
         mostraRecusa(*recusa);
     else
         qryMarca_->apagaAtual();
@@ -64,13 +63,13 @@ void TfrmCadMarca::dtsMainDataChange() {
     TfrmModelo::dtsMainDataChange();
     const bool inserindo = qryMarca_->estado() == Estado::Inserindo;
     // Typing never puts a stored brand into edit: the box takes input only for a new brand.
-    edtDescricao->setReadOnly(!inserindo);
+    edtDescricao_->setReadOnly(!inserindo);
     // With no brand on display there is nothing to show until "Inserir".
     pnfForm()->setEnabled(inserindo || qryMarca_->posicao() >= 0);
     if (inserindo) {
-        edtDescricao->clear();
-        edtDescricao->setFocus();
+        edtDescricao_->clear();
+        edtDescricao_->setFocus();
     } else {
-        edtDescricao->setText(qryMarca_->posicao() >= 0 ? qryMarca_->atual() : QString());
+        edtDescricao_->setText(qryMarca_->posicao() >= 0 ? qryMarca_->atual() : QString());
     }
 }

@@ -11,9 +11,7 @@ class QLineEdit;
 class TfrmCadMarca : public TfrmModelo {
     Q_OBJECT
 public:
-    explicit TfrmCadMarca(QWidget* parent = nullptr);
-
-    QLineEdit* edtDescricao;
+    TfrmCadMarca(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr);
 
     // qryMarca: every brand, in alphabetical order.
     ListaRegistros<QString>* qryMarca() const { return qryMarca_; }
@@ -29,4 +27,5 @@ private:
 
     CadastroMarca cadastro_;
     ListaRegistros<QString>* qryMarca_;
+    QLineEdit* edtDescricao_;
 };

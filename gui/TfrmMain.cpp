@@ -1,10 +1,11 @@
 #include "gui/TfrmMain.h"
 
+#include "core/Prompter.h"
 #include "core/Versao.h"
-#include "data/ConexaoBanco.h"
 #include "gui/AbreFormulario.h"
-#include "gui/Aplicacao.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/JanelaAjuda.h"
+#include "gui/NomeiaControles.h"
 #include "gui/RotuloLink.h"
 #include "gui/TfrmCadFornecedor.h"
 #include "gui/TfrmCadMarca.h"
@@ -37,8 +38,10 @@ QAction* entrada(QMenu* menu, const QString& legenda, const QString& dica = {}) 
 
 } // namespace
 
-TfrmMain::TfrmMain(ConfiguracaoAtualizacao atualizacao, QWidget* parent)
-    : QMainWindow(parent), atualizacao_(std::move(atualizacao)), mdiArea_(new QMdiArea) {
+TfrmMain::TfrmMain(ConfiguracaoAtualizacao atualizacao, const QSqlDatabase& db, Prompter& prompter,
+                   QWidget* parent)
+    : QMainWindow(parent), atualizacao_(std::move(atualizacao)), db_(db), prompter_(prompter),
+      mdiArea_(new QMdiArea) {
     setWindowTitle(kTituloPrograma);
     mdiArea_->setBackground(palette().color(QPalette::Dark));
     criaMenu();
@@ -49,68 +52,82 @@ TfrmMain::TfrmMain(ConfiguracaoAtualizacao atualizacao, QWidget* parent)
     auto* layout = new QVBoxLayout(centro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ControlBarGeral);
+    layout->addWidget(ControlBarGeral_);
     layout->addWidget(mdiArea_, 1);
     setCentralWidget(centro);
 }
 
 void TfrmMain::criaMenu() {
     QMenu* cadastros = menuBar()->addMenu(QStringLiteral("&Cadastros"));
-    Fornecedores1 =
+    Fornecedores1_ =
         entrada(cadastros, QStringLiteral("&Fornecedores"), QStringLiteral("Cadastra os Fornecedores."));
-    Marcas1 = entrada(cadastros, QStringLiteral("&Marcas"), QStringLiteral("Cadastra as Marcas."));
+    Marcas1_ = entrada(cadastros, QStringLiteral("&Marcas"), QStringLiteral("Cadastra as Marcas."));
 
     QMenu* movimento = menuBar()->addMenu(QStringLiteral("&Movimento"));
-    Proposta1 = entrada(movimento, QStringLiteral("Proposta"),
-                        QStringLiteral("Insere os valores referente a proposta."));
+    Proposta1_ = entrada(movimento, QStringLiteral("Proposta"),
+                         QStringLiteral("Insere os valores referente a proposta."));
     movimento->addSeparator();
-    ImportarProcesso1 = entrada(movimento, QStringLiteral("&Importar Processo"),
-                                QStringLiteral("Realiza a importação da proposta."));
-    RestaurarProposta1 = entrada(movimento, QStringLiteral("&Restaurar Proposta"),
-                                 QStringLiteral("Restaura uma proposta já exportada."));
+    ImportarProcesso1_ = entrada(movimento, QStringLiteral("&Importar Processo"),
+                                 QStringLiteral("Realiza a importação da proposta."));
+    RestaurarProposta1_ = entrada(movimento, QStringLiteral("&Restaurar Proposta"),
+                                  QStringLiteral("Restaura uma proposta já exportada."));
 
     QMenu* relatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
-    Propostas1 = entrada(relatorios, QStringLiteral("Pr&opostas"));
+    Propostas1_ = entrada(relatorios, QStringLiteral("Pr&opostas"));
 
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Ajuda"));
-    TpicosdeAjuda1 = entrada(ajuda, QStringLiteral("Tópicos de A&juda"));
-    TpicosdeAjuda1->setShortcut(Qt::Key_F1);
-    Sobre1 = entrada(ajuda, QStringLiteral("Sobre"));
+    TpicosdeAjuda1_ = entrada(ajuda, QStringLiteral("Tópicos de A&juda"));
+    TpicosdeAjuda1_->setShortcut(Qt::Key_F1);
+    Sobre1_ = entrada(ajuda, QStringLiteral("Sobre"));
 
-    connect(Fornecedores1, &QAction::triggered, this, Protegido([this] { Fornecedores1Click(); }));
-    connect(Marcas1, &QAction::triggered, this, Protegido([this] { Marcas1Click(); }));
-    connect(Proposta1, &QAction::triggered, this, Protegido([this] { Proposta1Click(); }));
-    connect(TpicosdeAjuda1, &QAction::triggered, this, Protegido([this] { TpicosdeAjuda1Click(); }));
-    connect(Sobre1, &QAction::triggered, this, Protegido([this] { Sobre1Click(); }));
-    connect(ImportarProcesso1, &QAction::triggered, this, Protegido([this] { ImportarProcesso1Click(); }));
-    connect(RestaurarProposta1, &QAction::triggered, this, Protegido([this] { RestaurarProposta1Click(); }));
-    connect(Propostas1, &QAction::triggered, this, Protegido([this] { Propostas1Click(); }));
+    NomeiaControles({{"Fornecedores1", Fornecedores1_},
+                     {"Marcas1", Marcas1_},
+                     {"Proposta1", Proposta1_},
+                     {"ImportarProcesso1", ImportarProcesso1_},
+                     {"RestaurarProposta1", RestaurarProposta1_},
+                     {"Propostas1", Propostas1_},
+                     {"TpicosdeAjuda1", TpicosdeAjuda1_},
+                     {"Sobre1", Sobre1_}});
+    connect(Fornecedores1_, &QAction::triggered, this,
+            Protegido(prompter_, [this] { Fornecedores1Click(); }));
+    connect(Marcas1_, &QAction::triggered, this, Protegido(prompter_, [this] { Marcas1Click(); }));
+    connect(Proposta1_, &QAction::triggered, this, Protegido(prompter_, [this] { Proposta1Click(); }));
+    connect(TpicosdeAjuda1_, &QAction::triggered, this,
+            Protegido(prompter_, [this] { TpicosdeAjuda1Click(); }));
+    connect(Sobre1_, &QAction::triggered, this, Protegido(prompter_, [this] { Sobre1Click(); }));
+    connect(ImportarProcesso1_, &QAction::triggered, this,
+            Protegido(prompter_, [this] { ImportarProcesso1Click(); }));
+    connect(RestaurarProposta1_, &QAction::triggered, this,
+            Protegido(prompter_, [this] { RestaurarProposta1Click(); }));
+    connect(Propostas1_, &QAction::triggered, this, Protegido(prompter_, [this] { Propostas1Click(); }));
 }
 
 void TfrmMain::criaBarraStatus() {
-    painelVersao = new QLabel;
-    painelVersao->setFixedWidth(100);
-    painelDica = new QLabel;
-    painelDica->setMinimumWidth(50);
-    statusBar()->addWidget(painelVersao);
-    statusBar()->addWidget(painelDica, 1);
-    painelVersao->setText(kVersaoExecutavel);
+    painelVersao_ = new QLabel;
+    painelVersao_->setFixedWidth(100);
+    painelDica_ = new QLabel;
+    painelDica_->setMinimumWidth(50);
+    statusBar()->addWidget(painelVersao_);
+    statusBar()->addWidget(painelDica_, 1);
+    painelVersao_->setText(kVersaoExecutavel);
+    NomeiaControles({{"painelVersao", painelVersao_}, {"painelDica", painelDica_}});
 }
 
 void TfrmMain::criaAviso() {
-    ControlBarGeral = new QFrame;
-    ControlBarGeral->setFrameShape(QFrame::StyledPanel);
-    lnkOfertix = new RotuloLink(QStringLiteral(" Download da Versão Atual do Ofertix..."), ControlBarGeral);
-    auto* layout = new QHBoxLayout(ControlBarGeral);
+    ControlBarGeral_ = new QFrame;
+    ControlBarGeral_->setFrameShape(QFrame::StyledPanel);
+    lnkOfertix_ = new RotuloLink(QStringLiteral(" Download da Versão Atual do Ofertix..."), ControlBarGeral_);
+    auto* layout = new QHBoxLayout(ControlBarGeral_);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(lnkOfertix, 1);
-    ControlBarGeral->hide();
-    connect(lnkOfertix, &RotuloLink::clicado, this, Protegido([this] { lnkOfertixClick(); }));
+    layout->addWidget(lnkOfertix_, 1);
+    ControlBarGeral_->hide();
+    NomeiaControles({{"ControlBarGeral", ControlBarGeral_}, {"lnkOfertix", lnkOfertix_}});
+    connect(lnkOfertix_, &RotuloLink::clicado, this, Protegido(prompter_, [this] { lnkOfertixClick(); }));
 }
 
 void TfrmMain::ShowHint(const QString& dica) {
-    painelVersao->setText(kVersaoExecutavel);
-    painelDica->setText(dica);
+    painelVersao_->setText(kVersaoExecutavel);
+    painelDica_->setText(dica);
 }
 
 bool TfrmMain::event(QEvent* evento) {
@@ -131,7 +148,7 @@ void TfrmMain::showEvent(QShowEvent* evento) {
 }
 
 void TfrmMain::FormShow() {
-    ControlBarGeral->hide();
+    ControlBarGeral_->hide();
     auto versao = std::make_shared<QString>();
     verificacao_ = QThread::create(
         [configuracao = atualizacao_, versao] { *versao = VerificaAtualizacao(configuracao).verifica(); });
@@ -152,9 +169,9 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::mostraAviso(const QString& versao) {
     if (versao.isEmpty())
         return;
-    ControlBarGeral->show();
-    lnkOfertix->setText(QStringLiteral(" Download da Versão Atual ") + versao +
-                        QStringLiteral(" do Ofertix..."));
+    ControlBarGeral_->show();
+    lnkOfertix_->setText(QStringLiteral(" Download da Versão Atual ") + versao +
+                         QStringLiteral(" do Ofertix..."));
 }
 
 void TfrmMain::lnkOfertixClick() {
@@ -162,15 +179,15 @@ void TfrmMain::lnkOfertixClick() {
 }
 
 void TfrmMain::Fornecedores1Click() {
-    AbreFormulario(mdiArea_, frmCadFornecedor_);
+    AbreFormulario(mdiArea_, frmCadFornecedor_, db_, prompter_);
 }
 
 void TfrmMain::Marcas1Click() {
-    AbreFormulario(mdiArea_, frmCadMarca_);
+    AbreFormulario(mdiArea_, frmCadMarca_, db_, prompter_);
 }
 
 void TfrmMain::Proposta1Click() {
-    AbreFormulario(mdiArea_, frmLicitacoes_, BancoOfertix(), Aplicacao::prompter());
+    AbreFormulario(mdiArea_, frmLicitacoes_, db_, prompter_);
 }
 
 void TfrmMain::TpicosdeAjuda1Click() {
@@ -182,11 +199,11 @@ void TfrmMain::Sobre1Click() {
 }
 
 void TfrmMain::ImportarProcesso1Click() {
-    ligaImportacao(AbreFormulario(mdiArea_, frmImportaXML_));
+    ligaImportacao(AbreFormulario(mdiArea_, frmImportaXML_, db_, prompter_));
 }
 
 void TfrmMain::RestaurarProposta1Click() {
-    ligaImportacao(AbreFormulario(mdiArea_, frmReimportaXML_));
+    ligaImportacao(AbreFormulario(mdiArea_, frmReimportaXML_, db_, prompter_));
 }
 
 void TfrmMain::ligaImportacao(JanelaImportacao* janela) {
@@ -195,18 +212,17 @@ void TfrmMain::ligaImportacao(JanelaImportacao* janela) {
 
 void TfrmMain::propostasImportadas() {
     if (frmLicitacoes_)
-        Aplicacao::executaProtegido([this] { frmLicitacoes_->processoImportado(); });
+        ExecutaProtegido(prompter_, [this] { frmLicitacoes_->processoImportado(); });
 }
 
 // The report dialog is modal and made anew every time; it frees itself when it closes.
 void TfrmMain::Propostas1Click() {
-    auto* dialogo = new TfrmProposta(this);
+    auto* dialogo = new TfrmProposta(db_, prompter_, this);
     dialogo->show();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* evento) {
-    if (!Aplicacao::prompter().askYesNo(Pergunta::SairDoSistema,
-                                        QStringLiteral("Deseja realmente sair do Sistema?"))) {
+    if (!prompter_.askYesNo(Pergunta::SairDoSistema, QStringLiteral("Deseja realmente sair do Sistema?"))) {
         evento->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSqlDatabase>
 
 class QAction;
 class QFrame;
@@ -11,6 +12,7 @@ class QLabel;
 class QMdiArea;
 class QThread;
 class JanelaImportacao;
+class Prompter;
 class RotuloLink;
 class TfrmCadFornecedor;
 class TfrmCadMarca;
@@ -20,31 +22,18 @@ class TfrmReimportaXML;
 class TfrmSobre;
 
 // The main window: the frame every screen opens in as a child window, the menu, the status bar
-// with the version and the hint under the mouse, and the notice of a new version.
+// with the version and the hint under the mouse, and the notice of a new version. Every screen
+// it opens works on `db` (opened by the start-up, maybe after the window shows) and shows its
+// boxes on `prompter`.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(ConfiguracaoAtualizacao atualizacao, QWidget* parent = nullptr);
+    TfrmMain(ConfiguracaoAtualizacao atualizacao, const QSqlDatabase& db, Prompter& prompter,
+             QWidget* parent = nullptr);
     // Waits for an update check still running (its own time limit bounds it).
     ~TfrmMain() override;
 
     QMdiArea* area() const { return mdiArea_; }
-
-    // Menu entries. The screens of the proposal and the reports are plugged in as they are built.
-    QAction* Fornecedores1;
-    QAction* Marcas1;
-    QAction* Proposta1;
-    QAction* ImportarProcesso1;
-    QAction* RestaurarProposta1;
-    QAction* Propostas1;
-    QAction* TpicosdeAjuda1;
-    QAction* Sobre1;
-
-    // Status panels: 0 the version, 1 the hint.
-    QLabel* painelVersao;
-    QLabel* painelDica;
-    QFrame* ControlBarGeral;
-    RotuloLink* lnkOfertix;
 
     // The application's hint changed: the status bar shows it beside the version.
     void ShowHint(const QString& dica);
@@ -80,7 +69,26 @@ private:
     void Propostas1Click();
 
     ConfiguracaoAtualizacao atualizacao_;
+    QSqlDatabase db_;
+    Prompter& prompter_;
     QMdiArea* mdiArea_;
+
+    // Menu entries.
+    QAction* Fornecedores1_;
+    QAction* Marcas1_;
+    QAction* Proposta1_;
+    QAction* ImportarProcesso1_;
+    QAction* RestaurarProposta1_;
+    QAction* Propostas1_;
+    QAction* TpicosdeAjuda1_;
+    QAction* Sobre1_;
+
+    // Status panels: 0 the version, 1 the hint.
+    QLabel* painelVersao_;
+    QLabel* painelDica_;
+    QFrame* ControlBarGeral_;
+    RotuloLink* lnkOfertix_;
+
     bool mostrada_ = false;
     QThread* verificacao_ = nullptr;
     QPointer<TfrmCadFornecedor> frmCadFornecedor_;

@@ -1,6 +1,7 @@
 #include "gui/TfrmModelo.h"
 
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/ImagensNavegador.h"
 
 #include <QCloseEvent>
@@ -38,10 +39,11 @@ QWidget* novaBarra(QWidget* pai) {
 
 } // namespace
 
-TfrmModelo::TfrmModelo(QWidget* parent)
-    : TKivFormulario(parent), pnlBarra_(new QFrame(this)), navMainBarra_(novaBarra(pnlBarra_)),
-      navBookBarra_(novaBarra(pnlBarra_)), btnClose_(new QToolButton(pnlBarra_)), pnfForm_(new QWidget(this)),
-      FuncoesIcons_(FuncoesIcons()), imgBook_(ImagensMarcador()) {
+TfrmModelo::TfrmModelo(Prompter& prompter, QWidget* parent)
+    : TKivFormulario(parent), prompter_(prompter), pnlBarra_(new QFrame(this)),
+      navMainBarra_(novaBarra(pnlBarra_)), navBookBarra_(novaBarra(pnlBarra_)),
+      btnClose_(new QToolButton(pnlBarra_)), pnfForm_(new QWidget(this)), FuncoesIcons_(FuncoesIcons()),
+      imgBook_(ImagensMarcador()) {
     setWindowTitle(QStringLiteral("Modelo"));
     pnlBarra_->setFixedHeight(kAlturaBarra);
     pnlBarra_->setFrameShape(QFrame::StyledPanel);
@@ -54,7 +56,7 @@ TfrmModelo::TfrmModelo(QWidget* parent)
     btnClose_->setStatusTip(QStringLiteral("Fechar"));
     btnClose_->setAccessibleName(QStringLiteral("Fechar"));
     criaProcura();
-    connect(btnClose_, &QToolButton::clicked, this, Protegido([this] { btnCloseClick(); }));
+    connect(btnClose_, &QToolButton::clicked, this, Protegido(prompter_, [this] { btnCloseClick(); }));
 
     auto* barra = new QHBoxLayout(pnlBarra_);
     barra->setContentsMargins(2, 1, 2, 1);
@@ -102,7 +104,7 @@ void TfrmModelo::criaNavMain() {
     mostraImagens(navMain_, FuncoesIcons_);
 
     auto vai = [this](auto posicao) {
-        return Protegido([this, posicao] { dtsMain_->vaiPara(posicao(dtsMain_)); });
+        return Protegido(prompter_, [this, posicao] { dtsMain_->vaiPara(posicao(dtsMain_)); });
     };
     connect(navMain_[First], &QToolButton::clicked, this, vai([](ConjuntoRegistros*) { return 0; }));
     connect(navMain_[Prior], &QToolButton::clicked, this,
@@ -111,12 +113,18 @@ void TfrmModelo::criaNavMain() {
             vai([](ConjuntoRegistros* c) { return c->posicao() + 1; }));
     connect(navMain_[Last], &QToolButton::clicked, this,
             vai([](ConjuntoRegistros* c) { return c->quantidade() - 1; }));
-    connect(navMain_[Insert], &QToolButton::clicked, this, Protegido([this] { navMainInsertClick(); }));
-    connect(navMain_[Delete], &QToolButton::clicked, this, Protegido([this] { navMainDeleteClick(); }));
-    connect(navMain_[Post], &QToolButton::clicked, this, Protegido([this] { navMainPostClick(); }));
-    connect(navMain_[Cancel], &QToolButton::clicked, this, Protegido([this] { dtsMain_->cancela(); }));
-    connect(navMain_[SearchDialog], &QToolButton::clicked, this, Protegido([this] { navMainSearchClick(); }));
-    connect(navMain_[FilterDialog], &QToolButton::clicked, this, Protegido([this] { navMainFilterClick(); }));
+    connect(navMain_[Insert], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { navMainInsertClick(); }));
+    connect(navMain_[Delete], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { navMainDeleteClick(); }));
+    connect(navMain_[Post], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { navMainPostClick(); }));
+    connect(navMain_[Cancel], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { dtsMain_->cancela(); }));
+    connect(navMain_[SearchDialog], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { navMainSearchClick(); }));
+    connect(navMain_[FilterDialog], &QToolButton::clicked, this,
+            Protegido(prompter_, [this] { navMainFilterClick(); }));
     atalhoProcura_ = new QShortcut(QKeySequence::Find, this);
     atalhoProcura_->setContext(Qt::WidgetWithChildrenShortcut);
     connect(atalhoProcura_, &QShortcut::activated, this, [this] {
@@ -142,12 +150,12 @@ void TfrmModelo::criaProcura() {
     edtProcura_->hide();
     lblProcura_ = new QLabel(QStringLiteral("Nada encontrado."), pnlBarra_);
     lblProcura_->hide();
-    connect(edtProcura_, &QLineEdit::returnPressed, this, Protegido([this] { procuraTermo(); }));
+    connect(edtProcura_, &QLineEdit::returnPressed, this, Protegido(prompter_, [this] { procuraTermo(); }));
     connect(edtProcura_, &QLineEdit::textEdited, lblProcura_, &QLabel::hide);
     // Clearing the box shows every record again.
     connect(edtProcura_, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (texto.isEmpty() && dtsMain_ && dtsMain_->filtrado())
-            Aplicacao::executaProtegido([this] { dtsMain_->filtra(QString()); });
+            ExecutaProtegido(prompter_, [this] { dtsMain_->filtra(QString()); });
     });
     auto* esconde = new QShortcut(QKeySequence(Qt::Key_Escape), edtProcura_);
     esconde->setContext(Qt::WidgetShortcut);
@@ -217,23 +225,24 @@ void TfrmModelo::criaNavBook() {
     navBook_ << novoBotao(QStringLiteral("Marca o registro atual."), navBookBarra_)
              << novoBotao(QStringLiteral("Restaura para o registro marcado"), navBookBarra_);
     mostraImagens(navBook_, imgBook_);
-    connect(navBook_[SaveBookmark], &QToolButton::clicked, this, Protegido([this] {
+    connect(navBook_[SaveBookmark], &QToolButton::clicked, this, Protegido(prompter_, [this] {
                 marcador_ = dtsMain_->marcador();
                 dtsMainDataChange();
             }));
     connect(navBook_[GotoBookmark], &QToolButton::clicked, this,
-            Protegido([this] { dtsMain_->vaiParaMarcador(marcador_); }));
+            Protegido(prompter_, [this] { dtsMain_->vaiParaMarcador(marcador_); }));
 }
 
 void TfrmModelo::defineConjunto(ConjuntoRegistros* conjunto) {
     dtsMain_ = conjunto;
-    connect(dtsMain_, &ConjuntoRegistros::alterado, this, [this] { dtsMainDataChange(); });
+    connect(dtsMain_, &ConjuntoRegistros::alterado, this,
+            Protegido(prompter_, [this] { dtsMainDataChange(); }));
 }
 
 void TfrmModelo::showEvent(QShowEvent* evento) {
     if (!criado_) {
         criado_ = true;
-        FormCreate();
+        ExecutaProtegido(prompter_, [this] { FormCreate(); });
     }
     TKivFormulario::showEvent(evento);
 }
@@ -245,7 +254,7 @@ void TfrmModelo::FormCreate() {
         return;
     }
     // A failure to open is told and the window stays open, empty.
-    Aplicacao::executaProtegido([this] { dtsMain_->abre(); });
+    ExecutaProtegido(prompter_, [this] { dtsMain_->abre(); });
     dtsMainDataChange();
 }
 
@@ -258,8 +267,7 @@ void TfrmModelo::navMainPostClick() {
 void TfrmModelo::navMainDeleteClick() {
     if (dtsMain_->quantidade() == 0)
         return;
-    if (!Aplicacao::prompter().askYesNo(Pergunta::ExcluirRegistro,
-                                        QStringLiteral("Deseja realmente excluir?")))
+    if (!prompter_.askYesNo(Pergunta::ExcluirRegistro, QStringLiteral("Deseja realmente excluir?")))
         return;
     dtsMain_->apagaAtual();
     dtsMain_->gravaAlteracoes();
@@ -271,11 +279,11 @@ void TfrmModelo::btnCloseClick() {
 
 void TfrmModelo::closeEvent(QCloseEvent* evento) {
     if (dtsMain_ && editando(dtsMain_->estado())) {
-        switch (Aplicacao::prompter().askYesNoCancel(Pergunta::GravarAlteracoes,
-                                                     QStringLiteral("Deseja gravar as alterações?"))) {
+        switch (prompter_.askYesNoCancel(Pergunta::GravarAlteracoes,
+                                         QStringLiteral("Deseja gravar as alterações?"))) {
         case Prompter::Resposta::Sim:
             // A refused save was told and keeps the window open with what was typed.
-            if (!Aplicacao::executaProtegido([this] { navMainPostClick(); })) {
+            if (!ExecutaProtegido(prompter_, [this] { navMainPostClick(); })) {
                 evento->ignore();
                 return;
             }

@@ -9,6 +9,7 @@ class QShortcut;
 #include <QPixmap>
 #include <functional>
 
+class Prompter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,10 +18,11 @@ class QWidget;
 
 // The base of the data-entry screens: a bar with the record navigator, the bookmark buttons and
 // the close button over the screen's own controls (pnfForm), bound to one main record set.
+// Its questions and errors go to `prompter`.
 class TfrmModelo : public TKivFormulario {
     Q_OBJECT
 public:
-    explicit TfrmModelo(QWidget* parent = nullptr);
+    explicit TfrmModelo(Prompter& prompter, QWidget* parent = nullptr);
 
     // The navMain buttons, in the navigator's order.
     enum Botao {
@@ -48,6 +50,8 @@ public:
     QLabel* lblProcura() const { return lblProcura_; }
 
 protected:
+    // The screen's boxes.
+    Prompter& prompter() const { return prompter_; }
     // Ctrl+F, which searches the main records; a screen whose Ctrl+F searches something else
     // switches it off.
     QShortcut* atalhoProcura() const { return atalhoProcura_; }
@@ -84,6 +88,7 @@ private:
     void navMainFilterClick();
     void procuraTermo();
 
+    Prompter& prompter_;
     QFrame* pnlBarra_;
     QWidget* navMainBarra_;
     QWidget* navBookBarra_;

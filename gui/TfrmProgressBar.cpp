@@ -9,15 +9,15 @@
 
 TfrmProgressBar::TfrmProgressBar(QWidget* principal)
     : QWidget(principal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ProgressBar1(new QProgressBar) {
+      ProgressBar1_(new QProgressBar) {
     setWindowTitle(QStringLiteral("Processando"));
     auto* painel = new QFrame(this);
     painel->setFrameShape(QFrame::StyledPanel);
     auto* conteudo = new QVBoxLayout(painel);
     conteudo->addWidget(new QLabel(QStringLiteral("Progresso:")));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    conteudo->addWidget(ProgressBar1);
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setValue(0);
+    conteudo->addWidget(ProgressBar1_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(painel);

@@ -12,5 +12,8 @@ public:
     // Centred on `principal`, the main window.
     explicit TfrmProgressBar(QWidget* principal);
 
-    QProgressBar* ProgressBar1;
+    QProgressBar* barra() const { return ProgressBar1_; }
+
+private:
+    QProgressBar* ProgressBar1_;
 };

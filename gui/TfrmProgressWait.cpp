@@ -51,7 +51,7 @@ private:
 
 TfrmProgressWait::TfrmProgressWait(QWidget* chamador)
     : QWidget(chamador ? chamador->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
-      lblAguarde(new QLabel(kAguarde)), animacao_(new Animacao(this)) {
+      lblAguarde_(new QLabel(kAguarde)), animacao_(new Animacao(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette cores = palette();
@@ -66,13 +66,13 @@ TfrmProgressWait::TfrmProgressWait(QWidget* chamador)
     face->setPalette(branco);
 
     QFont fonte(QStringLiteral("Verdana"), 10, QFont::Bold);
-    lblAguarde->setFont(fonte);
-    lblAguarde->setAlignment(Qt::AlignCenter);
-    lblAguarde->setWordWrap(true);
+    lblAguarde_->setFont(fonte);
+    lblAguarde_->setAlignment(Qt::AlignCenter);
+    lblAguarde_->setWordWrap(true);
 
     auto* conteudo = new QHBoxLayout(face);
     conteudo->addWidget(animacao_);
-    conteudo->addWidget(lblAguarde, 1);
+    conteudo->addWidget(lblAguarde_, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(face);
@@ -104,7 +104,7 @@ void MostraAguarde(QPointer<TfrmProgressWait>& referencia, QWidget* chamador, co
     if (referencia)
         referencia->close();
     referencia = new TfrmProgressWait(chamador);
-    referencia->lblAguarde->setText(texto);
+    referencia->lblAguarde()->setText(texto);
     referencia->show();
     // The caller goes on working without returning to the event loop: paint now.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -114,8 +114,8 @@ void MostraAguarde(QPointer<TfrmProgressWait>& referencia, QWidget* chamador, co
 void AtualizaAguarde(QPointer<TfrmProgressWait>& referencia, const QString& texto) {
     if (!referencia || !referencia->isVisible())
         return;
-    referencia->lblAguarde->setText(texto + QStringLiteral("\r\n") + kAguarde);
-    referencia->lblAguarde->repaint();
+    referencia->lblAguarde()->setText(texto + QStringLiteral("\r\n") + kAguarde);
+    referencia->lblAguarde()->repaint();
 }
 
 void FechaAguarde(QPointer<TfrmProgressWait>& referencia) {

@@ -13,7 +13,7 @@ public:
     // Centred on the main window of `chamador`, the screen that asked for it.
     explicit TfrmProgressWait(QWidget* chamador);
 
-    QLabel* lblAguarde;
+    QLabel* lblAguarde() const { return lblAguarde_; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -22,6 +22,7 @@ protected:
 private:
     class Animacao;
 
+    QLabel* lblAguarde_;
     Animacao* animacao_;
 };
 

@@ -1,8 +1,9 @@
 #include "gui/TfrmProposta.h"
 
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
+#include "gui/AcaoProtegida.h"
+#include "gui/NomeiaControles.h"
 #include "gui/TfrmProgressWait.h"
 #include "reports/CriaRelatorioProposta.h"
 #include "services/ImprimeProposta.h"
@@ -60,65 +61,76 @@ void ComboProcura::focusInEvent(QFocusEvent* evento) {
     entrando_ = false;
 }
 
-TfrmProposta::TfrmProposta(QWidget* parent) : TCadPrintForm(parent), listas_(std::make_unique<Listas>()) {
+TfrmProposta::TfrmProposta(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
+    : TCadPrintForm(prompter, parent), db_(db), listas_(std::make_unique<Listas>()) {
     setWindowTitle(QStringLiteral("Relatório de Proposta"));
     defineContextoAjuda(kContextoAjuda);
     resize(396, 288);
 
-    cbxFornecedor = new QComboBox;
-    cbxFornecedor->setEditable(true);
-    cbxFornecedor->setInsertPolicy(QComboBox::NoInsert);
-    cbxFornecedor->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    cbxFornecedor->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    cbxFornecedor->setToolTip(QStringLiteral("Selecione o Fornecedor."));
-    cbxGestora = new QComboBox;
-    cbxGestora->setToolTip(QStringLiteral("Selecione a Unid. Gestora."));
-    edtAno = new QLineEdit;
-    edtAno->setFixedWidth(49);
-    edtAno->setToolTip(QStringLiteral("Digite o Ano."));
-    wwDBLookupCombo2 = new ComboProcura;
-    wwDBLookupCombo2->setEditable(true);
-    wwDBLookupCombo2->setInsertPolicy(QComboBox::NoInsert);
-    wwDBLookupCombo2->setToolTip(QStringLiteral("Selecione o Processo."));
-    chkDetalhamento = new QCheckBox(QStringLiteral("Imprime Detalhamento do Produto?"));
-    chkDetalhamento->setChecked(true);
-    chkCOTAPRINCIPAL = new QCheckBox(QStringLiteral("Utilizar Cota Principal"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxFornecedor, cbxGestora, edtAno, wwDBLookupCombo2})
+    cbxFornecedor_ = new QComboBox;
+    cbxFornecedor_->setEditable(true);
+    cbxFornecedor_->setInsertPolicy(QComboBox::NoInsert);
+    cbxFornecedor_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cbxFornecedor_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    cbxFornecedor_->setToolTip(QStringLiteral("Selecione o Fornecedor."));
+    cbxGestora_ = new QComboBox;
+    cbxGestora_->setToolTip(QStringLiteral("Selecione a Unid. Gestora."));
+    edtAno_ = new QLineEdit;
+    edtAno_->setFixedWidth(49);
+    edtAno_->setToolTip(QStringLiteral("Digite o Ano."));
+    wwDBLookupCombo2_ = new ComboProcura;
+    wwDBLookupCombo2_->setEditable(true);
+    wwDBLookupCombo2_->setInsertPolicy(QComboBox::NoInsert);
+    wwDBLookupCombo2_->setToolTip(QStringLiteral("Selecione o Processo."));
+    chkDetalhamento_ = new QCheckBox(QStringLiteral("Imprime Detalhamento do Produto?"));
+    chkDetalhamento_->setChecked(true);
+    chkCOTAPRINCIPAL_ = new QCheckBox(QStringLiteral("Utilizar Cota Principal"));
+    NomeiaControles({{"cbxFornecedor", cbxFornecedor_},
+                     {"cbxGestora", cbxGestora_},
+                     {"edtAno", edtAno_},
+                     {"wwDBLookupCombo2", wwDBLookupCombo2_},
+                     {"chkDetalhamento", chkDetalhamento_},
+                     {"chkCOTAPRINCIPAL", chkCOTAPRINCIPAL_}});
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbxFornecedor_, cbxGestora_, edtAno_, wwDBLookupCombo2_})
         w->setStatusTip(w->toolTip());
 
     auto* campos = new QWidget;
     auto* grade = new QGridLayout(campos);
     grade->setContentsMargins(4, 4, 4, 4);
-    grade->addWidget(rotulo(QStringLiteral("Fornecedor: "), cbxFornecedor), 0, 0);
-    grade->addWidget(cbxFornecedor, 0, 1, 1, 3);
-    grade->addWidget(rotulo(QStringLiteral("Órgão/Entidade:"), cbxGestora), 1, 0);
-    grade->addWidget(cbxGestora, 1, 1, 1, 3);
-    grade->addWidget(rotulo(QStringLiteral("Ano: "), edtAno), 2, 0);
-    grade->addWidget(edtAno, 2, 1);
-    grade->addWidget(rotulo(QStringLiteral("Processo: "), wwDBLookupCombo2), 2, 2);
-    grade->addWidget(wwDBLookupCombo2, 2, 3);
-    grade->addWidget(chkDetalhamento, 3, 0, 1, 4);
-    grade->addWidget(chkCOTAPRINCIPAL, 4, 0, 1, 4);
+    grade->addWidget(rotulo(QStringLiteral("Fornecedor: "), cbxFornecedor_), 0, 0);
+    grade->addWidget(cbxFornecedor_, 0, 1, 1, 3);
+    grade->addWidget(rotulo(QStringLiteral("Órgão/Entidade:"), cbxGestora_), 1, 0);
+    grade->addWidget(cbxGestora_, 1, 1, 1, 3);
+    grade->addWidget(rotulo(QStringLiteral("Ano: "), edtAno_), 2, 0);
+    grade->addWidget(edtAno_, 2, 1);
+    grade->addWidget(rotulo(QStringLiteral("Processo: "), wwDBLookupCombo2_), 2, 2);
+    grade->addWidget(wwDBLookupCombo2_, 2, 3);
+    grade->addWidget(chkDetalhamento_, 3, 0, 1, 4);
+    grade->addWidget(chkCOTAPRINCIPAL_, 4, 0, 1, 4);
     grade->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, campos);
-    setTabOrder(cbxFornecedor, cbxGestora);
-    setTabOrder(cbxGestora, edtAno);
-    setTabOrder(edtAno, wwDBLookupCombo2);
-    setTabOrder(wwDBLookupCombo2, chkDetalhamento);
-    setTabOrder(chkDetalhamento, chkCOTAPRINCIPAL);
+    setTabOrder(cbxFornecedor_, cbxGestora_);
+    setTabOrder(cbxGestora_, edtAno_);
+    setTabOrder(edtAno_, wwDBLookupCombo2_);
+    setTabOrder(wwDBLookupCombo2_, chkDetalhamento_);
+    setTabOrder(chkDetalhamento_, chkCOTAPRINCIPAL_);
 
-    connect(cbxFornecedor, &QComboBox::activated, this, Protegido([this] { cbxFornecedorChange(); }));
-    connect(cbxFornecedor->lineEdit(), &QLineEdit::editingFinished, this,
-            Protegido([this] { cbxFornecedorNotInList(); }));
-    connect(cbxGestora, &QComboBox::activated, this, Protegido([this] { cbxGestoraChange(); }));
-    wwDBLookupCombo2->antesAbrir = [this] {
+    connect(cbxFornecedor_, &QComboBox::activated, this,
+            Protegido(prompter, [this] { cbxFornecedorChange(); }));
+    connect(cbxFornecedor_->lineEdit(), &QLineEdit::editingFinished, this,
+            Protegido(prompter, [this] { cbxFornecedorNotInList(); }));
+    connect(cbxGestora_, &QComboBox::activated, this, Protegido(prompter, [this] { cbxGestoraChange(); }));
+    wwDBLookupCombo2_->antesAbrir = [this] {
         bool aberta = false;
-        Aplicacao::executaProtegido([&] { aberta = wwDBLookupCombo2BeforeDropDown(); });
+        ExecutaProtegido(this->prompter(), [&] { aberta = wwDBLookupCombo2BeforeDropDown(); });
         return aberta;
     };
-    wwDBLookupCombo2->aoEntrar = [this] { Aplicacao::executaProtegido([this] { wwDBLookupCombo2Enter(); }); };
-    connect(wwDBLookupCombo2, &QComboBox::currentTextChanged, this,
-            Protegido([this] { wwDBLookupCombo2Change(); }));
+    wwDBLookupCombo2_->aoEntrar = [this] {
+        ExecutaProtegido(this->prompter(), [this] { wwDBLookupCombo2Enter(); });
+    };
+    connect(wwDBLookupCombo2_, &QComboBox::currentTextChanged, this,
+            Protegido(prompter, [this] { wwDBLookupCombo2Change(); }));
     FormCreate();
 }
 
@@ -132,86 +144,85 @@ TfrmProposta::~TfrmProposta() {
 // The main-quota option is offered, unticked, only to the municipality that asks for it;
 // everywhere else it stays hidden and ticked.
 void TfrmProposta::FormCreate() {
-    const QSqlDatabase db = BancoOfertix();
-    listas_->entidades = ListaEntidadesImpressao(db);
-    cbxGestora->clear();
+    listas_->entidades = ListaEntidadesImpressao(db_);
+    cbxGestora_->clear();
     for (const EntidadeImpressao& e : listas_->entidades)
-        cbxGestora->addItem(e.desGestora);
-    cbxGestora->setCurrentIndex(-1);
-    const bool oferece = OfereceCotaPrincipal(db);
-    chkCOTAPRINCIPAL->setChecked(!oferece);
-    chkCOTAPRINCIPAL->setVisible(oferece);
+        cbxGestora_->addItem(e.desGestora);
+    cbxGestora_->setCurrentIndex(-1);
+    const bool oferece = OfereceCotaPrincipal(db_);
+    chkCOTAPRINCIPAL_->setChecked(!oferece);
+    chkCOTAPRINCIPAL_->setVisible(oferece);
 
-    listas_->fornecedores = ListaFornecedoresImpressao(db);
-    cbxFornecedor->clear();
+    listas_->fornecedores = ListaFornecedoresImpressao(db_);
+    cbxFornecedor_->clear();
     for (const FornecedorImpressao& f : listas_->fornecedores)
-        cbxFornecedor->addItem(f.nome);
-    cbxFornecedor->setCurrentIndex(-1);
-    cbxFornecedor->setEditText({});
+        cbxFornecedor_->addItem(f.nome);
+    cbxFornecedor_->setCurrentIndex(-1);
+    cbxFornecedor_->setEditText({});
 }
 
 void TfrmProposta::fechaProcessos() {
     listas_->processos.clear();
     atual_.reset();
-    const QSignalBlocker bloqueio(wwDBLookupCombo2);
-    wwDBLookupCombo2->clear();
+    const QSignalBlocker bloqueio(wwDBLookupCombo2_);
+    wwDBLookupCombo2_->clear();
 }
 
 // A chosen supplier or entity restricts the process list; the other keeps its restriction while
 // its box has text.
 void TfrmProposta::cbxFornecedorChange() {
     fechaProcessos();
-    const int i = cbxFornecedor->currentIndex();
+    const int i = cbxFornecedor_->currentIndex();
     filtroDocumento_ = i >= 0 ? listas_->fornecedores[size_t(i)].cpfCnpj : QString();
-    if (cbxGestora->currentText().isEmpty())
+    if (cbxGestora_->currentText().isEmpty())
         filtroMunicipio_.clear();
 }
 
 void TfrmProposta::cbxGestoraChange() {
     fechaProcessos();
-    const int i = cbxGestora->currentIndex();
+    const int i = cbxGestora_->currentIndex();
     filtroMunicipio_ = i >= 0 ? listas_->entidades[size_t(i)].municipio : QString();
-    if (cbxFornecedor->currentText().isEmpty())
+    if (cbxFornecedor_->currentText().isEmpty())
         filtroDocumento_.clear();
 }
 
 void TfrmProposta::cbxFornecedorNotInList() {
-    const QString texto = cbxFornecedor->currentText();
+    const QString texto = cbxFornecedor_->currentText();
     if (texto.isEmpty())
         return;
-    const int i = cbxFornecedor->findText(texto, Qt::MatchFixedString);
+    const int i = cbxFornecedor_->findText(texto, Qt::MatchFixedString);
     if (i >= 0) {
-        if (i != cbxFornecedor->currentIndex() ||
+        if (i != cbxFornecedor_->currentIndex() ||
             filtroDocumento_ != listas_->fornecedores[size_t(i)].cpfCnpj) {
-            cbxFornecedor->setCurrentIndex(i);
+            cbxFornecedor_->setCurrentIndex(i);
             cbxFornecedorChange();
         }
         return;
     }
-    Aplicacao::prompter().info(QStringLiteral("Fornecedor não encontrado."));
-    cbxFornecedor->setEditText({});
+    prompter().info(QStringLiteral("Fornecedor não encontrado."));
+    cbxFornecedor_->setEditText({});
 }
 
 bool TfrmProposta::abreProcessos() {
     fechaProcessos();
-    const QString ano = edtAno->text().trimmed();
+    const QString ano = edtAno_->text().trimmed();
     if (ano.isEmpty()) {
-        Aplicacao::prompter().warning(QStringLiteral("Preencha o ano"));
-        edtAno->setFocus();
+        prompter().warning(QStringLiteral("Preencha o ano"));
+        edtAno_->setFocus();
         return false;
     }
     bool inteiro = false;
     const int valor = ano.toInt(&inteiro);
     if (!inteiro) {
-        Aplicacao::prompter().error(QStringLiteral("Ano Inválido"));
-        edtAno->setFocus();
+        prompter().error(QStringLiteral("Ano Inválido"));
+        edtAno_->setFocus();
         return false;
     }
-    listas_->processos = ListaProcessosImpressao(BancoOfertix(), valor, filtroDocumento_, filtroMunicipio_);
-    const QSignalBlocker bloqueio(wwDBLookupCombo2);
+    listas_->processos = ListaProcessosImpressao(db_, valor, filtroDocumento_, filtroMunicipio_);
+    const QSignalBlocker bloqueio(wwDBLookupCombo2_);
     for (const CabecalhoProposta& c : listas_->processos)
-        wwDBLookupCombo2->addItem(c.chave.processo);
-    wwDBLookupCombo2->setCurrentIndex(-1);
+        wwDBLookupCombo2_->addItem(c.chave.processo);
+    wwDBLookupCombo2_->setCurrentIndex(-1);
     return true;
 }
 
@@ -225,7 +236,7 @@ void TfrmProposta::wwDBLookupCombo2Enter() {
 
 void TfrmProposta::wwDBLookupCombo2Change() {
     atual_.reset();
-    const QString texto = wwDBLookupCombo2->currentText();
+    const QString texto = wwDBLookupCombo2_->currentText();
     for (size_t i = 0; i < listas_->processos.size(); ++i)
         if (listas_->processos[i].chave.processo.compare(texto, Qt::CaseInsensitive) == 0) {
             atual_ = i;
@@ -248,21 +259,21 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
         } fecha{aguarde_};
         const CabecalhoProposta* processo = processoAtual();
         if (!processo) {
-            Aplicacao::prompter().error(kPropostaNaoExportada);
+            prompter().error(kPropostaNaoExportada);
             throw OperacaoAbortada();
         }
         PropostaImpressa proposta;
         try {
-            proposta = VerificaImpressao(BancoOfertix(), processo->chave);
+            proposta = VerificaImpressao(db_, processo->chave);
         } catch (const Erro& e) {
             if (e.mensagem() != kPropostaNaoExportada)
                 throw;
-            Aplicacao::prompter().error(kPropostaNaoExportada);
+            prompter().error(kPropostaNaoExportada);
             throw OperacaoAbortada();
         }
         MostraAguarde(aguarde_, this, QStringLiteral("Aguarde, Carregando Informações do Banco de Dados..."));
         relatorios_.push_back(
-            CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem, detalhe, cotaPrincipal));
+            CriaRelatorioProposta(db_, proposta.chave, proposta.porItem, detalhe, cotaPrincipal));
         RelatorioProposta& relatorio = *relatorios_.back();
         // The chosen printer's orientation before the pages are laid out, so that they are laid
         // out once for it.
@@ -281,17 +292,20 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
 }
 
 void TfrmProposta::ImprimeClick() {
-    CarregaRelatorio(Imprime, chkDetalhamento->isChecked(), true, chkCOTAPRINCIPAL->isChecked());
+    CarregaRelatorio(botao(Botao::Imprime), chkDetalhamento_->isChecked(), true,
+                     chkCOTAPRINCIPAL_->isChecked());
     TCadPrintForm::ImprimeClick();
 }
 
 void TfrmProposta::VisualizaClick() {
-    CarregaRelatorio(Visualiza, chkDetalhamento->isChecked(), false, chkCOTAPRINCIPAL->isChecked());
+    CarregaRelatorio(botao(Botao::Visualiza), chkDetalhamento_->isChecked(), false,
+                     chkCOTAPRINCIPAL_->isChecked());
     TCadPrintForm::VisualizaClick();
 }
 
 void TfrmProposta::SalvaPdfClick() {
-    CarregaRelatorio(SalvaPdf, chkDetalhamento->isChecked(), true, chkCOTAPRINCIPAL->isChecked());
+    CarregaRelatorio(botao(Botao::SalvaPdf), chkDetalhamento_->isChecked(), true,
+                     chkCOTAPRINCIPAL_->isChecked());
     TCadPrintForm::SalvaPdfClick();
 }
 

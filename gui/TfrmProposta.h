@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QSqlDatabase>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,15 +38,8 @@ private:
 class TfrmProposta : public TCadPrintForm {
     Q_OBJECT
 public:
-    explicit TfrmProposta(QWidget* parent = nullptr);
+    TfrmProposta(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr);
     ~TfrmProposta() override;
-
-    QComboBox* cbxFornecedor;
-    QComboBox* cbxGestora;
-    QLineEdit* edtAno;
-    ComboProcura* wwDBLookupCombo2;
-    QCheckBox* chkDetalhamento;
-    QCheckBox* chkCOTAPRINCIPAL;
 
     // The chosen process (the current row of the process list), if any.
     const CabecalhoProposta* processoAtual() const;
@@ -71,6 +65,13 @@ private:
     bool abreProcessos();
     void fechaProcessos();
 
+    QSqlDatabase db_;
+    QComboBox* cbxFornecedor_;
+    QComboBox* cbxGestora_;
+    QLineEdit* edtAno_;
+    ComboProcura* wwDBLookupCombo2_;
+    QCheckBox* chkDetalhamento_;
+    QCheckBox* chkCOTAPRINCIPAL_;
     // The three lists the dialog chooses from (qryFornecedor, qryGestora, qryLicitacao).
     struct Listas;
     std::unique_ptr<Listas> listas_;

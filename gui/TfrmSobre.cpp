@@ -2,6 +2,7 @@
 
 #include "core/Versao.h"
 #include "gui/IconePrograma.h"
+#include "gui/NomeiaControles.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,23 +46,28 @@ QLineEdit* caixaLeitura(const QString& texto) {
 } // namespace
 
 TfrmSobre::TfrmSobre(QWidget* parent)
-    : TKivFormulario(parent), edtProduto(caixaLeitura(kProduto)), edtVersao(caixaLeitura(kVersaoExecutavel)),
-      edtEmpresa(caixaLeitura(kEmpresa)), mmoComentarios(new QPlainTextEdit),
-      btnFechar(new QPushButton(QStringLiteral("&Fechar"))) {
+    : TKivFormulario(parent), edtProduto_(caixaLeitura(kProduto)),
+      edtVersao_(caixaLeitura(kVersaoExecutavel)), edtEmpresa_(caixaLeitura(kEmpresa)),
+      mmoComentarios_(new QPlainTextEdit), btnFechar_(new QPushButton(QStringLiteral("&Fechar"))) {
     setWindowTitle(QStringLiteral("Sobre"));
+    NomeiaControles({{"edtProduto", edtProduto_},
+                     {"edtVersao", edtVersao_},
+                     {"edtEmpresa", edtEmpresa_},
+                     {"mmoComentarios", mmoComentarios_},
+                     {"btnFechar", btnFechar_}});
     defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    mmoComentarios->setReadOnly(true);
+    mmoComentarios_->setReadOnly(true);
     // Lines longer than the box wrap at word boundaries.
-    mmoComentarios->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mmoComentarios->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    mmoComentarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mmoComentarios->setPlainText(QStringList{
+    mmoComentarios_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmoComentarios_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mmoComentarios_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mmoComentarios_->setPlainText(QStringList{
         QStringLiteral("Esse Aplicativo é um facilitador do Processo Licitatório, permitindo que o "),
         QStringLiteral("Fornecedor preencha os valores da proposta e que essas informações "),
         QStringLiteral("sejam geradas na forma de arquivos XMLs para ser apresentadas no dia da "),
         QStringLiteral("Licitação.")}
-                                     .join(QChar('\n')));
+                                      .join(QChar('\n')));
 
     auto* icone = new QLabel;
     icone->setPixmap(IconePrograma().pixmap(32, 32));
@@ -70,17 +76,17 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     campos->setVerticalSpacing(3);
     campos->addWidget(icone, 0, 0, 4, 1);
     campos->addWidget(new QLabel(QStringLiteral("Nome do Produto:")), 0, 1);
-    campos->addWidget(edtProduto, 0, 2);
+    campos->addWidget(edtProduto_, 0, 2);
     campos->addWidget(new QLabel(QStringLiteral("Versão do Produto:")), 1, 1);
-    campos->addWidget(edtVersao, 1, 2);
+    campos->addWidget(edtVersao_, 1, 2);
     campos->addWidget(new QLabel(QStringLiteral("Empresa:")), 2, 1);
-    campos->addWidget(edtEmpresa, 2, 2);
+    campos->addWidget(edtEmpresa_, 2, 2);
     campos->addWidget(new QLabel(QStringLiteral("Comentários:")), 3, 1, 1, 2);
-    campos->addWidget(mmoComentarios, 4, 0, 1, 3);
+    campos->addWidget(mmoComentarios_, 4, 0, 1, 3);
 
-    btnFechar->setToolTip(QStringLiteral("Fechar formulário."));
-    btnFechar->setStatusTip(QStringLiteral("Fechar formulário."));
-    connect(btnFechar, &QPushButton::clicked, this, &TfrmSobre::btnFecharClick);
+    btnFechar_->setToolTip(QStringLiteral("Fechar formulário."));
+    btnFechar_->setStatusTip(QStringLiteral("Fechar formulário."));
+    connect(btnFechar_, &QPushButton::clicked, this, &TfrmSobre::btnFecharClick);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, &TfrmSobre::btnFecharClick);
@@ -92,17 +98,17 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     corpo->setContentsMargins(8, 6, 8, 0);
     corpo->setSpacing(6);
     corpo->addLayout(campos);
-    corpo->addWidget(btnFechar, 0, Qt::AlignHCenter);
+    corpo->addWidget(btnFechar_, 0, Qt::AlignHCenter);
     layout->addLayout(corpo);
     // Tall enough for every line of the comments at the box's width.
-    const int larguraTexto = 380 - 16 - 2 * (mmoComentarios->frameWidth() + 4) -
-                             2 * int(mmoComentarios->document()->documentMargin());
-    const QRect texto = mmoComentarios->fontMetrics().boundingRect(
-        QRect(0, 0, larguraTexto, 2000), Qt::TextWordWrap, mmoComentarios->toPlainText());
-    mmoComentarios->setFixedHeight(
+    const int larguraTexto = 380 - 16 - 2 * (mmoComentarios_->frameWidth() + 4) -
+                             2 * int(mmoComentarios_->document()->documentMargin());
+    const QRect texto = mmoComentarios_->fontMetrics().boundingRect(
+        QRect(0, 0, larguraTexto, 2000), Qt::TextWordWrap, mmoComentarios_->toPlainText());
+    mmoComentarios_->setFixedHeight(
         texto.height() +
-        2 * (mmoComentarios->frameWidth() + int(mmoComentarios->document()->documentMargin())) +
-        mmoComentarios->fontMetrics().lineSpacing() / 2);
+        2 * (mmoComentarios_->frameWidth() + int(mmoComentarios_->document()->documentMargin())) +
+        mmoComentarios_->fontMetrics().lineSpacing() / 2);
     resize(380, std::max(270, sizeHint().height()));
 }
 

@@ -12,12 +12,12 @@ class TfrmSobre : public TKivFormulario {
 public:
     explicit TfrmSobre(QWidget* parent = nullptr);
 
-    QLineEdit* edtProduto;
-    QLineEdit* edtVersao;
-    QLineEdit* edtEmpresa;
-    QPlainTextEdit* mmoComentarios;
-    QPushButton* btnFechar;
-
 private:
     void btnFecharClick();
+
+    QLineEdit* edtProduto_;
+    QLineEdit* edtVersao_;
+    QLineEdit* edtEmpresa_;
+    QPlainTextEdit* mmoComentarios_;
+    QPushButton* btnFechar_;
 };

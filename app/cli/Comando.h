@@ -35,7 +35,8 @@ enum CodigoSaida { kSucesso = 0, kFalha = 1, kUsoInvalido = 2 };
 
 // One subcommand of ofertix-cli. Adding a command: derive from this class, declare its
 // arguments and options in `declara` (their help lines come from there), and list the class in
-// todosComandos() (Cli.cpp). Usage errors are thrown as UsoInvalido; refusals as Erro.
+// todosComandos() (Cli.cpp). Usage errors are thrown as UsoInvalido; refusals as Erro. A command
+// that works on the database derives from ComandoBanco instead, which opens it and hands it over.
 class Comando {
 public:
     virtual ~Comando() = default;

@@ -24,18 +24,18 @@ void ComandoExportar::declara(OpcoesComando& o) {
                              QStringLiteral("não exporta quando há lotes preenchidos só em parte"));
 }
 
-int ComandoExportar::executa(ContextoCli& ctx) {
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
+void ComandoExportar::prepara(const ContextoCli& ctx) {
+    indicacao_ = LeIndicacaoProposta(ctx.opcoes);
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1 (o arquivo se indica com -o ARQUIVO).")
                               .arg(ctx.opcoes.posicionais().front()));
     respostas_.le(ctx.opcoes);
-    return ExportaPeloCli(ctx, respostas_,
-                          [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-                              ProgressoExportacao& progresso) {
-                              const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
-                              const QString destino =
-                                  DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
-                              return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
-                          });
+}
+
+int ComandoExportar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    return ExportaPeloCli(ctx, [&](const FieldCipher& cifra, ProgressoExportacao& progresso) {
+        const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
+        const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
+        return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
+    });
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/cli/Comando.h"
+#include "app/cli/ComandoBanco.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/RespostasCli.h"
 
 // `exportar PROPOSTA [-o ARQUIVO]`: the proposal export of the desktop program, to ARQUIVO or,
 // without it, to the file name the save dialog offers, in the current folder. The warning about
 // lots priced only in part is answered by --sim / --nao. Prints the path written on success.
-class ComandoExportar : public Comando {
+class ComandoExportar : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("exportar"); }
     QString descricao() const override {
@@ -19,8 +18,11 @@ public:
     }
     QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
 
 private:
-    RespostasCli respostas_;
+    IndicacaoProposta indicacao_;
 };

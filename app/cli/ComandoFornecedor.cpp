@@ -1,12 +1,9 @@
 #include "app/cli/ComandoFornecedor.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/DocumentoCli.h"
 #include "app/cli/OpcoesComando.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/RecusaCli.h"
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
 #include "data/Esquema.h"
 #include "services/CadastroFornecedor.h"
 
@@ -198,7 +195,7 @@ void ComandoFornecedor::declara(OpcoesComando& o) {
                              QStringLiteral("remover: desiste da remoção"));
 }
 
-int ComandoFornecedor::executa(ContextoCli& ctx) {
+void ComandoFornecedor::prepara(const ContextoCli& ctx) {
     const OpcoesComando& op = ctx.opcoes;
     if (op.posicionais().size() != 1)
         throw UsoInvalido(QStringLiteral("Informe a ação: adicionar, alterar, listar ou remover."));
@@ -218,11 +215,13 @@ int ComandoFornecedor::executa(ContextoCli& ctx) {
         throw UsoInvalido(
             QStringLiteral("Ação desconhecida: %1 (use adicionar, alterar, listar ou remover).").arg(acao));
     respostas_.le(op);
-    const QString documento = acao == "adicionar" || acao == "listar" ? QString() : documentoExigido(op);
+    documento_ = acao == "adicionar" || acao == "listar" ? QString() : documentoExigido(op);
+}
 
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    CadastroFornecedor cadastro(BancoOfertix());
+int ComandoFornecedor::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    const OpcoesComando& op = ctx.opcoes;
+    const QString acao = op.posicionais().front();
+    CadastroFornecedor cadastro(db);
 
     if (acao == "listar") {
         const QList<Fornecedor> fornecedores = cadastro.lista();
@@ -236,8 +235,8 @@ int ComandoFornecedor::executa(ContextoCli& ctx) {
         return kSucesso;
     }
     if (acao == "remover") {
-        const Fornecedor f = existente(cadastro, documento);
-        if (const int codigo = InformaRecusa(cadastro.exclui(documento, prompter), prompter))
+        const Fornecedor f = existente(cadastro, documento_);
+        if (const int codigo = InformaRecusa(cadastro.exclui(documento_, prompter), prompter))
             return codigo;
         return feito(ctx.out, "removido", f);
     }
@@ -249,11 +248,11 @@ int ComandoFornecedor::executa(ContextoCli& ctx) {
             return codigo;
         return feito(ctx.out, "cadastrado", f);
     }
-    Fornecedor f = existente(cadastro, documento);
+    Fornecedor f = existente(cadastro, documento_);
     if (auto novo = op.valor(kNovoDocumento))
         f.cpfCnpj = DocumentoDigitado(*novo);
     aplicaOpcoes(op, f);
-    if (const int codigo = InformaRecusa(cadastro.grava(f, documento), prompter))
+    if (const int codigo = InformaRecusa(cadastro.grava(f, documento_), prompter))
         return codigo;
     return feito(ctx.out, "alterado", f);
 }

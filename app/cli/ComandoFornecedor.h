@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/cli/Comando.h"
-#include "app/cli/RespostasCli.h"
+#include "app/cli/ComandoBanco.h"
 
 // `fornecedor adicionar|alterar|listar|remover`: the supplier register, with the screen's checks
 // and messages. Each change ends with one line saying what was done.
-class ComandoFornecedor : public Comando {
+class ComandoFornecedor : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("fornecedor"); }
     QString descricao() const override {
@@ -13,8 +12,11 @@ public:
     }
     QStringList sintaxe() const override;
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
 
 private:
-    RespostasCli respostas_;
+    QString documento_; // the supplier the action names; empty for adicionar and listar
 };

@@ -1,11 +1,8 @@
 #include "app/cli/ComandoImportar.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/DocumentoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/ProgressoCli.h"
-#include "app/cli/PrompterCli.h"
-#include "data/ConexaoBanco.h"
 #include "services/CadastroFornecedor.h"
 #include "services/ImportaProcesso.h"
 
@@ -42,22 +39,23 @@ void ComandoImportar::declara(OpcoesComando& o) {
         QStringLiteral("mantém a proposta já importada (nada é importado)"));
 }
 
-int ComandoImportar::executa(ContextoCli& ctx) {
+void ComandoImportar::prepara(const ContextoCli& ctx) {
     const QStringList p = ctx.opcoes.posicionais();
     if (p.size() != 1)
         throw UsoInvalido(p.isEmpty() ? QStringLiteral("Informe o arquivo XML do processo.")
                                       : QStringLiteral("Informe um só arquivo XML de processo."));
     respostas_.le(ctx.opcoes);
-    const QString fornecedor = ctx.opcoes.valor(kFornecedor).value_or(QString());
-    if (fornecedor.isEmpty())
+    if (ctx.opcoes.valor(kFornecedor).value_or(QString()).isEmpty())
         throw UsoInvalido(
             QStringLiteral("Informe o fornecedor com --fornecedor, pelo nome ou pelo CPF/CNPJ."));
+}
 
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
+int ComandoImportar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    const QStringList p = ctx.opcoes.posicionais();
+    const QString fornecedor = *ctx.opcoes.valor(kFornecedor);
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    ImportaProcesso importacao(BancoOfertix(), prompter, progresso);
-    const QString documento = documentoIndicado(CadastroFornecedor(BancoOfertix()), fornecedor);
+    ImportaProcesso importacao(db, prompter, progresso);
+    const QString documento = documentoIndicado(CadastroFornecedor(db), fornecedor);
     if (documento.isEmpty())
         importacao.executa(p.front(), fornecedor);
     else

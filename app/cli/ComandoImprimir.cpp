@@ -1,13 +1,9 @@
 #include "app/cli/ComandoImprimir.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
-#include "app/cli/RespostasCli.h"
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
 #include "reports/CriaRelatorioProposta.h"
 #include "reports/motor/DesenhaRelatorio.h"
 #include "services/ImprimeProposta.h"
@@ -22,27 +18,26 @@ void ComandoImprimir::declara(OpcoesComando& o) {
             QStringLiteral("imprime os itens da cota principal entre os itens gerais (relatório por item)"));
 }
 
-int ComandoImprimir::executa(ContextoCli& ctx) {
+void ComandoImprimir::prepara(const ContextoCli& ctx) {
     const OpcoesComando& o = ctx.opcoes;
     if (!o.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(o);
-    const QString arquivo = o.valor(QStringLiteral("pdf")).value_or(QString()).trimmed();
-    if (arquivo.isEmpty())
+    indicacao_ = LeIndicacaoProposta(o);
+    arquivo_ = o.valor(QStringLiteral("pdf")).value_or(QString()).trimmed();
+    if (arquivo_.isEmpty())
         throw UsoInvalido(QStringLiteral("Informe o arquivo PDF com --pdf."));
+}
 
-    RespostasCli respostas;
-    PrompterCli prompter(ctx.out, ctx.err, respostas);
-    AbreBancoCli(ctx, prompter);
-    const PropostaImpressa proposta =
-        VerificaImpressao(BancoOfertix(), EscolhePropostaCli(BancoOfertix(), indicacao));
-    auto relatorio = CriaRelatorioProposta(BancoOfertix(), proposta.chave, proposta.porItem,
-                                           !o.tem(QStringLiteral("sem-detalhe")),
-                                           !o.tem(QStringLiteral("sem-cota-principal")));
+int ComandoImprimir::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    const OpcoesComando& o = ctx.opcoes;
+    const PropostaImpressa proposta = VerificaImpressao(db, EscolhePropostaCli(db, indicacao_));
+    auto relatorio =
+        CriaRelatorioProposta(db, proposta.chave, proposta.porItem, !o.tem(QStringLiteral("sem-detalhe")),
+                              !o.tem(QStringLiteral("sem-cota-principal")));
     const int paginas = PreparaComTotalPaginas(*relatorio);
     if (paginas == 0)
         GeraErro(QStringLiteral("O relatório não possui páginas."));
-    GravaPdf(relatorio->paginas(), arquivo, relatorio->metadados());
-    ctx.out << arquivo << ": " << paginas << (paginas == 1 ? " página\n" : " páginas\n");
+    GravaPdf(relatorio->paginas(), arquivo_, relatorio->metadados());
+    ctx.out << arquivo_ << ": " << paginas << (paginas == 1 ? " página\n" : " páginas\n");
     return kSucesso;
 }

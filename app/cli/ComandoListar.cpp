@@ -1,15 +1,11 @@
 #include "app/cli/ComandoListar.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/DocumentoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
-#include "app/cli/RespostasCli.h"
 #include "app/cli/TabelaCli.h"
 #include "data/CarregaProposta.h"
-#include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
 
 namespace {
@@ -60,15 +56,16 @@ void ComandoListar::declara(OpcoesComando& o) {
     o.opcao(kJson, QStringLiteral("escreve a lista em JSON (UTF-8), para scripts e planilhas"));
 }
 
-int ComandoListar::executa(ContextoCli& ctx) {
+void ComandoListar::prepara(const ContextoCli& ctx) {
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("O comando listar não recebe argumentos: %1")
                               .arg(ctx.opcoes.posicionais().front()));
-    PrompterCli prompter(ctx.out, ctx.err, RespostasCli());
-    AbreBancoCli(ctx, prompter);
+}
+
+int ComandoListar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
     std::vector<PropostaListada> propostas;
-    ModeloProposta modelo(BancoOfertix());
-    for (const CabecalhoProposta& c : ListaPropostas(BancoOfertix())) {
+    ModeloProposta modelo(db);
+    for (const CabecalhoProposta& c : ListaPropostas(db)) {
         modelo.abre(c.chave);
         const QString fornecedor =
             modelo.proposta().fornecedor ? modelo.proposta().fornecedor->nome : QString();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/cli/Comando.h"
+#include "app/cli/ComandoBanco.h"
 
 // `listar [--json]`: the proposals, newest year and process first, one per line with their
 // supplier, kind, exported flag, total and the options that name each one in the other commands.
-class ComandoListar : public Comando {
+class ComandoListar : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("listar"); }
     QString descricao() const override {
@@ -12,5 +12,8 @@ public:
     }
     QStringList sintaxe() const override { return {QStringLiteral("listar [--json]")}; }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
 };

@@ -1,11 +1,8 @@
 #include "app/cli/ComandoMarca.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/OpcoesComando.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/RecusaCli.h"
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
 #include "services/CadastroMarca.h"
 
 void ComandoMarca::declara(OpcoesComando& o) {
@@ -19,7 +16,7 @@ void ComandoMarca::declara(OpcoesComando& o) {
                              QStringLiteral("remover: desiste da remoção"));
 }
 
-int ComandoMarca::executa(ContextoCli& ctx) {
+void ComandoMarca::prepara(const ContextoCli& ctx) {
     const QStringList p = ctx.opcoes.posicionais();
     const QString acao = p.value(0);
     if (acao == "adicionar" || acao == "remover") {
@@ -37,10 +34,12 @@ int ComandoMarca::executa(ContextoCli& ctx) {
     if (acao != "remover")
         ctx.opcoes.aceitaSomente({}, QStringLiteral("marca ") + acao);
     respostas_.le(ctx.opcoes);
+}
 
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    CadastroMarca cadastro(BancoOfertix());
+int ComandoMarca::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    const QStringList p = ctx.opcoes.posicionais();
+    const QString acao = p.value(0);
+    CadastroMarca cadastro(db);
     if (acao == "listar") {
         const QStringList marcas = cadastro.lista();
         if (marcas.isEmpty()) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/cli/Comando.h"
-#include "app/cli/RespostasCli.h"
+#include "app/cli/ComandoBanco.h"
 
 // `marca adicionar|listar|remover`: the brand catalogue, with the screen's checks and messages.
 // Each change ends with one line saying what was done.
-class ComandoMarca : public Comando {
+class ComandoMarca : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("marca"); }
     QString descricao() const override { return QStringLiteral("cadastra, lista e remove marcas"); }
@@ -14,8 +13,8 @@ public:
                 QStringLiteral("marca remover MARCA --sim|--nao")};
     }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
 
-private:
-    RespostasCli respostas_;
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
 };

@@ -1,15 +1,12 @@
 #include "app/cli/ComandoPreco.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/ItemCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
-#include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
 #include "services/RegrasEdicao.h"
 
@@ -56,38 +53,39 @@ void ComandoPreco::declara(OpcoesComando& o) {
     o.opcao(kGgrem, QStringLiteral("código GGREM (processos de objeto 6)"), QStringLiteral("G"));
 }
 
-int ComandoPreco::executa(ContextoCli& ctx) {
+void ComandoPreco::prepara(const ContextoCli& ctx) {
     const OpcoesComando& o = ctx.opcoes;
-    const IndicacaoProposta proposta = LeIndicacaoProposta(o);
+    indicacao_ = LeIndicacaoProposta(o);
     if (!o.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(o.posicionais().front()));
-    const IndicacaoItem indicacaoItem = LeIndicacaoItem(o);
+    item_ = LeIndicacaoItem(o);
     if (int(o.tem(kValor)) + int(o.tem(kDesconto)) + int(o.tem(kSemValor)) > 1)
         throw UsoInvalido(QStringLiteral("Use só uma de --valor, --desconto e --sem-valor."));
     if (!o.tem(kValor) && !o.tem(kDesconto) && !o.tem(kSemValor) && !o.tem(kMarca) && !o.tem(kGgrem))
         throw UsoInvalido(
             QStringLiteral("Informe o que gravar: --valor, --desconto, --sem-valor, --marca ou --ggrem."));
-    const std::optional<double> valor = o.tem(kValor) ? numero(o, kValor) : std::nullopt;
-    const std::optional<double> desconto = o.tem(kDesconto) ? numero(o, kDesconto) : std::nullopt;
-    if (desconto && *desconto > 100)
+    valor_ = o.tem(kValor) ? numero(o, kValor) : std::nullopt;
+    desconto_ = o.tem(kDesconto) ? numero(o, kDesconto) : std::nullopt;
+    if (desconto_ && *desconto_ > 100)
         GeraErro(kDescontoAcimaDeCem);
+}
 
-    PrompterCli prompter(ctx.out, ctx.err);
-    AbreBancoCli(ctx, prompter);
-    ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), proposta));
-    const size_t item = EscolheItemCli(modelo, indicacaoItem);
+int ComandoPreco::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    const OpcoesComando& o = ctx.opcoes;
+    ModeloProposta modelo(db);
+    AbrePropostaCli(modelo, EscolhePropostaCli(db, indicacao_));
+    const size_t item = EscolheItemCli(modelo, item_);
 
     const CamposEditaveis editaveis = EdicaoPermitida(modelo.cabecalho(), modelo.itens()[item]);
     EdicaoItem e = modelo.edicao(item);
     if (o.tem(kValor)) {
         if (!editaveis.preco)
             GeraErro(kPrecoNaoEditavel);
-        modelo.digitaPreco(item, e, valor);
+        modelo.digitaPreco(item, e, valor_);
     } else if (o.tem(kDesconto)) {
         if (!editaveis.desconto)
             GeraErro(kDescontoNaoEditavel);
-        modelo.digitaDesconto(item, e, desconto);
+        modelo.digitaDesconto(item, e, desconto_);
     } else if (o.tem(kSemValor)) {
         // Each value the item takes is emptied as if typed empty, so what it derives goes too.
         if (editaveis.preco)

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/cli/Comando.h"
+#include "app/cli/ComandoBanco.h"
+#include "app/cli/ItemCli.h"
 #include "app/cli/OpcoesProposta.h"
+
+#include <optional>
 
 // `preco [PROPOSTA] [--lote N] --seq N ...`: types the unit price, the discount, the brand or the
 // GGREM code of one item, through the same rules and messages as the entry screen.
-class ComandoPreco : public Comando {
+class ComandoPreco : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("preco"); }
     QString descricao() const override {
@@ -26,5 +29,14 @@ public:
                    "são recusadas, com a lista dos itens e das opções de cada um.");
     }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
+
+private:
+    IndicacaoProposta indicacao_;
+    IndicacaoItem item_;
+    std::optional<double> valor_;
+    std::optional<double> desconto_;
 };

@@ -1,13 +1,10 @@
 #include "app/cli/ComandoPrecos.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
 #include "core/ArquivoAtomico.h"
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
 #include "services/PlanilhaPrecos.h"
 
@@ -33,7 +30,7 @@ void ComandoPrecos::declara(OpcoesComando& o) {
             QStringLiteral("a planilha a gravar (exportar)"), QStringLiteral("ARQUIVO.csv"));
 }
 
-int ComandoPrecos::executa(ContextoCli& ctx) {
+void ComandoPrecos::prepara(const ContextoCli& ctx) {
     const QStringList p = ctx.opcoes.posicionais();
     const QString acao = p.value(0);
     if (acao == QLatin1String("exportar")) {
@@ -54,12 +51,14 @@ int ComandoPrecos::executa(ContextoCli& ctx) {
             acao.isEmpty() ? QStringLiteral("Informe a ação: exportar ou importar.")
                            : QStringLiteral("Ação desconhecida: %1 (use exportar ou importar).").arg(acao));
     }
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
+    indicacao_ = LeIndicacaoProposta(ctx.opcoes);
+}
 
-    PrompterCli prompter(ctx.out, ctx.err);
-    AbreBancoCli(ctx, prompter);
-    ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), indicacao));
+int ComandoPrecos::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    const QStringList p = ctx.opcoes.posicionais();
+    const QString acao = p.value(0);
+    ModeloProposta modelo(db);
+    AbrePropostaCli(modelo, EscolhePropostaCli(db, indicacao_));
     if (acao == QLatin1String("exportar")) {
         const QString arquivo = *ctx.opcoes.valor(kArquivo);
         GravaArquivoAtomico(arquivo, PlanilhaPrecos::escreve(modelo));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/cli/Comando.h"
+#include "app/cli/ComandoBanco.h"
 #include "app/cli/OpcoesProposta.h"
 
 // `precos exportar PROPOSTA -o ARQUIVO.csv` writes the price sheet of a proposal;
 // `precos importar ARQUIVO.csv PROPOSTA` reads it back, all or nothing, through the save rules.
-class ComandoPrecos : public Comando {
+class ComandoPrecos : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("precos"); }
     QString descricao() const override {
@@ -18,5 +18,11 @@ public:
     }
     QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
+
+private:
+    IndicacaoProposta indicacao_;
 };

@@ -1,13 +1,10 @@
 #include "app/cli/ComandoProposta.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/DocumentoCli.h"
 #include "app/cli/ItemCli.h"
 #include "app/cli/OpcoesComando.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
 #include "app/cli/TabelaCli.h"
-#include "data/ConexaoBanco.h"
 #include "services/ModeloProposta.h"
 #include "services/RegrasEdicao.h"
 
@@ -153,14 +150,15 @@ void ComandoProposta::declara(OpcoesComando& o) {
     o.opcao(kJson, QStringLiteral("escreve a proposta em JSON (UTF-8), para scripts e planilhas"));
 }
 
-int ComandoProposta::executa(ContextoCli& ctx) {
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
+void ComandoProposta::prepara(const ContextoCli& ctx) {
+    indicacao_ = LeIndicacaoProposta(ctx.opcoes);
     if (!ctx.opcoes.posicionais().isEmpty())
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1").arg(ctx.opcoes.posicionais().front()));
-    PrompterCli prompter(ctx.out, ctx.err);
-    AbreBancoCli(ctx, prompter);
-    ModeloProposta modelo(BancoOfertix());
-    AbrePropostaCli(modelo, EscolhePropostaCli(BancoOfertix(), indicacao));
+}
+
+int ComandoProposta::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    ModeloProposta modelo(db);
+    AbrePropostaCli(modelo, EscolhePropostaCli(db, indicacao_));
 
     std::vector<ValoresItem> valores;
     for (size_t i = 0; i < modelo.itens().size(); ++i)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/cli/Comando.h"
+#include "app/cli/ComandoBanco.h"
 #include "app/cli/OpcoesProposta.h"
 
 // `proposta [PROPOSTA] [--detalhe] [--json]`: the header, every item with its calculated values,
 // the lots and the proposal total, as the entry screen computes and shows them: the columns the
 // screen hides for this proposal are left out here too.
-class ComandoProposta : public Comando {
+class ComandoProposta : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("proposta"); }
     QString descricao() const override {
@@ -23,5 +23,11 @@ public:
                    "números\nvêm como texto, com ponto e quatro casas decimais.");
     }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
+
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
+
+private:
+    IndicacaoProposta indicacao_;
 };

@@ -1,17 +1,14 @@
 #include "app/cli/ComandoReadequacao.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/ExportacaoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/ProgressoCli.h"
-#include "app/cli/PrompterCli.h"
 #include "app/cli/PropostaCli.h"
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
-#include "data/ConexaoBanco.h"
 #include "services/ConsultasReadequacao.h"
 #include "services/EdicaoReadequacao.h"
 #include "services/ExportaReadequacao.h"
@@ -78,7 +75,7 @@ void ComandoReadequacao::declara(OpcoesComando& o) {
         QStringLiteral("importar: mantém as linhas gravadas; exportar: não exporta lotes com soma abaixo"));
 }
 
-int ComandoReadequacao::executa(ContextoCli& ctx) {
+void ComandoReadequacao::prepara(const ContextoCli& ctx) {
     const QStringList p = ctx.opcoes.posicionais();
     const QString acao = p.value(0);
     const QString onde = QStringLiteral("readequacao ") + acao;
@@ -87,7 +84,9 @@ int ComandoReadequacao::executa(ContextoCli& ctx) {
         if (p.size() != 2)
             throw UsoInvalido(QStringLiteral("Informe o arquivo: readequacao importar ARQUIVO."));
         ctx.opcoes.aceitaSomente(simNao, onde);
-        return importa(ctx);
+        respostas_.le(ctx.opcoes);
+        acao_ = &ComandoReadequacao::importa;
+        return;
     }
     if (acao.isEmpty())
         throw UsoInvalido(QStringLiteral("Informe a ação: importar, listar, valor ou exportar."));
@@ -98,33 +97,41 @@ int ComandoReadequacao::executa(ContextoCli& ctx) {
         throw UsoInvalido(QStringLiteral("Argumento inesperado: %1.").arg(p[1]));
     if (acao == "listar") {
         ctx.opcoes.aceitaSomente(kChave, onde);
-        return lista(ctx);
+        indicacao_ = LeIndicacaoProposta(ctx.opcoes);
+        acao_ = &ComandoReadequacao::lista;
+        return;
     }
     if (acao == "valor") {
         ctx.opcoes.aceitaSomente(kChave + QStringList{kLote, kSeq, kValor}, onde);
-        return valor(ctx);
+        indicacao_ = LeIndicacaoProposta(ctx.opcoes);
+        lote_ = inteiroObrigatorio(ctx.opcoes, kLote);
+        seq_ = inteiroObrigatorio(ctx.opcoes, kSeq);
+        if (!ctx.opcoes.tem(kValor))
+            throw UsoInvalido(QStringLiteral("Informe --valor."));
+        valorUnitario_ = LeNumeroDigitado(ctx.opcoes.valor(kValor).value_or(QString()));
+        acao_ = &ComandoReadequacao::valor;
+        return;
     }
     ctx.opcoes.aceitaSomente(kChave + simNao + QStringList{kArquivo, QStringLiteral("arquivo")}, onde);
-    return exporta(ctx);
+    indicacao_ = LeIndicacaoProposta(ctx.opcoes);
+    respostas_.le(ctx.opcoes);
+    acao_ = &ComandoReadequacao::exporta;
 }
 
-int ComandoReadequacao::importa(ContextoCli& ctx) {
-    respostas_.le(ctx.opcoes);
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
+int ComandoReadequacao::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    return (this->*acao_)(ctx, db, prompter);
+}
+
+int ComandoReadequacao::importa(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
     const ResultadoImportacaoReadequacao r =
-        ImportaReadequacao(BancoOfertix(), prompter, progresso)
+        ImportaReadequacao(db, prompter, progresso)
             .executa(QFileInfo(ctx.opcoes.posicionais()[1]).absoluteFilePath());
     return r.fim == FimImportacaoReadequacao::Importada ? kSucesso : kFalha;
 }
 
-int ComandoReadequacao::lista(ContextoCli& ctx) {
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    const QSqlDatabase db = BancoOfertix();
-    const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
+int ComandoReadequacao::lista(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
     bool algum = false;
     for (const LoteReadequacao& lote : LotesReadequacao(db, chave)) {
         const std::vector<LinhaReadequacao> linhas = LinhasReadequacao(db, chave, lote.nroLote);
@@ -149,30 +156,17 @@ int ComandoReadequacao::lista(ContextoCli& ctx) {
     return kSucesso;
 }
 
-int ComandoReadequacao::valor(ContextoCli& ctx) {
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
-    const int lote = inteiroObrigatorio(ctx.opcoes, kLote);
-    const int seq = inteiroObrigatorio(ctx.opcoes, kSeq);
-    if (!ctx.opcoes.tem(kValor))
-        throw UsoInvalido(QStringLiteral("Informe --valor."));
-    const std::optional<double> v = LeNumeroDigitado(ctx.opcoes.valor(kValor).value_or(QString()));
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
-    const ChaveProposta chave = EscolhePropostaCli(BancoOfertix(), indicacao);
-    GravaValorUnitario(BancoOfertix(), chave, lote, seq, v);
-    ctx.out << kRotuloRodapeReadequacao << TextoRodapeReadequacao(BancoOfertix(), chave, lote) << "\n";
+int ComandoReadequacao::valor(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+    const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
+    GravaValorUnitario(db, chave, lote_, seq_, valorUnitario_);
+    ctx.out << kRotuloRodapeReadequacao << TextoRodapeReadequacao(db, chave, lote_) << "\n";
     return kSucesso;
 }
 
-int ComandoReadequacao::exporta(ContextoCli& ctx) {
-    const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
-    respostas_.le(ctx.opcoes);
-    return ExportaPeloCli(
-        ctx, respostas_,
-        [&](const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-            ProgressoExportacao& progresso) {
-            const ChaveProposta chave = EscolhePropostaCli(db, indicacao);
-            const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
-            return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
-        });
+int ComandoReadequacao::exporta(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
+    return ExportaPeloCli(ctx, [&](const FieldCipher& cifra, ProgressoExportacao& progresso) {
+        const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
+        const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
+        return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
+    });
 }

@@ -1,12 +1,9 @@
 #include "app/cli/ComandoRestaurar.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/ProgressoCli.h"
-#include "app/cli/PrompterCli.h"
 #include "core/ChaveCifra.h"
 #include "core/FieldCipher.h"
-#include "data/ConexaoBanco.h"
 #include "data/PastaDados.h"
 #include "services/RestauraProposta.h"
 
@@ -19,16 +16,17 @@ void ComandoRestaurar::declara(OpcoesComando& o) {
         QStringLiteral("não cadastra o fornecedor nem substitui a proposta (nada é restaurado)"));
 }
 
-int ComandoRestaurar::executa(ContextoCli& ctx) {
+void ComandoRestaurar::prepara(const ContextoCli& ctx) {
     const QStringList p = ctx.opcoes.posicionais();
     if (p.size() != 1)
         throw UsoInvalido(p.isEmpty() ? QStringLiteral("Informe o arquivo XML da proposta.")
                                       : QStringLiteral("Informe um só arquivo XML de proposta."));
     respostas_.le(ctx.opcoes);
-    PrompterCli prompter(ctx.out, ctx.err, respostas_);
-    AbreBancoCli(ctx, prompter);
+}
+
+int ComandoRestaurar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
     const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
     ProgressoImportacao progresso(ObservadorProgressoCli(ctx.out));
-    RestauraProposta(BancoOfertix(), cifra, prompter, progresso).executa(p.front());
+    RestauraProposta(db, cifra, prompter, progresso).executa(ctx.opcoes.posicionais().front());
     return kSucesso;
 }

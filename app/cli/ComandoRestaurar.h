@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/cli/Comando.h"
-#include "app/cli/RespostasCli.h"
+#include "app/cli/ComandoBanco.h"
 
 // `restaurar ARQUIVO`: the proposal restore of the desktop program, its steps printed as they
 // run. Replacing an existing proposal and registering an unknown supplier are answered by
 // --sim / --nao.
-class ComandoRestaurar : public Comando {
+class ComandoRestaurar : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("restaurar"); }
     QString descricao() const override {
@@ -14,8 +13,8 @@ public:
     }
     QStringList sintaxe() const override { return {QStringLiteral("restaurar ARQUIVO [--sim|--nao]")}; }
     void declara(OpcoesComando& opcoes) override;
-    int executa(ContextoCli& ctx) override;
 
-private:
-    RespostasCli respostas_;
+protected:
+    void prepara(const ContextoCli& ctx) override;
+    int executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) override;
 };

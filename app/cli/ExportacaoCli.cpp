@@ -1,11 +1,8 @@
 #include "app/cli/ExportacaoCli.h"
 
-#include "app/cli/BancoCli.h"
 #include "app/cli/Comando.h"
 #include "app/cli/OpcoesComando.h"
-#include "app/cli/PrompterCli.h"
 #include "core/FieldCipher.h"
-#include "data/ConexaoBanco.h"
 #include "data/PastaDados.h"
 #include "services/ExportaProposta.h"
 #include "services/ProgressoExportacao.h"
@@ -20,12 +17,10 @@ QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, 
     return QFileInfo(arquivo.isEmpty() ? nomePadrao : arquivo).absoluteFilePath();
 }
 
-int ExportaPeloCli(ContextoCli& ctx, const RespostasCli& respostas, const ExportacaoCli& exportacao) {
-    PrompterCli prompter(ctx.out, ctx.err, respostas);
-    AbreBancoCli(ctx, prompter);
+int ExportaPeloCli(ContextoCli& ctx, const ExportacaoCli& exportacao) {
     const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
     ProgressoExportacao semProgresso;
-    const ResultadoExportacao resultado = exportacao(BancoOfertix(), cifra, prompter, semProgresso);
+    const ResultadoExportacao resultado = exportacao(cifra, semProgresso);
     if (resultado.fim != FimExportacao::Concluida)
         return kFalha;
     ctx.out << QDir::toNativeSeparators(resultado.arquivo) << "\n";

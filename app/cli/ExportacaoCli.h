@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 #include <functional>
 
 class FieldCipher;
 class OpcoesComando;
-class Prompter;
 class ProgressoExportacao;
-class RespostasCli;
 struct ContextoCli;
 struct ResultadoExportacao;
 
@@ -18,8 +15,8 @@ struct ResultadoExportacao;
 // current folder when it is not given. An empty -o is bad usage.
 QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, const QString& nomePadrao);
 
-// Runs an export with the command's answers, on the database of the data folder opened, with its
-// cipher key and no progress shown. The exit code; on success the path written is printed.
-using ExportacaoCli = std::function<ResultadoExportacao(const QSqlDatabase& db, const FieldCipher& cifra,
-                                                        Prompter& prompter, ProgressoExportacao& progresso)>;
-int ExportaPeloCli(ContextoCli& ctx, const RespostasCli& respostas, const ExportacaoCli& exportacao);
+// Runs an export with the cipher key of the data folder and no progress shown. The exit code; on
+// success the path written is printed.
+using ExportacaoCli =
+    std::function<ResultadoExportacao(const FieldCipher& cifra, ProgressoExportacao& progresso)>;
+int ExportaPeloCli(ContextoCli& ctx, const ExportacaoCli& exportacao);

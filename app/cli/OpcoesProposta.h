@@ -16,12 +16,14 @@ class OpcoesComando;
 //   --entidade CODIGO      code of the entity (a whole number)
 //   --documento CPF/CNPJ   the supplier's document, with or without punctuation
 //
-// A command declares them in its `declara` and reads them at the start of `executa`:
+// A command declares them in its `declara` and reads them before the database is opened:
 //
 //     void ComandoPreco::declara(OpcoesComando& o) { DeclaraChaveProposta(o); ... }
-//     int ComandoPreco::executa(ContextoCli& ctx) {
-//         const IndicacaoProposta indicacao = LeIndicacaoProposta(ctx.opcoes);
-//         ... open the database, then EscolhePropostaCli (PropostaCli.h) ...
+//     void ComandoPreco::prepara(const ContextoCli& ctx) {
+//         indicacao_ = LeIndicacaoProposta(ctx.opcoes);
+//     ...
+//     int ComandoPreco::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
+//         ... EscolhePropostaCli(db, indicacao_) (PropostaCli.h) ...
 //
 // A command takes any of them that together name one stored proposal.
 

@@ -19,10 +19,12 @@ class OpcoesComando;
 //     void ComandoX::declara(OpcoesComando& o) {
 //         respostas_.declaraSimNao(o, "substitui a proposta já gravada", "mantém a proposta gravada");
 //     }
-//     int ComandoX::executa(ContextoCli& ctx) {
+//     void ComandoX::prepara(const ContextoCli& ctx) {
 //         respostas_.le(ctx.opcoes);
-//         PrompterCli prompter(ctx.out, ctx.err, respostas_);
 //         ...
+//     }
+//
+// ComandoBanco (ComandoBanco.h) holds respostas_ and gives them to the command's PrompterCli.
 class RespostasCli {
 public:
     // Declares --sim and --nao with the help lines `descricaoSim` and `descricaoNao`.

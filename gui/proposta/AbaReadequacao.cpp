@@ -1,7 +1,8 @@
 #include "gui/proposta/AbaReadequacao.h"
 
 #include "core/Prompter.h"
-#include "gui/proposta/AcaoProtegida.h"
+#include "gui/AcaoProtegida.h"
+#include "gui/NomeiaControles.h"
 #include "gui/proposta/DelegadoGrade.h"
 #include "gui/proposta/DigitacaoGrade.h"
 #include "gui/proposta/FiltroDescricao.h"
@@ -29,11 +30,9 @@ AbaReadequacao::AbaReadequacao(ModeloProposta& proposta, Prompter& prompter, QWi
       modelo_(new ModeloReadequacao(proposta, this)),
       filtro_(new FiltroDescricao(modelo_, Col::DescProduto, this)) {
     auto* navegador = new NavegadorGrade(NavegadorGrade::kStatusLinhasReadequacao);
-    navegador->setObjectName(QStringLiteral("navReadequa"));
     navegador->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Alt+X: Alt+E is the proposal's export, on the bottom bar, and Alt+R the main menu's reports.
     auto* btnExportReadequa = new QPushButton(kLegendaExportar);
-    btnExportReadequa->setObjectName(QStringLiteral("btnExportReadequa"));
     const QString dica =
         QStringLiteral("Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
     btnExportReadequa->setToolTip(dica);
@@ -41,7 +40,6 @@ AbaReadequacao::AbaReadequacao(ModeloProposta& proposta, Prompter& prompter, QWi
     connect(btnExportReadequa, &QPushButton::clicked, this, [this] { emit exportar(); });
 
     grdReadequa_ = new GradeProposta;
-    grdReadequa_->setObjectName(QStringLiteral("grdReadequa"));
     grdReadequa_->defineModelo(filtro_);
     auto* delegado = new DelegadoGrade(grdReadequa_);
     grdReadequa_->setItemDelegateForColumn(Col::VlrUnit, delegado);
@@ -58,7 +56,6 @@ AbaReadequacao::AbaReadequacao(ModeloProposta& proposta, Prompter& prompter, QWi
     const QPalette cores = palette();
     modelo_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window));
     rodape_ = new RodapeGrade(grdReadequa_);
-    rodape_->setObjectName(QStringLiteral("rodapeReadequa"));
 
     auto* barra = new QHBoxLayout;
     barra->setContentsMargins(0, 0, 4, 0);
@@ -71,15 +68,18 @@ AbaReadequacao::AbaReadequacao(ModeloProposta& proposta, Prompter& prompter, QWi
     layout->addLayout(barra);
     layout->addWidget(grdReadequa_, 1);
     layout->addWidget(rodape_);
+    NomeiaControles({{"navReadequa", navegador},
+                     {"btnExportReadequa", btnExportReadequa},
+                     {"grdReadequa", grdReadequa_},
+                     {"rodapeReadequa", rodape_}});
 
     digitacao_ = new DigitacaoGrade(
         grdReadequa_, delegado, navegador, modelo_, prompter,
         {[this] { grdReadequaEnter(); }, [this] { pedeProcura(); }, [this] { pedeFiltro(); }});
     // The document says what changed; the model (connected first) has its lines already.
-    connect(&proposta, &ModeloProposta::recarregada, this,
-            AcaoProtegida(prompter, [this] { mostraLinhas(); }));
+    connect(&proposta, &ModeloProposta::recarregada, this, Protegido(prompter, [this] { mostraLinhas(); }));
     connect(&proposta, &ModeloProposta::linhaReadequacaoMudou, this,
-            AcaoProtegida(prompter, [this] { AtualizaRodapeReadequacao(); }));
+            Protegido(prompter, [this] { AtualizaRodapeReadequacao(); }));
 }
 
 void AbaReadequacao::mostraLote(int nroLote) {

@@ -2,6 +2,7 @@
 
 #include "data/Fornecedor.h"
 #include "data/PropostaArmazenada.h"
+#include "gui/NomeiaControles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,9 +13,8 @@
 
 namespace {
 
-QLineEdit* caixa(const char* nome, const QString& dica, int caracteres = 0) {
+QLineEdit* caixa(const QString& dica, int caracteres = 0) {
     auto* edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(nome));
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setStatusTip(dica);
@@ -42,27 +42,35 @@ QWidget* lado(const QList<std::pair<QWidget*, int>>& campos) {
 } // namespace
 
 CabecalhoLicitacao::CabecalhoLicitacao(QWidget* parent) : QWidget(parent) {
-    edtAno_ = caixa("edtAno", QStringLiteral("Ano do processo."), 5);
-    edtProcesso_ = caixa("edtProcesso", QStringLiteral("Número do processo."), 12);
-    edtLicitacao_ = caixa("edtLicitacao", QStringLiteral("Número da licitação."), 12);
-    edtModalidade_ = caixa("edtModalidade", QStringLiteral("Modalidade da licitação."), 20);
-    edtJulgamento_ = caixa("edtJulgamento", QStringLiteral("Tipo de julgamento da licitação."), 20);
+    edtAno_ = caixa(QStringLiteral("Ano do processo."), 5);
+    edtProcesso_ = caixa(QStringLiteral("Número do processo."), 12);
+    edtLicitacao_ = caixa(QStringLiteral("Número da licitação."), 12);
+    edtModalidade_ = caixa(QStringLiteral("Modalidade da licitação."), 20);
+    edtJulgamento_ = caixa(QStringLiteral("Tipo de julgamento da licitação."), 20);
     chkMaiorDesconto_ = new QCheckBox(QStringLiteral("Maior Desconto"));
-    chkMaiorDesconto_->setObjectName(QStringLiteral("chkMaiorDesconto"));
     chkMaiorDesconto_->setEnabled(false);
     chkMaiorDesconto_->setFocusPolicy(Qt::NoFocus);
     chkMaiorDesconto_->setStatusTip(QStringLiteral("A licitação é julgada pelo maior desconto."));
-    edtEntidade_ = caixa("edtEntidade", QStringLiteral("Entidade que realiza a licitação."));
-    edtDocumento_ = caixa("edtDocumento", QStringLiteral("CPF ou CNPJ do fornecedor da proposta."), 18);
-    edtFornecedor_ = caixa("edtFornecedor", QStringLiteral("Fornecedor da proposta."), 30);
-    edtTipoFornecedor_ =
-        caixa("edtTipoFornecedor", QStringLiteral("Tipo do fornecedor: Outros, ME ou EPP."), 7);
+    edtEntidade_ = caixa(QStringLiteral("Entidade que realiza a licitação."));
+    edtDocumento_ = caixa(QStringLiteral("CPF ou CNPJ do fornecedor da proposta."), 18);
+    edtFornecedor_ = caixa(QStringLiteral("Fornecedor da proposta."), 30);
+    edtTipoFornecedor_ = caixa(QStringLiteral("Tipo do fornecedor: Outros, ME ou EPP."), 7);
     memObjeto_ = new QPlainTextEdit;
-    memObjeto_->setObjectName(QStringLiteral("memObjeto"));
     memObjeto_->setReadOnly(true);
     memObjeto_->setFocusPolicy(Qt::NoFocus);
     memObjeto_->setStatusTip(QStringLiteral("Objeto da licitação."));
     memObjeto_->setFixedHeight(memObjeto_->fontMetrics().lineSpacing() * 2 + 10);
+    NomeiaControles({{"edtAno", edtAno_},
+                     {"edtProcesso", edtProcesso_},
+                     {"edtLicitacao", edtLicitacao_},
+                     {"edtModalidade", edtModalidade_},
+                     {"edtJulgamento", edtJulgamento_},
+                     {"chkMaiorDesconto", chkMaiorDesconto_},
+                     {"edtEntidade", edtEntidade_},
+                     {"edtDocumento", edtDocumento_},
+                     {"edtFornecedor", edtFornecedor_},
+                     {"edtTipoFornecedor", edtTipoFornecedor_},
+                     {"memObjeto", memObjeto_}});
 
     auto* barra = new QLabel(QStringLiteral("/"));
     auto* grade = new QGridLayout(this);

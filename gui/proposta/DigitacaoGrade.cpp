@@ -1,7 +1,7 @@
 #include "gui/proposta/DigitacaoGrade.h"
 
 #include "core/Erro.h"
-#include "gui/proposta/AcaoProtegida.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/proposta/DelegadoGrade.h"
 #include "gui/proposta/GradeProposta.h"
 #include "gui/proposta/ModeloDigitavel.h"
@@ -14,8 +14,8 @@ DigitacaoGrade::DigitacaoGrade(GradeProposta* grade, DelegadoGrade* delegado, Na
     connect(modelo, &ModeloDigitavel::pendenciaMudou, this, [this] { atualiza(); });
     connect(grade->model(), &QAbstractItemModel::modelReset, this, [this] { atualiza(); });
     connect(grade->selecao(), &QItemSelectionModel::currentChanged, this, [this] { atualiza(); });
-    const auto enter = AcaoProtegida(prompter, acoes.enter);
-    const auto cancelar = AcaoProtegida(prompter, [this] { cancela(); });
+    const auto enter = Protegido(prompter, acoes.enter);
+    const auto cancelar = Protegido(prompter, [this] { cancela(); });
     connect(grade, &GradeProposta::enter, this, enter);
     connect(delegado, &DelegadoGrade::enter, this, enter);
     connect(grade, &GradeProposta::cancelar, this, cancelar);
@@ -40,7 +40,7 @@ void DigitacaoGrade::posta() {
 bool DigitacaoGrade::grava() {
     if (!digitando())
         return true;
-    if (ExecutaProtegida(prompter_, [this] { posta(); }))
+    if (ExecutaProtegido(prompter_, [this] { posta(); }))
         return true;
     // Back on the refused row's cell, whatever was clicked.
     if (grade_->isVisible()) {

@@ -1,8 +1,8 @@
 #include "gui/proposta/NavegadorGrade.h"
 
+#include "gui/AcaoProtegida.h"
 #include "gui/ImagensNavegador.h"
 #include "gui/TfrmModelo.h"
-#include "gui/proposta/AcaoProtegida.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -64,7 +64,7 @@ NavegadorGrade::NavegadorGrade(const QStringList& status, QWidget* parent)
 
 void NavegadorGrade::liga(const QAbstractItemView* grade, Acoes acoes, Prompter& prompter) {
     auto liga = [this, &prompter](Botao b, std::function<void()> acao) {
-        connect(botoes_[b], &QToolButton::clicked, this, AcaoProtegida(prompter, std::move(acao)));
+        connect(botoes_[b], &QToolButton::clicked, this, Protegido(prompter, std::move(acao)));
     };
     const auto vai = acoes.vaiParaLinha;
     const auto linhaAtual = [grade] { return grade->currentIndex().row(); };

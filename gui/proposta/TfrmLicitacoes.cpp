@@ -6,12 +6,13 @@
 #include "core/Prompter.h"
 #include "data/Ajuda.h"
 #include "data/PastaDados.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/Aplicacao.h"
 #include "gui/ImprimePropostaTela.h"
+#include "gui/NomeiaControles.h"
 #include "gui/ProgressoExportacaoTela.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "gui/proposta/AbaReadequacao.h"
-#include "gui/proposta/AcaoProtegida.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -64,9 +65,8 @@ constexpr int kPaginaTotal = 0;
 constexpr int kPaginaImport = 1;
 const QColor kCorAcimaReferencia(255, 190, 170);
 
-QPushButton* botao(const char* nome, const QString& legenda, const QString& dica) {
+QPushButton* botao(const QString& legenda, const QString& dica) {
     auto* b = new QPushButton(legenda);
-    b->setObjectName(QLatin1String(nome));
     b->setStatusTip(dica);
     b->setToolTip(dica);
     return b;
@@ -82,7 +82,7 @@ QList<int> larguras(int colunas, int (*largura)(int)) {
 } // namespace
 
 TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
-    : TfrmModelo(parent), db_(db), prompter_(prompter), proposta_(db), marcas_(db),
+    : TfrmModelo(prompter, parent), db_(db), proposta_(db), marcas_(db),
       qryLicitacao_(new ConjuntoPropostas(db, this)), produtos_(new ModeloProdutos(proposta_, this)),
       filtroProdutos_(new FiltroDescricao(produtos_, ModeloProdutos::DescProduto, this)),
       lotes_(new ModeloLotes(proposta_, this)) {
@@ -99,7 +99,6 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
         ->setStatusTip(QStringLiteral("Mostra só as propostas do processo, entidade ou fornecedor."));
 
     cabecalho_ = new CabecalhoLicitacao;
-    cabecalho_->setObjectName(QStringLiteral("cabecalho"));
     auto* layout = new QVBoxLayout(pnfForm());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -110,7 +109,6 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
     layout->addWidget(criaRodape());
 
     pnlLegenda_ = new LegendaCotas(this);
-    pnlLegenda_->setObjectName(QStringLiteral("pnlLegenda"));
 
     const QPalette cores = palette();
     produtos_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window), kCorAcimaReferencia);
@@ -132,7 +130,7 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
     auto* procura = new QShortcut(QKeySequence::Find, this);
     procura->setContext(Qt::WidgetWithChildrenShortcut);
     // On the readjustment tab it finds a line of the lot.
-    connect(procura, &QShortcut::activated, this, AcaoProtegida(prompter_, [this] {
+    connect(procura, &QShortcut::activated, this, Protegido(prompter, [this] {
                 if (pgcProdutos_->currentIndex() == 1)
                     tabReadequa_->pedeProcura();
                 else
@@ -144,15 +142,31 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
                                        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
         auto* troca = new QShortcut(tecla, this);
         troca->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(troca, &QShortcut::activated, this,
-                AcaoProtegida(prompter_, [this, passo] { mudaAba(passo); }));
+        connect(troca, &QShortcut::activated, this, Protegido(prompter, [this, passo] { mudaAba(passo); }));
     }
     // F6 goes from the lots to the items and back, as the grids' hints say.
     auto* lotesItens = new QShortcut(QKeySequence(Qt::Key_F6), this);
     lotesItens->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(lotesItens, &QShortcut::activated, this,
-            AcaoProtegida(prompter_, [this] { alternaLotesItens(); }));
+    connect(lotesItens, &QShortcut::activated, this, Protegido(prompter, [this] { alternaLotesItens(); }));
 
+    NomeiaControles({{"cabecalho", cabecalho_},
+                     {"pnlLote", pnlLote_},
+                     {"lblLote", lblLote_},
+                     {"grdLotes", grdLotes_},
+                     {"pgcProdutos", pgcProdutos_},
+                     {"tabProdutos", tabProdutos_},
+                     {"tabReadequa", tabReadequa_},
+                     {"navProdutos", navProdutos_},
+                     {"grdProdutos", grdProdutos_},
+                     {"memDetalhe", memDetalhe_},
+                     {"btnExportarXML", btnExportarXML_},
+                     {"btnImprimir", btnImprimir_},
+                     {"btnInfoCotas", btnInfoCotas_},
+                     {"btnImportarXML", btnImportarXML_},
+                     {"pgcRodape", pgcRodape_},
+                     {"edtTotal", edtTotal_},
+                     {"lblAcao", lblAcao_},
+                     {"pbImportacaoXML", pbImportacaoXML_}});
     setMinimumSize(760, 520);
     resize(1000, 660);
 }
@@ -178,7 +192,7 @@ void TfrmLicitacoes::ligaProposta() {
     // The models of the grids hear the document first (they were made before this screen asks);
     // the screen then shows the rest of what changed.
     connect(&proposta_, &ModeloProposta::recarregada, this,
-            AcaoProtegida(prompter_, [this] { propostaRecarregada(); }));
+            Protegido(prompter(), [this] { propostaRecarregada(); }));
     connect(&proposta_, &ModeloProposta::itemGravado, this, [this] {
         qryLicitacao_->marcaNaoExportada();
         atualizaTotal();
@@ -204,14 +218,11 @@ QWidget* TfrmLicitacoes::criaAvisoSemPropostas() {
 
 QWidget* TfrmLicitacoes::criaLotes() {
     pnlLote_ = new QWidget;
-    pnlLote_->setObjectName(QStringLiteral("pnlLote"));
     auto* layout = new QVBoxLayout(pnlLote_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     lblLote_ = new BarraTitulo(QStringLiteral("Lote"));
-    lblLote_->setObjectName(QStringLiteral("lblLote"));
     grdLotes_ = new GradeProposta;
-    grdLotes_->setObjectName(QStringLiteral("grdLotes"));
     grdLotes_->defineModelo(lotes_);
     grdLotes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLotes_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -225,7 +236,7 @@ QWidget* TfrmLicitacoes::criaLotes() {
                               2 * grdLotes_->frameWidth() + 2);
     grdLotes_->selecao()->defineGuarda([this] { return gravaEdicoes(); });
     connect(grdLotes_->selecao(), &QItemSelectionModel::currentRowChanged, this,
-            AcaoProtegida(prompter_, [this] { dtsLoteDataChange(); }));
+            Protegido(prompter(), [this] { dtsLoteDataChange(); }));
     layout->addWidget(lblLote_);
     layout->addWidget(grdLotes_);
     return pnlLote_;
@@ -233,30 +244,24 @@ QWidget* TfrmLicitacoes::criaLotes() {
 
 QWidget* TfrmLicitacoes::criaProdutos() {
     pgcProdutos_ = new QTabWidget;
-    pgcProdutos_->setObjectName(QStringLiteral("pgcProdutos"));
     tabProdutos_ = new QWidget;
-    tabProdutos_->setObjectName(QStringLiteral("tabProdutos"));
-    tabReadequa_ = new AbaReadequacao(proposta_, prompter_);
-    tabReadequa_->setObjectName(QStringLiteral("tabReadequa"));
+    tabReadequa_ = new AbaReadequacao(proposta_, prompter());
     pgcProdutos_->addTab(tabProdutos_, QStringLiteral("  Produtos  "));
     pgcProdutos_->addTab(tabReadequa_, AbaReadequacao::kTitulo);
     pgcProdutos_->setTabVisible(1, false);
     connect(pgcProdutos_, &QTabWidget::currentChanged, this,
-            [this](int aba) { ExecutaProtegida(prompter_, [&] { pgcProdutosChange(aba); }); });
+            [this](int aba) { ExecutaProtegido(prompter(), [&] { pgcProdutosChange(aba); }); });
     connect(tabReadequa_, &AbaReadequacao::exportar, this,
-            AcaoProtegida(prompter_, [this] { btnExportReadequaClick(); }));
+            Protegido(prompter(), [this] { btnExportReadequaClick(); }));
 
     navProdutos_ = new NavegadorGrade(NavegadorGrade::kStatusItens);
-    navProdutos_->setObjectName(QStringLiteral("navProdutos"));
     grdProdutos_ = new GradeProposta;
-    grdProdutos_->setObjectName(QStringLiteral("grdProdutos"));
     grdProdutos_->defineModelo(filtroProdutos_);
     auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos_);
     grdProdutos_->setItemDelegate(delegado);
     grdProdutos_->defineLarguras(larguras(
         ModeloProdutos::kColunas, [](int c) { return ModeloProdutos::largura(ModeloProdutos::Coluna(c)); }));
     memDetalhe_ = new QPlainTextEdit;
-    memDetalhe_->setObjectName(QStringLiteral("memDetalhe"));
     memDetalhe_->setReadOnly(true);
     memDetalhe_->setFocusPolicy(Qt::ClickFocus);
     memDetalhe_->setStatusTip(QStringLiteral("Descrição detalhada do produto do item atual."));
@@ -270,7 +275,7 @@ QWidget* TfrmLicitacoes::criaProdutos() {
     layout->addWidget(new BarraTitulo(QStringLiteral("Descrição Detalhada do Produto")));
     layout->addWidget(memDetalhe_);
     digitacao_ = new DigitacaoGrade(
-        grdProdutos_, delegado, navProdutos_, produtos_, prompter_,
+        grdProdutos_, delegado, navProdutos_, produtos_, prompter(),
         {[this] { grdProdutosEnter(); }, [this] { pedeProcuraProduto(); }, [this] { pedeFiltroProdutos(); }});
     // The refusal may come from a supplier changed in the register: the header shows it.
     digitacao_->defineAoRecusar([this] {
@@ -286,27 +291,25 @@ QWidget* TfrmLicitacoes::criaProdutos() {
 
 QWidget* TfrmLicitacoes::criaRodape() {
     btnExportarXML_ =
-        botao("btnExportarXML", QStringLiteral("&Exportar Proposta"),
+        botao(QStringLiteral("&Exportar Proposta"),
               QStringLiteral("Clique aqui para iniciar a exportação da proposta para arquivo XML."));
-    btnImprimir_ = botao("btnImprimir", QStringLiteral("Im&primir Proposta"),
-                         QStringLiteral("Clique aqui para imprimir a proposta."));
-    btnInfoCotas_ = botao("btnInfoCotas", QStringLiteral("Tipos de C&otas"),
+    btnImprimir_ =
+        botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Clique aqui para imprimir a proposta."));
+    btnInfoCotas_ = botao(QStringLiteral("Tipos de C&otas"),
                           QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
-    btnImportarXML_ = botao("btnImportarXML", QStringLiteral("&Importar Arquivo Readequação"),
+    btnImportarXML_ = botao(QStringLiteral("&Importar Arquivo Readequação"),
                             QStringLiteral("Escolher arquivo para readequção dos itens do lote"));
     btnImportarXML_->setFocusPolicy(Qt::ClickFocus);
     connect(btnInfoCotas_, &QPushButton::clicked, this,
-            AcaoProtegida(prompter_, [this] { btnInfoCotasClick(); }));
+            Protegido(prompter(), [this] { btnInfoCotasClick(); }));
     connect(btnExportarXML_, &QPushButton::clicked, this,
-            AcaoProtegida(prompter_, [this] { btnExportarXMLClick(); }));
-    connect(btnImprimir_, &QPushButton::clicked, this,
-            AcaoProtegida(prompter_, [this] { btnImprimirClick(); }));
+            Protegido(prompter(), [this] { btnExportarXMLClick(); }));
+    connect(btnImprimir_, &QPushButton::clicked, this, Protegido(prompter(), [this] { btnImprimirClick(); }));
     connect(btnImportarXML_, &QPushButton::clicked, this,
-            AcaoProtegida(prompter_, [this] { btnImportarXMLClick(); }));
+            Protegido(prompter(), [this] { btnImportarXMLClick(); }));
     criaMenusImprimir();
 
     edtTotal_ = new QLineEdit;
-    edtTotal_->setObjectName(QStringLiteral("edtTotal"));
     edtTotal_->setReadOnly(true);
     edtTotal_->setFocusPolicy(Qt::NoFocus);
     edtTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -322,9 +325,7 @@ QWidget* TfrmLicitacoes::criaRodape() {
     total->addWidget(new QLabel(QStringLiteral("Total:")));
     total->addWidget(edtTotal_);
     lblAcao_ = new QLabel;
-    lblAcao_->setObjectName(QStringLiteral("lblAcao"));
     pbImportacaoXML_ = new QProgressBar;
-    pbImportacaoXML_->setObjectName(QStringLiteral("pbImportacaoXML"));
     pbImportacaoXML_->setTextVisible(false);
     const QString dicaImportacao =
         QStringLiteral("Demonstra os passos realizados pelo sistema durante a importação do aquivo XML.");
@@ -337,7 +338,6 @@ QWidget* TfrmLicitacoes::criaRodape() {
     importacao->addWidget(lblAcao_);
     importacao->addWidget(pbImportacaoXML_);
     pgcRodape_ = new QStackedWidget;
-    pgcRodape_->setObjectName(QStringLiteral("pgcRodape"));
     pgcRodape_->insertWidget(kPaginaTotal, paginaTotal);
     pgcRodape_->insertWidget(kPaginaImport, paginaImport);
     pgcRodape_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -368,7 +368,7 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
     // Coming back to this screen from another child window of the frame.
     if (moldura)
         connect(moldura, &QMdiSubWindow::aboutToActivate, this,
-                AcaoProtegida(prompter_, [this] { mostraBancoAtual(); }));
+                Protegido(prompter(), [this] { mostraBancoAtual(); }));
     // The screen takes the whole frame: the more items show, the less the supplier scrolls.
     if (QMdiArea* area = moldura ? moldura->mdiArea() : nullptr) {
         const QSize livre = area->viewport()->size() - QSize(0, 1);
@@ -383,7 +383,7 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
 bool TfrmLicitacoes::event(QEvent* evento) {
     // Coming back to the program from another one.
     if (evento->type() == QEvent::WindowActivate)
-        ExecutaProtegida(prompter_, [this] { FormActivate(); });
+        ExecutaProtegido(prompter(), [this] { FormActivate(); });
     return TfrmModelo::event(evento);
 }
 
@@ -496,14 +496,12 @@ void TfrmLicitacoes::resizeEvent(QResizeEvent* evento) {
 
 void TfrmLicitacoes::dtsMainDataChange() {
     TfrmModelo::dtsMainDataChange();
-    ExecutaProtegida(prompter_, [this] {
-        const int posicao = qryLicitacao_->posicao();
-        std::optional<ChaveProposta> chave;
-        if (posicao >= 0)
-            chave = qryLicitacao_->atual().chave;
-        if (!mostrada_ || chave != aberta_ || (chave && !proposta_.aberta()))
-            qryLicitacaoAfterScroll();
-    });
+    const int posicao = qryLicitacao_->posicao();
+    std::optional<ChaveProposta> chave;
+    if (posicao >= 0)
+        chave = qryLicitacao_->atual().chave;
+    if (!mostrada_ || chave != aberta_ || (chave && !proposta_.aberta()))
+        qryLicitacaoAfterScroll();
 }
 
 void TfrmLicitacoes::qryLicitacaoAfterScroll() {
@@ -625,7 +623,7 @@ void TfrmLicitacoes::criaMenusImprimir() {
         QAction* acao = menu->addAction(texto);
         acao->setObjectName(nome);
         connect(acao, &QAction::triggered, this,
-                AcaoProtegida(prompter_, [this, detalhe, cota] { ImprimeProposta(detalhe, cota); }));
+                Protegido(prompter(), [this, detalhe, cota] { ImprimeProposta(detalhe, cota); }));
     };
     const QString com = QStringLiteral("Com Detalhamento do Produto");
     const QString sem = QStringLiteral("Sem Detalhamento do Produto");
@@ -652,13 +650,13 @@ void TfrmLicitacoes::escolheMenuImprimir() {
 
 void TfrmLicitacoes::btnExportarXMLClick() {
     exporta([this](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaProposta(db_, cifra, prompter_, progresso).executa(chave);
+        return ExportaProposta(db_, cifra, prompter(), progresso).executa(chave);
     });
 }
 
 void TfrmLicitacoes::btnExportReadequaClick() {
     exporta([this](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaReadequacao(db_, cifra, prompter_, progresso).executa(chave);
+        return ExportaReadequacao(db_, cifra, prompter(), progresso).executa(chave);
     });
 }
 
@@ -745,16 +743,16 @@ void TfrmLicitacoes::btnImportarXMLClick() {
         TfrmLicitacoes* tela;
         ~Fim() {
             tela->pgcRodape_->setCurrentIndex(kPaginaTotal);
-            ExecutaProtegida(tela->prompter_, [this] { tela->mostraAbaReadequacao(); });
+            ExecutaProtegido(tela->prompter(), [this] { tela->mostraAbaReadequacao(); });
         }
     } fim{this};
-    const QString arquivo = prompter_.chooseOpenFile(QStringLiteral("Informe o arquivo XML para readequação"),
-                                                     QStringLiteral("XML Document (*.xml)"));
+    const QString arquivo = prompter().chooseOpenFile(
+        QStringLiteral("Informe o arquivo XML para readequação"), QStringLiteral("XML Document (*.xml)"));
     if (arquivo.isEmpty())
         return;
     ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao_, pbImportacaoXML_));
     const ResultadoImportacaoReadequacao resultado =
-        ImportaReadequacao(db_, prompter_, progresso).executa(arquivo);
+        ImportaReadequacao(db_, prompter(), progresso).executa(arquivo);
     if (!resultado.proposta)
         return;
     mostraProposta(*resultado.proposta);
@@ -902,7 +900,7 @@ void TfrmLicitacoes::pedeProcuraProduto() {
     const std::optional<QString> texto =
         perguntaTexto(QStringLiteral("Procurar Item"), QStringLiteral("Número do item ou texto do produto:"));
     if (texto && !texto->trimmed().isEmpty() && !procuraProduto(*texto))
-        prompter_.info(QStringLiteral("Nenhum item encontrado."));
+        prompter().info(QStringLiteral("Nenhum item encontrado."));
 }
 
 void TfrmLicitacoes::pedeFiltroProdutos() {
@@ -917,7 +915,7 @@ void TfrmLicitacoes::pedeProcuraProposta() {
     const std::optional<QString> texto = perguntaTexto(
         QStringLiteral("Procurar Proposta"), QStringLiteral("Número do processo, entidade ou fornecedor:"));
     if (texto && !texto->trimmed().isEmpty() && !procuraProposta(*texto))
-        prompter_.info(QStringLiteral("Nenhuma proposta encontrada."));
+        prompter().info(QStringLiteral("Nenhuma proposta encontrada."));
 }
 
 void TfrmLicitacoes::pedeFiltroProposta() {

@@ -171,7 +171,6 @@ private:
     void pedeFiltroProposta();
 
     QSqlDatabase db_;
-    Prompter& prompter_;
     ModeloProposta proposta_;
     CadastroMarca marcas_;
     ConjuntoPropostas* qryLicitacao_;

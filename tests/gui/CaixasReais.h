@@ -36,6 +36,36 @@ private:
     PrompterGui caixas_;
 };
 
+// The boxes of the prompter in place, which a test changes midway (to the program's own boxes and
+// back) while the screen under test keeps the prompter it was given: this one.
+class PrompterTrocavel : public Prompter {
+public:
+    explicit PrompterTrocavel(Prompter& atual) : atual_(&atual) {}
+    void troca(Prompter& outro) { atual_ = &outro; }
+
+    void info(const QString& texto) override { atual_->info(texto); }
+    void warning(const QString& texto) override { atual_->warning(texto); }
+    void error(const QString& texto) override { atual_->error(texto); }
+    bool askYesNo(Pergunta pergunta, const QString& texto) override {
+        return atual_->askYesNo(pergunta, texto);
+    }
+    Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) override {
+        return atual_->askYesNoCancel(pergunta, texto);
+    }
+    bool askOkCancel(Pergunta pergunta, const QString& texto) override {
+        return atual_->askOkCancel(pergunta, texto);
+    }
+    QString chooseOpenFile(const QString& titulo, const QString& filtro) override {
+        return atual_->chooseOpenFile(titulo, filtro);
+    }
+    QString chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) override {
+        return atual_->chooseSaveFile(titulo, filtro, sugerido);
+    }
+
+private:
+    Prompter* atual_;
+};
+
 // A box as the user saw it.
 struct CaixaVista {
     QString titulo;

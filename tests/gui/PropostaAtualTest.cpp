@@ -1,5 +1,6 @@
 #include "PropostaNaTela.h"
 
+#include "ControleTela.h"
 #include "gui/CaixaCaminho.h"
 #include "gui/TfrmImportaXML.h"
 #include "gui/TfrmMain.h"
@@ -38,7 +39,7 @@ protected:
         frmMain.show();
         frmMain.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
-        frmMain.Proposta1->trigger();
+        ControleTela<QAction>(&frmMain, "Proposta1")->trigger();
         telaNoQuadro = qobject_cast<TfrmLicitacoes*>(frmMain.area()->activeSubWindow()->widget());
         ASSERT_NE(telaNoQuadro, nullptr);
     }
@@ -49,13 +50,13 @@ protected:
     }
     // The process import window, run as the user does: the file, the supplier, the button.
     void importaPelaJanela(const QString& arquivo, std::initializer_list<bool> respostas) {
-        frmMain.ImportarProcesso1->trigger();
+        ControleTela<QAction>(&frmMain, "ImportarProcesso1")->trigger();
         auto* janela = qobject_cast<TfrmImportaXML*>(frmMain.area()->activeSubWindow()->widget());
         ASSERT_NE(janela, nullptr);
-        janela->edtArquivoXml->setText(arquivo);
-        janela->cbFornecedor->setCurrentText(QStringLiteral("FORNECEDOR A"));
+        ControleTela<CaixaCaminho>(janela, "edtArquivoXml")->setText(arquivo);
+        ControleTela<QComboBox>(janela, "cbFornecedor")->setCurrentText(QStringLiteral("FORNECEDOR A"));
         prompter.answer(respostas);
-        janela->btnImportarXML->click();
+        ControleTela<QPushButton>(janela, "btnImportarXML")->click();
         ASSERT_EQ(prompter.texts().back(), "Importação realizada com sucesso!");
     }
     QVariant preco(int seq, const QString& processo) const {
@@ -64,7 +65,7 @@ protected:
                          .arg(processo));
     }
 
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
 };
 
 } // namespace
@@ -96,7 +97,7 @@ TEST_F(PropostaAtual, VoltarATelaMostraOFornecedorEAsPropostasDoBanco) {
     ASSERT_EQ(tela()->qryLicitacao()->quantidade(), 1);
     EXPECT_EQ(controle<QLineEdit>("edtTipoFornecedor")->text(), "ME");
     // Another child window is used meanwhile, and the database changes under the screen.
-    frmMain.Marcas1->trigger();
+    ControleTela<QAction>(&frmMain, "Marcas1")->trigger();
     ASSERT_NE(frmMain.area()->activeSubWindow()->widget(), tela());
     importaProcessoLote();
     sql("UPDATE FORNECEDOR SET TIPO_FORNECEDOR = 'EPP', NOME = 'FORNECEDOR A LTDA'");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PrompterDaVez.h"
+#include "CaixasReais.h"
+#include "ControleTela.h"
 
 #include "core/Erro.h"
 #include "gui/Aplicacao.h"
@@ -111,11 +112,7 @@ protected:
     // The screen under test: the one opened alone, or the one in a main window's frame.
     TfrmLicitacoes* tela() const { return telaNoQuadro ? telaNoQuadro : janela.get(); }
     // A control of the screen, by its name.
-    template <class T> T* controle(const char* nome) const {
-        T* c = tela()->findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(c, nullptr) << nome;
-        return c;
-    }
+    template <class T> T* controle(const char* nome) const { return ControleTela<T>(tela(), nome); }
     GradeProposta* grade() const { return controle<GradeProposta>("grdProdutos"); }
     ModeloProdutos* produtos() const { return tela()->produtos(); }
     // The items as the grid shows them, through its filter.
@@ -153,7 +150,7 @@ protected:
     QTemporaryDir pasta;
     ScriptedPrompter prompter;
     // The screen's boxes go to `prompter`, unless a test puts other boxes in for a step.
-    PrompterDaVez prompterDaTela{prompter};
+    PrompterTrocavel prompterDaTela{prompter};
     std::unique_ptr<TfrmLicitacoes> janela;
     TfrmLicitacoes* telaNoQuadro = nullptr;
     int copias_ = 0;

@@ -143,7 +143,7 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->tabText(1), "     Readequação Valor do Lote    ");
     // Its own accelerator, Alt+X: no other button of the screen nor menu of the main window has it.
     EXPECT_EQ(btnExportReadequa()->text(), "E&xportar Readequação");
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
     QStringList legendas;
     for (const QAction* menu : frmMain.menuBar()->actions())
         legendas << menu->text();
@@ -441,11 +441,11 @@ TEST_F(ReadequacaoTelaTeste, EnterOnTheReplacementQuestionKeepsTheTypedValues) {
     ASSERT_EQ(linhaNoBanco(1), "10");
     PerguntasReais perguntas(prompter);
     Aplicacao::definePrompter(&perguntas);
-    prompterDaTela.poe(perguntas);
+    prompterDaTela.troca(perguntas);
     TeclasNasCaixas enter({Qt::Key_Return});
     importaPeloBotao(pedido({{3, "70", {{4, 2004, "1"}}}}));
     Aplicacao::definePrompter(&prompter);
-    prompterDaTela.poe(prompter);
+    prompterDaTela.troca(prompter);
     ASSERT_EQ(enter.vistas.size(), 1);
     EXPECT_EQ(enter.vistas[0].texto, ImportaReadequacao::kPerguntaSubstituir);
     EXPECT_EQ(enter.vistas[0].padrao, "Cancelar");

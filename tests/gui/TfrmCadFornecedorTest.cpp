@@ -1,7 +1,8 @@
 #include "gui/TfrmCadFornecedor.h"
 
 #include "CaixasReais.h"
-#include "gui/Aplicacao.h"
+#include "ControleTela.h"
+#include "SemErroGeral.h"
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
@@ -25,15 +26,13 @@ using Kind = ScriptedPrompter::Kind;
 
 class TfrmCadFornecedorTeste : public ::testing::Test {
 protected:
-    void SetUp() override { Aplicacao::definePrompter(&prompter); }
     void TearDown() override {
         janela.reset();
-        Aplicacao::definePrompter(nullptr);
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
 
     TfrmCadFornecedor* abre() {
-        janela = std::make_unique<TfrmCadFornecedor>();
+        janela = std::make_unique<TfrmCadFornecedor>(banco.db(), caixasTela);
         janela->show();
         janela->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -41,6 +40,10 @@ protected:
     }
     void clica(TfrmModelo::Botao botao) { janela->botaoNavMain(botao)->click(); }
     Estado estado() const { return janela->tblFornecedor()->estado(); }
+    QLineEdit* caixa(const char* nome) const { return ControleTela<QLineEdit>(janela.get(), nome); }
+    QComboBox* lista(const char* nome) const { return ControleTela<QComboBox>(janela.get(), nome); }
+    QLabel* rotulo(const char* nome) const { return ControleTela<QLabel>(janela.get(), nome); }
+    QCheckBox* chkImpAssinatura() const { return ControleTela<QCheckBox>(janela.get(), "chkImpAssinatura"); }
 
     // Types into a box as the user does: focus, select what is there, type over it.
     static void digita(QLineEdit* caixa, const QString& texto) {
@@ -67,8 +70,8 @@ protected:
     // A new legal person typed in, not yet saved.
     void digitaJuridica(const QString& cnpj, const QString& nome) {
         clica(TfrmModelo::Insert);
-        digita(janela->edtCPFCNPJ, cnpj);
-        digita(janela->edtNome, nome);
+        digita(caixa("edtCPFCNPJ"), cnpj);
+        digita(caixa("edtNome"), nome);
     }
 
     void insereNoBanco(const QString& sql) {
@@ -96,9 +99,12 @@ protected:
         return q.value(0).toInt();
     }
 
+    SemErroGeral geral;
     BancoTemporario banco;
     CadastroFornecedor cadastro{banco.db()};
     ScriptedPrompter prompter;
+    // The screen's boxes: the scripted ones, or for a moment the program's own.
+    PrompterTrocavel caixasTela{prompter};
     std::unique_ptr<TfrmCadFornecedor> janela;
 };
 
@@ -110,29 +116,29 @@ TEST_F(TfrmCadFornecedorTeste, PessoaJuridicaDigitadaEGravada) {
     EXPECT_EQ(janela->contextoAjuda(), 106);
     clica(TfrmModelo::Insert);
     // The defaults of a new supplier.
-    EXPECT_EQ(janela->cbxNatureza->currentText(), "Jurídica");
-    EXPECT_EQ(janela->edtTimbreSuperior->text(), "0");
-    EXPECT_EQ(janela->edtTimbreInferior->text(), "0");
-    EXPECT_FALSE(janela->chkImpAssinatura->isChecked());
-    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(lista("cbxNatureza")->currentText(), "Jurídica");
+    EXPECT_EQ(caixa("edtTimbreSuperior")->text(), "0");
+    EXPECT_EQ(caixa("edtTimbreInferior")->text(), "0");
+    EXPECT_FALSE(chkImpAssinatura()->isChecked());
+    EXPECT_EQ(rotulo("lblCPFCNPJ")->text(), "CNPJ");
 
-    digita(janela->edtCPFCNPJ, "12abc34501de35");
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "12.ABC.345/01DE-35");
-    digita(janela->edtNome, "acme comércio ltda");
-    escolhe(janela->cbxTipoFornecedor, "ME");
-    digita(janela->edtNomeFantasia, "acme");
-    digita(janela->edtRGIE, "123/456a");
-    digita(janela->edtEndereco, "rua da praia, 10");
-    digita(janela->edtComplemento, "sala 2");
-    digita(janela->edtBairro, "centro");
-    digita(janela->edtCidade, "porto alegre");
-    digita(janela->edtCEP, "90010000");
-    digita(janela->edtFone, "5132120000");
-    digita(janela->edtEmail, "Vendas@ACME.com.br");
-    digita(janela->edtSite, "www.acme.com.br");
-    digita(janela->edtTimbreSuperior, "35");
-    digita(janela->edtTimbreInferior, "20");
-    QTest::mouseClick(janela->chkImpAssinatura, Qt::LeftButton);
+    digita(caixa("edtCPFCNPJ"), "12abc34501de35");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "12.ABC.345/01DE-35");
+    digita(caixa("edtNome"), "acme comércio ltda");
+    escolhe(lista("cbxTipoFornecedor"), "ME");
+    digita(caixa("edtNomeFantasia"), "acme");
+    digita(caixa("edtRGIE"), "123/456a");
+    digita(caixa("edtEndereco"), "rua da praia, 10");
+    digita(caixa("edtComplemento"), "sala 2");
+    digita(caixa("edtBairro"), "centro");
+    digita(caixa("edtCidade"), "porto alegre");
+    digita(caixa("edtCEP"), "90010000");
+    digita(caixa("edtFone"), "5132120000");
+    digita(caixa("edtEmail"), "Vendas@ACME.com.br");
+    digita(caixa("edtSite"), "www.acme.com.br");
+    digita(caixa("edtTimbreSuperior"), "35");
+    digita(caixa("edtTimbreInferior"), "20");
+    QTest::mouseClick(chkImpAssinatura(), Qt::LeftButton);
     clica(TfrmModelo::Post);
 
     EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
@@ -157,18 +163,18 @@ TEST_F(TfrmCadFornecedorTeste, PessoaJuridicaDigitadaEGravada) {
 
     // Saved: the natureza can no longer be changed, and the cursor is on the new supplier.
     EXPECT_EQ(estado(), Estado::Navegando);
-    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
+    EXPECT_FALSE(lista("cbxNatureza")->isEnabled());
     EXPECT_EQ(janela->tblFornecedor()->atual().cpfCnpj, "12ABC34501DE35");
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "12.ABC.345/01DE-35");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "12.ABC.345/01DE-35");
 }
 
 TEST_F(TfrmCadFornecedorTeste, PessoaFisicaSoAceitaDigitosNoCpf) {
     abre();
     clica(TfrmModelo::Insert);
-    escolhe(janela->cbxNatureza, "Física");
-    digita(janela->edtCPFCNPJ, "123a.456b78909");
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "123.456.789-09");
-    digita(janela->edtNome, "josé da silva");
+    escolhe(lista("cbxNatureza"), "Física");
+    digita(caixa("edtCPFCNPJ"), "123a.456b78909");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "123.456.789-09");
+    digita(caixa("edtNome"), "josé da silva");
     clica(TfrmModelo::Post);
 
     EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
@@ -177,14 +183,14 @@ TEST_F(TfrmCadFornecedorTeste, PessoaFisicaSoAceitaDigitosNoCpf) {
     EXPECT_EQ(gravado->tipo, kPessoaFisica);
     EXPECT_EQ(gravado->nome, "JOSÉ DA SILVA");
     EXPECT_EQ(gravado->tipoFornecedor, "");
-    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
+    EXPECT_FALSE(lista("cbxNatureza")->isEnabled());
 }
 
 TEST_F(TfrmCadFornecedorTeste, TrocaDeNatureza) {
     abre();
     clica(TfrmModelo::Insert);
-    EXPECT_TRUE(janela->cbxNatureza->isEnabled());
-    digita(janela->edtCPFCNPJ, "11222333000181");
+    EXPECT_TRUE(lista("cbxNatureza")->isEnabled());
+    digita(caixa("edtCPFCNPJ"), "11222333000181");
     struct Caso {
         const char* natureza;
         const char* rotuloRg;
@@ -197,13 +203,13 @@ TEST_F(TfrmCadFornecedorTeste, TrocaDeNatureza) {
         {"Jurídica", "Inscrição Estadual", "CNPJ", "__.___.___/____-__", true},
     };
     for (const Caso& c : casos) {
-        escolhe(janela->cbxNatureza, c.natureza);
-        EXPECT_EQ(janela->lblRGIE->text(), c.rotuloRg) << c.natureza;
-        EXPECT_EQ(janela->lblCPFCNPJ->text(), c.rotuloDocumento) << c.natureza;
-        EXPECT_EQ(janela->edtCPFCNPJ->displayText(), c.documentoVazio) << c.natureza;
+        escolhe(lista("cbxNatureza"), c.natureza);
+        EXPECT_EQ(rotulo("lblRGIE")->text(), c.rotuloRg) << c.natureza;
+        EXPECT_EQ(rotulo("lblCPFCNPJ")->text(), c.rotuloDocumento) << c.natureza;
+        EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), c.documentoVazio) << c.natureza;
         for (QWidget* w :
-             std::initializer_list<QWidget*>{janela->edtNomeFantasia, janela->lblNomeFantasia,
-                                             janela->cbxTipoFornecedor, janela->lblTipoFornecedor})
+             std::initializer_list<QWidget*>{caixa("edtNomeFantasia"), rotulo("lblNomeFantasia"),
+                                             lista("cbxTipoFornecedor"), rotulo("lblTipoFornecedor")})
             EXPECT_EQ(w->isEnabled(), c.juridica) << c.natureza;
     }
     EXPECT_TRUE(prompter.boxes().empty());
@@ -214,15 +220,15 @@ TEST_F(TfrmCadFornecedorTeste, MascaraSegueONaturezaDoFornecedorMostrado) {
     fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
     abre();
     ASSERT_EQ(janela->tblFornecedor()->quantidade(), 2);
-    EXPECT_FALSE(janela->cbxNatureza->isEnabled());
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-81");
-    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CNPJ");
+    EXPECT_FALSE(lista("cbxNatureza")->isEnabled());
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(rotulo("lblCPFCNPJ")->text(), "CNPJ");
     clica(TfrmModelo::Next);
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "123.456.789-09");
-    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CPF");
-    EXPECT_EQ(janela->lblRGIE->text(), "RG");
-    EXPECT_FALSE(janela->edtNomeFantasia->isEnabled());
-    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "123.456.789-09");
+    EXPECT_EQ(rotulo("lblCPFCNPJ")->text(), "CPF");
+    EXPECT_EQ(rotulo("lblRGIE")->text(), "RG");
+    EXPECT_FALSE(caixa("edtNomeFantasia")->isEnabled());
+    EXPECT_EQ(caixa("edtNome")->text(), "JOSE");
     EXPECT_EQ(estado(), Estado::Navegando);
 }
 
@@ -236,51 +242,57 @@ TEST_F(TfrmCadFornecedorTeste, GravacaoRecusadaMantemODigitadoEFocaOCampo) {
         std::function<QWidget*(TfrmCadFornecedor&)> foco;
     };
     const Caso casos[] = {
-        {"margem negativa", [](TfrmCadFornecedor& j) { digita(j.edtTimbreInferior, "-5"); }, Kind::Error,
-         "O valor digitado é inválido!", [](TfrmCadFornecedor& j) { return j.edtTimbreSuperior; }},
+        {"margem negativa",
+         [](TfrmCadFornecedor& j) { digita(ControleTela<QLineEdit>(&j, "edtTimbreInferior"), "-5"); },
+         Kind::Error, "O valor digitado é inválido!",
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtTimbreSuperior"); }},
         {"margens que passam da página",
          [](TfrmCadFornecedor& j) {
-             digita(j.edtTimbreSuperior, "100");
-             digita(j.edtTimbreInferior, "51");
+             digita(ControleTela<QLineEdit>(&j, "edtTimbreSuperior"), "100");
+             digita(ControleTela<QLineEdit>(&j, "edtTimbreInferior"), "51");
          },
          Kind::Error, "As margens do papel timbrado (superior + inferior) não podem passar de 150 mm.",
-         [](TfrmCadFornecedor& j) { return j.edtTimbreSuperior; }},
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtTimbreSuperior"); }},
         {"CNPJ vazio",
          [](TfrmCadFornecedor& j) {
-             digita(j.edtCPFCNPJ, "");
-             j.edtCidade->setFocus();
+             digita(ControleTela<QLineEdit>(&j, "edtCPFCNPJ"), "");
+             ControleTela<QLineEdit>(&j, "edtCidade")->setFocus();
          },
-         Kind::Error, "CNPJ Inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+         Kind::Error, "CNPJ Inválido!",
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtCPFCNPJ"); }},
         {"CPF vazio",
          [](TfrmCadFornecedor& j) {
-             escolhe(j.cbxNatureza, "Física");
-             j.edtCidade->setFocus();
+             escolhe(ControleTela<QComboBox>(&j, "cbxNatureza"), "Física");
+             ControleTela<QLineEdit>(&j, "edtCidade")->setFocus();
          },
-         Kind::Error, "CPF Inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+         Kind::Error, "CPF Inválido!",
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtCPFCNPJ"); }},
         {"documento repetido",
          [](TfrmCadFornecedor& j) {
-             digita(j.edtCPFCNPJ, "11222333000181");
-             j.edtCidade->setFocus();
+             digita(ControleTela<QLineEdit>(&j, "edtCPFCNPJ"), "11222333000181");
+             ControleTela<QLineEdit>(&j, "edtCidade")->setFocus();
          },
          Kind::Warning, "Este número de documento já esta cadastrado.",
-         [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtCPFCNPJ"); }},
         {"sem nome",
          [](TfrmCadFornecedor& j) {
-             digita(j.edtNome, "");
-             j.edtCidade->setFocus();
+             digita(ControleTela<QLineEdit>(&j, "edtNome"), "");
+             ControleTela<QLineEdit>(&j, "edtCidade")->setFocus();
          },
-         Kind::Error, "Preencha o nome.", [](TfrmCadFornecedor& j) { return j.edtNome; }},
+         Kind::Error, "Preencha o nome.",
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtNome"); }},
         {"documento inválido, ainda na caixa",
-         [](TfrmCadFornecedor& j) { digita(j.edtCPFCNPJ, "11444777000160"); }, Kind::Error,
-         "O documento informado é inválido!", [](TfrmCadFornecedor& j) { return j.edtCPFCNPJ; }},
+         [](TfrmCadFornecedor& j) { digita(ControleTela<QLineEdit>(&j, "edtCPFCNPJ"), "11444777000160"); },
+         Kind::Error, "O documento informado é inválido!",
+         [](TfrmCadFornecedor& j) { return ControleTela<QLineEdit>(&j, "edtCPFCNPJ"); }},
     };
     for (const Caso& c : casos) {
         abre();
         digitaJuridica("11444777000161", "NOVO FORNECEDOR");
-        digita(janela->edtCidade, "canoas");
+        digita(caixa("edtCidade"), "canoas");
         c.digitacao(*janela);
-        const QString cidade = janela->edtCidade->text();
-        const QString documento = janela->edtCPFCNPJ->displayText();
+        const QString cidade = caixa("edtCidade")->text();
+        const QString documento = caixa("edtCPFCNPJ")->displayText();
         const size_t antes = prompter.boxes().size();
         clica(TfrmModelo::Post);
 
@@ -289,8 +301,8 @@ TEST_F(TfrmCadFornecedorTeste, GravacaoRecusadaMantemODigitadoEFocaOCampo) {
         EXPECT_EQ(prompter.boxes().back().text, c.texto) << c.descricao;
         EXPECT_EQ(QApplication::focusWidget(), c.foco(*janela)) << c.descricao;
         EXPECT_EQ(estado(), Estado::Inserindo) << c.descricao;
-        EXPECT_EQ(janela->edtCidade->text(), cidade) << c.descricao;
-        EXPECT_EQ(janela->edtCPFCNPJ->displayText(), documento) << c.descricao;
+        EXPECT_EQ(caixa("edtCidade")->text(), cidade) << c.descricao;
+        EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), documento) << c.descricao;
         EXPECT_EQ(conta("FORNECEDOR"), 1) << c.descricao;
     }
 }
@@ -298,10 +310,10 @@ TEST_F(TfrmCadFornecedorTeste, GravacaoRecusadaMantemODigitadoEFocaOCampo) {
 TEST_F(TfrmCadFornecedorTeste, CorrigidoDepoisDaRecusaGrava) {
     abre();
     digitaJuridica("11444777000161", "NOVO FORNECEDOR");
-    digita(janela->edtTimbreSuperior, "-1");
+    digita(caixa("edtTimbreSuperior"), "-1");
     clica(TfrmModelo::Post);
     EXPECT_EQ(prompter.texts(), QStringList({"O valor digitado é inválido!"}));
-    digita(janela->edtTimbreSuperior, "12");
+    digita(caixa("edtTimbreSuperior"), "12");
     clica(TfrmModelo::Post);
     EXPECT_EQ(prompter.boxes().size(), 1u);
     ASSERT_TRUE(cadastro.busca("11444777000161").has_value());
@@ -311,19 +323,19 @@ TEST_F(TfrmCadFornecedorTeste, CorrigidoDepoisDaRecusaGrava) {
 TEST_F(TfrmCadFornecedorTeste, SairDaCaixaComDocumentoInvalidoSoAvisa) {
     abre();
     clica(TfrmModelo::Insert);
-    digita(janela->edtCPFCNPJ, "11222333000180");
-    janela->edtNome->setFocus();
+    digita(caixa("edtCPFCNPJ"), "11222333000180");
+    caixa("edtNome")->setFocus();
     EXPECT_EQ(prompter.texts(), QStringList({"O documento informado é inválido!"}));
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::Error);
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtCPFCNPJ);
+    EXPECT_EQ(QApplication::focusWidget(), caixa("edtCPFCNPJ"));
     EXPECT_EQ(estado(), Estado::Inserindo);
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-80");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "11.222.333/0001-80");
 
     // A valid document, and an empty box, leave without a word.
-    digita(janela->edtCPFCNPJ, "11222333000181");
-    janela->edtNome->setFocus();
-    digita(janela->edtCPFCNPJ, "");
-    janela->edtNome->setFocus();
+    digita(caixa("edtCPFCNPJ"), "11222333000181");
+    caixa("edtNome")->setFocus();
+    digita(caixa("edtCPFCNPJ"), "");
+    caixa("edtNome")->setFocus();
     EXPECT_EQ(prompter.boxes().size(), 1u);
 }
 
@@ -332,23 +344,24 @@ TEST_F(TfrmCadFornecedorTeste, SairDaCaixaComDocumentoInvalidoSoAvisa) {
 TEST_F(TfrmCadFornecedorTeste, DepoisDaCaixaDeDocumentoInvalidoOFocoVoltaAoDocumento) {
     abre();
     clica(TfrmModelo::Insert);
-    digita(janela->edtCPFCNPJ, "11222333000180");
-    Aplicacao::definePrompter(nullptr);
+    digita(caixa("edtCPFCNPJ"), "11222333000180");
+    PrompterGui reais;
+    caixasTela.troca(reais);
     TeclasNasCaixas enter({Qt::Key_Return});
-    QTest::keyClick(janela->edtCPFCNPJ, Qt::Key_Tab);
+    QTest::keyClick(caixa("edtCPFCNPJ"), Qt::Key_Tab);
     QTest::qWait(50);
-    Aplicacao::definePrompter(&prompter);
+    caixasTela.troca(prompter);
     ASSERT_EQ(enter.vistas.size(), 1);
     EXPECT_EQ(enter.vistas[0].texto, QString::fromUtf8("O documento informado é inválido!"));
     EXPECT_EQ(enter.vistas[0].icone, QMessageBox::Critical);
-    ASSERT_EQ(QApplication::focusWidget(), janela->edtCPFCNPJ);
+    ASSERT_EQ(QApplication::focusWidget(), caixa("edtCPFCNPJ"));
     // The document is typed again over what is there, and Tab goes on to the address.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "11222333000181");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(janela->edtCPFCNPJ->displayText(), "11.222.333/0001-81");
-    EXPECT_EQ(janela->edtEndereco->text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtEndereco);
+    EXPECT_EQ(caixa("edtCPFCNPJ")->displayText(), "11.222.333/0001-81");
+    EXPECT_EQ(caixa("edtEndereco")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), caixa("edtEndereco"));
     EXPECT_EQ(enter.vistas.size(), 1);
 }
 
@@ -356,29 +369,29 @@ TEST_F(TfrmCadFornecedorTeste, AlterarDocumentoSemPropostasRelocalizaOFornecedor
     fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
     fornecedorNoBanco("22333444000181", kPessoaJuridica, "BETA");
     abre();
-    digita(janela->edtNome, "acme sa");
+    digita(caixa("edtNome"), "acme sa");
     EXPECT_EQ(estado(), Estado::Editando);
-    digita(janela->edtCPFCNPJ, "99888777000100");
-    janela->edtNome->setFocus();
+    digita(caixa("edtCPFCNPJ"), "99888777000100");
+    caixa("edtNome")->setFocus();
     clica(TfrmModelo::Post);
     EXPECT_TRUE(prompter.boxes().empty()) << prompter.texts().join("|").toStdString();
     EXPECT_FALSE(cadastro.busca("11222333000181").has_value());
     ASSERT_TRUE(cadastro.busca("99888777000100").has_value());
     EXPECT_EQ(cadastro.busca("99888777000100")->obs, "observação");
     EXPECT_EQ(janela->tblFornecedor()->posicao(), 1);
-    EXPECT_EQ(janela->edtNome->text(), "ACME SA");
+    EXPECT_EQ(caixa("edtNome")->text(), "ACME SA");
 }
 
 TEST_F(TfrmCadFornecedorTeste, DocumentoComPropostasNaoMuda) {
     fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
     propostaNoBanco("11222333000181", "1/2026");
     abre();
-    digita(janela->edtCPFCNPJ, "99888777000100");
-    janela->edtCidade->setFocus();
+    digita(caixa("edtCPFCNPJ"), "99888777000100");
+    caixa("edtCidade")->setFocus();
     clica(TfrmModelo::Post);
     EXPECT_EQ(prompter.texts(), QStringList({"Não é possível alterar o número do documento."}));
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::Warning);
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtCidade);
+    EXPECT_EQ(QApplication::focusWidget(), caixa("edtCidade"));
     EXPECT_EQ(estado(), Estado::Editando);
     EXPECT_TRUE(cadastro.busca("11222333000181").has_value());
 }
@@ -409,13 +422,13 @@ TEST_F(TfrmCadFornecedorTeste, ApagarPerguntaEApagaAsPropostas) {
     for (const char* tabela : {"LICITACAO", "LOTE", "LIC_PRODUTO"})
         EXPECT_EQ(conta(tabela), 1) << tabela;
     EXPECT_EQ(janela->tblFornecedor()->quantidade(), 1);
-    EXPECT_EQ(janela->edtNome->text(), "JOSE");
-    EXPECT_EQ(janela->lblCPFCNPJ->text(), "CPF");
+    EXPECT_EQ(caixa("edtNome")->text(), "JOSE");
+    EXPECT_EQ(rotulo("lblCPFCNPJ")->text(), "CPF");
 }
 
 TEST_F(TfrmCadFornecedorTeste, SemFornecedoresApagarNaoPergunta) {
     abre();
-    EXPECT_FALSE(janela->edtNome->isEnabled());
+    EXPECT_FALSE(caixa("edtNome")->isEnabled());
     clica(TfrmModelo::Delete);
     EXPECT_TRUE(prompter.boxes().empty());
 }
@@ -424,63 +437,63 @@ TEST_F(TfrmCadFornecedorTeste, SairDeUmFornecedorAlteradoGravaOuFica) {
     fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
     fornecedorNoBanco("12345678909", kPessoaFisica, "JOSE");
     abre();
-    digita(janela->edtNome, "");
+    digita(caixa("edtNome"), "");
     clica(TfrmModelo::Next);
     EXPECT_EQ(prompter.texts(), QStringList({"Preencha o nome."}));
     EXPECT_EQ(janela->tblFornecedor()->posicao(), 0);
     EXPECT_EQ(estado(), Estado::Editando);
 
-    digita(janela->edtNome, "acme sa");
+    digita(caixa("edtNome"), "acme sa");
     clica(TfrmModelo::Next);
     EXPECT_EQ(prompter.boxes().size(), 1u);
     EXPECT_EQ(cadastro.busca("11222333000181")->nome, "ACME SA");
-    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(caixa("edtNome")->text(), "JOSE");
 
     // Cancelling drops the change and shows the stored supplier again.
-    digita(janela->edtNome, "outro");
+    digita(caixa("edtNome"), "outro");
     clica(TfrmModelo::Cancel);
-    EXPECT_EQ(janela->edtNome->text(), "JOSE");
+    EXPECT_EQ(caixa("edtNome")->text(), "JOSE");
     EXPECT_EQ(cadastro.busca("12345678909")->nome, "JOSE");
 }
 
 TEST_F(TfrmCadFornecedorTeste, InserirPoeOFocoNoPrimeiroCampo) {
     abre();
     clica(TfrmModelo::Insert);
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtNome);
+    EXPECT_EQ(QApplication::focusWidget(), caixa("edtNome"));
     QTest::keyClicks(QApplication::focusWidget(), "acme");
-    EXPECT_EQ(janela->edtNome->text(), "ACME");
+    EXPECT_EQ(caixa("edtNome")->text(), "ACME");
 }
 
 // A masked field left half-filled, or an e-mail that is not one, is refused with a message that
 // names it; the focus goes to it and what was typed stays.
 TEST_F(TfrmCadFornecedorTeste, CamposIncompletosSaoRecusados) {
     const struct {
-        QLineEdit* TfrmCadFornecedor::*campo;
+        const char* campo;
         const char* digitado;
         const char* mensagem;
     } casos[] = {
-        {&TfrmCadFornecedor::edtCEP, "880", "CEP inválido: use o formato 88000-000."},
-        {&TfrmCadFornecedor::edtFone, "483333", "Telefone inválido: use o formato (48)3333-4444."},
-        {&TfrmCadFornecedor::edtEmail, "contato@acme", "E-mail inválido."},
-        {&TfrmCadFornecedor::edtEmail, "contato acme.com.br", "E-mail inválido."},
+        {"edtCEP", "880", "CEP inválido: use o formato 88000-000."},
+        {"edtFone", "483333", "Telefone inválido: use o formato (48)3333-4444."},
+        {"edtEmail", "contato@acme", "E-mail inválido."},
+        {"edtEmail", "contato acme.com.br", "E-mail inválido."},
     };
     abre();
     for (const auto& caso : casos) {
         digitaJuridica("11222333000181", "ACME");
-        digita(janela.get()->*caso.campo, QString::fromUtf8(caso.digitado));
+        digita(caixa(caso.campo), QString::fromUtf8(caso.digitado));
         clica(TfrmModelo::Post);
         EXPECT_EQ(prompter.texts().back(), QString::fromUtf8(caso.mensagem)) << caso.digitado;
         EXPECT_EQ(prompter.boxes().back().kind, Kind::Error);
         EXPECT_EQ(estado(), Estado::Inserindo);
-        EXPECT_EQ(QApplication::focusWidget(), janela.get()->*caso.campo);
+        EXPECT_EQ(QApplication::focusWidget(), caixa(caso.campo));
         EXPECT_EQ(conta("FORNECEDOR"), 0);
         clica(TfrmModelo::Cancel);
     }
     // Whole values are saved as shown.
     digitaJuridica("11222333000181", "ACME");
-    digita(janela->edtCEP, "88000123");
-    digita(janela->edtFone, "4833334444");
-    digita(janela->edtEmail, "contato@acme.com.br");
+    digita(caixa("edtCEP"), "88000123");
+    digita(caixa("edtFone"), "4833334444");
+    digita(caixa("edtEmail"), "contato@acme.com.br");
     clica(TfrmModelo::Post);
     EXPECT_EQ(estado(), Estado::Navegando);
     const auto gravado = cadastro.busca("11222333000181");
@@ -493,7 +506,7 @@ TEST_F(TfrmCadFornecedorTeste, CamposIncompletosSaoRecusados) {
 TEST_F(TfrmCadFornecedorTeste, FecharComEdicaoPerguntaEGravaOuFica) {
     fornecedorNoBanco("11222333000181", kPessoaJuridica, "ACME");
     abre();
-    digita(janela->edtNome, "");
+    digita(caixa("edtNome"), "");
     // Sim runs the save checks: refused, the window stays with what was typed.
     prompter.answerYesNoCancel({Prompter::Resposta::Sim});
     QPointer<TfrmCadFornecedor> referencia(janela.get());
@@ -502,7 +515,7 @@ TEST_F(TfrmCadFornecedorTeste, FecharComEdicaoPerguntaEGravaOuFica) {
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(estado(), Estado::Editando);
 
-    digita(janela->edtNome, "acme sa");
+    digita(caixa("edtNome"), "acme sa");
     prompter.answerYesNoCancel({Prompter::Resposta::Sim});
     janela->btnClose()->click();
     EXPECT_EQ(cadastro.busca("11222333000181")->nome, "ACME SA");
@@ -520,7 +533,7 @@ TEST_F(TfrmCadFornecedorTeste, ProcurarEFiltrar) {
     fornecedorNoBanco("98765432000198", kPessoaJuridica, "CONSTRUTORA AVILA");
     abre();
     ASSERT_TRUE(janela->botaoNavMain(TfrmModelo::SearchDialog)->isEnabled());
-    QTest::keyClick(janela->edtNome, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(caixa("edtNome"), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(janela->edtProcura()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), janela->edtProcura());
 
@@ -535,13 +548,13 @@ TEST_F(TfrmCadFornecedorTeste, ProcurarEFiltrar) {
     for (const auto& caso : casos) {
         digita(janela->edtProcura(), QString::fromUtf8(caso.termo));
         QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
-        EXPECT_EQ(janela->edtNome->text(), QString::fromUtf8(caso.nome)) << caso.termo;
+        EXPECT_EQ(caixa("edtNome")->text(), QString::fromUtf8(caso.nome)) << caso.termo;
         EXPECT_FALSE(janela->lblProcura()->isVisible()) << caso.termo;
     }
     digita(janela->edtProcura(), "inexistente");
     QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
     EXPECT_TRUE(janela->lblProcura()->isVisible());
-    EXPECT_EQ(janela->edtNome->text(), "ACME");
+    EXPECT_EQ(caixa("edtNome")->text(), "ACME");
 
     digita(janela->edtProcura(), "AVILA");
     clica(TfrmModelo::FilterDialog);
@@ -556,9 +569,9 @@ TEST_F(TfrmCadFornecedorTeste, ProcurarEFiltrar) {
 // Every input is named by its label, every picture button by its hint.
 TEST_F(TfrmCadFornecedorTeste, NomesAcessiveis) {
     abre();
-    EXPECT_EQ(janela->edtNome->accessibleName(), "Nome/Razão Social");
-    EXPECT_EQ(janela->edtCEP->accessibleName(), "CEP");
-    EXPECT_EQ(janela->edtTimbreSuperior->accessibleName(), "Timbre Superior(mm)");
+    EXPECT_EQ(caixa("edtNome")->accessibleName(), "Nome/Razão Social");
+    EXPECT_EQ(caixa("edtCEP")->accessibleName(), "CEP");
+    EXPECT_EQ(caixa("edtTimbreSuperior")->accessibleName(), "Timbre Superior(mm)");
     for (int i = 0; i < TfrmModelo::kBotoesNavMain; ++i) {
         QToolButton* botao = janela->botaoNavMain(TfrmModelo::Botao(i));
         EXPECT_EQ(botao->accessibleName(), botao->toolTip()) << i;
@@ -570,10 +583,10 @@ TEST_F(TfrmCadFornecedorTeste, NomesAcessiveis) {
 TEST_F(TfrmCadFornecedorTeste, CliqueNaMascaraVaziaComecaDoInicio) {
     abre();
     clica(TfrmModelo::Insert);
-    QTest::mouseClick(janela->edtCPFCNPJ, Qt::LeftButton, {}, QPoint(janela->edtCPFCNPJ->width() - 8, 8));
-    QTest::keyClicks(janela->edtCPFCNPJ, "11222333000181");
-    EXPECT_EQ(janela->edtCPFCNPJ->text(), "11.222.333/0001-81");
-    QTest::mouseClick(janela->edtCEP, Qt::LeftButton, {}, QPoint(janela->edtCEP->width() - 8, 8));
-    QTest::keyClicks(janela->edtCEP, "88000123");
-    EXPECT_EQ(janela->edtCEP->text(), "88000-123");
+    QTest::mouseClick(caixa("edtCPFCNPJ"), Qt::LeftButton, {}, QPoint(caixa("edtCPFCNPJ")->width() - 8, 8));
+    QTest::keyClicks(caixa("edtCPFCNPJ"), "11222333000181");
+    EXPECT_EQ(caixa("edtCPFCNPJ")->text(), "11.222.333/0001-81");
+    QTest::mouseClick(caixa("edtCEP"), Qt::LeftButton, {}, QPoint(caixa("edtCEP")->width() - 8, 8));
+    QTest::keyClicks(caixa("edtCEP"), "88000123");
+    EXPECT_EQ(caixa("edtCEP")->text(), "88000-123");
 }

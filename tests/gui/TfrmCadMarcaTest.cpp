@@ -1,6 +1,7 @@
 #include "gui/TfrmCadMarca.h"
 
-#include "gui/Aplicacao.h"
+#include "ControleTela.h"
+#include "SemErroGeral.h"
 #include "support/BancoTemporario.h"
 #include "support/ScriptedPrompter.h"
 
@@ -20,28 +21,28 @@ using Kind = ScriptedPrompter::Kind;
 class TfrmCadMarcaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        Aplicacao::definePrompter(&prompter);
         for (const char* marca : {"ACME", "BOSCH"})
             EXPECT_FALSE(cadastro.inclui(marca));
-        janela = std::make_unique<TfrmCadMarca>();
+        janela = std::make_unique<TfrmCadMarca>(banco.db(), prompter);
         janela->show();
         janela->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     }
     void TearDown() override {
         janela.reset();
-        Aplicacao::definePrompter(nullptr);
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
 
     void clica(TfrmModelo::Botao botao) { janela->botaoNavMain(botao)->click(); }
+    QLineEdit* edtDescricao() const { return ControleTela<QLineEdit>(janela.get(), "edtDescricao"); }
     Estado estado() const { return janela->qryMarca()->estado(); }
     void insere(const QString& digitado) {
         clica(TfrmModelo::Insert);
-        QTest::keyClicks(janela->edtDescricao, digitado);
+        QTest::keyClicks(edtDescricao(), digitado);
         clica(TfrmModelo::Post);
     }
 
+    SemErroGeral geral;
     BancoTemporario banco;
     CadastroMarca cadastro{banco.db()};
     ScriptedPrompter prompter;
@@ -53,9 +54,9 @@ protected:
 TEST_F(TfrmCadMarcaTeste, TelaDeUmaCaixa) {
     EXPECT_EQ(janela->windowTitle(), "Cadastro de Marcas");
     EXPECT_EQ(janela->contextoAjuda(), 107);
-    EXPECT_EQ(janela->edtDescricao->toolTip(), "Digite a descrição da marca");
-    EXPECT_EQ(janela->edtDescricao->maxLength(), 40);
-    EXPECT_EQ(janela->edtDescricao->text(), "ACME");
+    EXPECT_EQ(edtDescricao()->toolTip(), "Digite a descrição da marca");
+    EXPECT_EQ(edtDescricao()->maxLength(), 40);
+    EXPECT_EQ(edtDescricao()->text(), "ACME");
 }
 
 TEST_F(TfrmCadMarcaTeste, MarcaDigitadaEmMinusculasGravaEmMaiusculas) {
@@ -63,28 +64,28 @@ TEST_F(TfrmCadMarcaTeste, MarcaDigitadaEmMinusculasGravaEmMaiusculas) {
     EXPECT_TRUE(prompter.boxes().empty());
     EXPECT_EQ(estado(), Estado::Navegando);
     EXPECT_EQ(cadastro.lista(), QStringList({"ACME", "BOSCH", "PHILIPS"}));
-    EXPECT_EQ(janela->edtDescricao->text(), "PHILIPS");
+    EXPECT_EQ(edtDescricao()->text(), "PHILIPS");
     EXPECT_EQ(janela->qryMarca()->quantidade(), 3);
 }
 
 TEST_F(TfrmCadMarcaTeste, DigitarNaoAlteraUmaMarcaGravada) {
-    janela->edtDescricao->setFocus();
-    QTest::keyClicks(janela->edtDescricao, "X");
-    EXPECT_EQ(janela->edtDescricao->text(), "ACME");
+    edtDescricao()->setFocus();
+    QTest::keyClicks(edtDescricao(), "X");
+    EXPECT_EQ(edtDescricao()->text(), "ACME");
     EXPECT_EQ(estado(), Estado::Navegando);
     EXPECT_FALSE(janela->botaoNavMain(TfrmModelo::Post)->isEnabled());
 }
 
 TEST_F(TfrmCadMarcaTeste, MarcaRepetidaRecusadaFicaEmInclusao) {
     clica(TfrmModelo::Insert);
-    QTest::keyClicks(janela->edtDescricao, "acme");
+    QTest::keyClicks(edtDescricao(), "acme");
     janela->btnClose()->setFocus();
     clica(TfrmModelo::Post);
     EXPECT_EQ(prompter.texts(), QStringList({"Esta marca já está cadastrada."}));
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::Warning);
     EXPECT_EQ(estado(), Estado::Inserindo);
-    EXPECT_EQ(janela->edtDescricao->text(), "ACME");
-    EXPECT_EQ(QApplication::focusWidget(), janela->edtDescricao);
+    EXPECT_EQ(edtDescricao()->text(), "ACME");
+    EXPECT_EQ(QApplication::focusWidget(), edtDescricao());
     EXPECT_EQ(cadastro.lista(), QStringList({"ACME", "BOSCH"}));
 }
 
@@ -95,7 +96,7 @@ TEST_F(TfrmCadMarcaTeste, ApagarPergunta) {
     clica(TfrmModelo::Delete);
     EXPECT_EQ(prompter.texts(), QStringList({"Deseja realmente excluir?", "Deseja realmente excluir?"}));
     EXPECT_EQ(cadastro.lista(), QStringList({"BOSCH"}));
-    EXPECT_EQ(janela->edtDescricao->text(), "BOSCH");
+    EXPECT_EQ(edtDescricao()->text(), "BOSCH");
 }
 
 TEST_F(TfrmCadMarcaTeste, MarcaUsadaEmPropostaNaoEApagada) {
@@ -115,24 +116,23 @@ TEST_F(TfrmCadMarcaTeste, MarcaUsadaEmPropostaNaoEApagada) {
 }
 
 TEST(TfrmCadMarcaVazio, SemMarcasOCampoFicaCinzaAteInserir) {
+    SemErroGeral geral;
     BancoTemporario banco;
     ScriptedPrompter prompter;
-    Aplicacao::definePrompter(&prompter);
     {
-        TfrmCadMarca janela;
+        TfrmCadMarca janela(banco.db(), prompter);
         janela.show();
         janela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-        EXPECT_FALSE(janela.edtDescricao->isEnabled());
+        EXPECT_FALSE(ControleTela<QLineEdit>(&janela, "edtDescricao")->isEnabled());
         EXPECT_FALSE(janela.botaoNavMain(TfrmModelo::Delete)->isEnabled());
         EXPECT_FALSE(janela.botaoNavMain(TfrmModelo::SearchDialog)->isEnabled());
         janela.botaoNavMain(TfrmModelo::Insert)->click();
-        EXPECT_TRUE(janela.edtDescricao->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), janela.edtDescricao);
+        EXPECT_TRUE(ControleTela<QLineEdit>(&janela, "edtDescricao")->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), ControleTela<QLineEdit>(&janela, "edtDescricao"));
         janela.botaoNavMain(TfrmModelo::Cancel)->click();
-        EXPECT_FALSE(janela.edtDescricao->isEnabled());
+        EXPECT_FALSE(ControleTela<QLineEdit>(&janela, "edtDescricao")->isEnabled());
     }
-    Aplicacao::definePrompter(nullptr);
     EXPECT_TRUE(prompter.boxes().empty());
 }
 
@@ -143,11 +143,11 @@ TEST_F(TfrmCadMarcaTeste, ProcurarEFiltrarMarcas) {
     clica(TfrmModelo::SearchDialog);
     janela->edtProcura()->setText(QString::fromUtf8("elétrica"));
     QTest::keyClick(janela->edtProcura(), Qt::Key_Return);
-    EXPECT_EQ(janela->edtDescricao->text(), "BOSCH ELETRICA");
+    EXPECT_EQ(edtDescricao()->text(), "BOSCH ELETRICA");
     janela->edtProcura()->setText("bosch");
     clica(TfrmModelo::FilterDialog);
     EXPECT_EQ(janela->qryMarca()->quantidade(), 2);
-    EXPECT_EQ(janela->edtDescricao->text(), "BOSCH ELETRICA");
+    EXPECT_EQ(edtDescricao()->text(), "BOSCH ELETRICA");
     janela->edtProcura()->clear();
     EXPECT_EQ(janela->qryMarca()->quantidade(), 3);
 }

@@ -1,5 +1,6 @@
 #include "PropostaNaTela.h"
 
+#include "ControleTela.h"
 #include "gui/TfrmMain.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/EditorMarca.h"
@@ -475,8 +476,9 @@ TEST_F(TfrmLicitacoesTeste, SemPropostasNadaParaDigitar) {
     abre();
     // The screen says what to do first, naming the menu entries as the main window has them.
     EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->isVisible());
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
-    for (const QAction* entrada : {frmMain.ImportarProcesso1, frmMain.RestaurarProposta1}) {
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
+    for (const QAction* entrada : {ControleTela<QAction>(&frmMain, "ImportarProcesso1"),
+                                   ControleTela<QAction>(&frmMain, "RestaurarProposta1")}) {
         const QString caminho = QStringLiteral("Movimento ▸ ") + QString(entrada->text()).remove(u'&');
         EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->text().contains(caminho)) << caminho.toStdString();
     }
@@ -499,9 +501,9 @@ TEST_F(TfrmLicitacoesTeste, FecharGravaOItemDigitado) {
 }
 
 TEST_F(TfrmLicitacoesTeste, MenuPropostaAbreUmaTela) {
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
-    frmMain.Proposta1->trigger();
-    frmMain.Proposta1->trigger();
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
+    ControleTela<QAction>(&frmMain, "Proposta1")->trigger();
+    ControleTela<QAction>(&frmMain, "Proposta1")->trigger();
     ASSERT_EQ(frmMain.area()->subWindowList().size(), 1);
     auto* tela = qobject_cast<TfrmLicitacoes*>(frmMain.area()->subWindowList()[0]->widget());
     ASSERT_NE(tela, nullptr);

@@ -1,8 +1,9 @@
 #include "gui/TfrmMain.h"
 
+#include "ControleTela.h"
+#include "SemErroGeral.h"
 #include "core/Versao.h"
 #include "data/Ajuda.h"
-#include "gui/Aplicacao.h"
 #include "gui/JanelaAjuda.h"
 #include "gui/RotuloLink.h"
 #include "gui/TfrmCadFornecedor.h"
@@ -33,16 +34,20 @@ namespace {
 
 class TfrmMainTeste : public ::testing::Test {
 protected:
-    void SetUp() override { Aplicacao::definePrompter(&prompter); }
     void TearDown() override {
         for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
             delete filha;
-        Aplicacao::definePrompter(nullptr);
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
+    QAction* entrada(const char* nome) const { return ControleTela<QAction>(&frmMain, nome); }
+    template <class Controle> Controle* controle(const char* nome) const {
+        return ControleTela<Controle>(&frmMain, nome);
+    }
 
+    SemErroGeral geral;
     ScriptedPrompter prompter;
-    TfrmMain frmMain{ConfiguracaoAtualizacao{}};
+    // The database the screens get, opened by each test that opens one, as the start-up does.
+    TfrmMain frmMain{ConfiguracaoAtualizacao{}, ConexaoOfertix(), prompter};
 };
 
 struct Entrada {
@@ -81,31 +86,31 @@ TEST_F(TfrmMainTeste, MenuComLegendasDicasEAtalhos) {
 }
 
 TEST_F(TfrmMainTeste, DicaVaiParaOPainelAoLadoDaVersao) {
-    EXPECT_EQ(frmMain.painelVersao->text(), "OFTX1.00.33");
-    EXPECT_EQ(frmMain.painelVersao->width(), 100);
-    frmMain.painelVersao->setText("outro");
+    EXPECT_EQ(controle<QLabel>("painelVersao")->text(), "OFTX1.00.33");
+    EXPECT_EQ(controle<QLabel>("painelVersao")->width(), 100);
+    controle<QLabel>("painelVersao")->setText("outro");
     QStatusTipEvent dica("Cadastra as Marcas.");
     QCoreApplication::sendEvent(&frmMain, &dica);
-    EXPECT_EQ(frmMain.painelDica->text(), "Cadastra as Marcas.");
-    EXPECT_EQ(frmMain.painelVersao->text(), "OFTX1.00.33");
+    EXPECT_EQ(controle<QLabel>("painelDica")->text(), "Cadastra as Marcas.");
+    EXPECT_EQ(controle<QLabel>("painelVersao")->text(), "OFTX1.00.33");
     QStatusTipEvent saiu("");
     QCoreApplication::sendEvent(&frmMain, &saiu);
-    EXPECT_EQ(frmMain.painelDica->text(), "");
+    EXPECT_EQ(controle<QLabel>("painelDica")->text(), "");
 }
 
 TEST_F(TfrmMainTeste, MenuAbreUmaJanelaPorTelaERestauraAMinimizada) {
     frmMain.show();
-    frmMain.Sobre1->trigger();
+    entrada("Sobre1")->trigger();
     ASSERT_EQ(frmMain.area()->subWindowList().size(), 1);
     QMdiSubWindow* sobre = frmMain.area()->subWindowList().front();
     EXPECT_EQ(sobre->windowTitle(), "Sobre");
 
-    frmMain.Sobre1->trigger();
+    entrada("Sobre1")->trigger();
     EXPECT_EQ(frmMain.area()->subWindowList().size(), 1);
     EXPECT_EQ(frmMain.area()->activeSubWindow(), sobre);
 
     sobre->showMinimized();
-    frmMain.Sobre1->trigger();
+    entrada("Sobre1")->trigger();
     EXPECT_EQ(frmMain.area()->subWindowList(), QList<QMdiSubWindow*>({sobre}));
     EXPECT_FALSE(sobre->isMinimized());
 }
@@ -114,8 +119,8 @@ TEST_F(TfrmMainTeste, CadastrosAbremUmaJanelaPorTela) {
     BancoTemporario banco;
     frmMain.show();
     for (int vez = 0; vez < 2; ++vez) {
-        frmMain.Fornecedores1->trigger();
-        frmMain.Marcas1->trigger();
+        entrada("Fornecedores1")->trigger();
+        entrada("Marcas1")->trigger();
     }
     QStringList titulos;
     for (QMdiSubWindow* filha : frmMain.area()->subWindowList())
@@ -124,7 +129,7 @@ TEST_F(TfrmMainTeste, CadastrosAbremUmaJanelaPorTela) {
     EXPECT_NE(qobject_cast<TfrmCadFornecedor*>(frmMain.area()->subWindowList()[0]->widget()), nullptr);
     EXPECT_NE(qobject_cast<TfrmCadMarca*>(frmMain.area()->subWindowList()[1]->widget()), nullptr);
 
-    frmMain.Fornecedores1->trigger();
+    entrada("Fornecedores1")->trigger();
     EXPECT_EQ(frmMain.area()->activeSubWindow(), frmMain.area()->subWindowList()[0]);
     EXPECT_TRUE(prompter.boxes().empty());
     // The screens hold the connection: they go before the database does.
@@ -134,14 +139,14 @@ TEST_F(TfrmMainTeste, CadastrosAbremUmaJanelaPorTela) {
 
 TEST_F(TfrmMainTeste, JanelaFechadaEAbertaDeNovo) {
     frmMain.show();
-    frmMain.Sobre1->trigger();
+    entrada("Sobre1")->trigger();
     QPointer<QMdiSubWindow> primeira = frmMain.area()->subWindowList().front();
-    qobject_cast<TfrmSobre*>(primeira->widget())->btnFechar->click();
+    ControleTela<QPushButton>(primeira->widget(), "btnFechar")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(primeira.isNull());
     EXPECT_TRUE(frmMain.area()->subWindowList().isEmpty());
 
-    frmMain.Sobre1->trigger();
+    entrada("Sobre1")->trigger();
     EXPECT_EQ(frmMain.area()->subWindowList().size(), 1);
 }
 
@@ -159,7 +164,7 @@ TEST_F(TfrmMainTeste, SairPerguntaAntes) {
 }
 
 TEST_F(TfrmMainTeste, AjudaAbreOConteudo) {
-    frmMain.TpicosdeAjuda1->trigger();
+    entrada("TpicosdeAjuda1")->trigger();
     ASSERT_NE(JanelaAjuda::aberta(), nullptr);
     EXPECT_EQ(JanelaAjuda::aberta()->endereco(), QUrl("qrc:/ajuda/ofertix.html#ctx100"));
     EXPECT_FALSE(JanelaAjuda::aberta()->texto().isEmpty());
@@ -176,19 +181,21 @@ TEST(TfrmMainAtualizacao, AvisoDeOutraVersaoNoServidor) {
     configuracao.senha = ServidorFtp::kSenha;
 
     servidor.publica({"OFTX1.00.34.EXE"});
-    TfrmMain comAviso(configuracao);
+    ScriptedPrompter prompter;
+    TfrmMain comAviso(configuracao, ConexaoOfertix(), prompter);
     QSignalSpy verificada(&comAviso, &TfrmMain::atualizacaoVerificada);
     comAviso.show();
     ASSERT_TRUE(verificada.wait(10000));
-    EXPECT_TRUE(comAviso.ControlBarGeral->isVisible());
-    EXPECT_EQ(comAviso.lnkOfertix->text(), " Download da Versão Atual OFTX1.00.34 do Ofertix...");
+    EXPECT_TRUE(ControleTela<QFrame>(&comAviso, "ControlBarGeral")->isVisible());
+    EXPECT_EQ(ControleTela<RotuloLink>(&comAviso, "lnkOfertix")->text(),
+              " Download da Versão Atual OFTX1.00.34 do Ofertix...");
 
     servidor.publica({"OFTX1.00.33.ZIP"});
-    TfrmMain semAviso(configuracao);
+    TfrmMain semAviso(configuracao, ConexaoOfertix(), prompter);
     QSignalSpy semVersao(&semAviso, &TfrmMain::atualizacaoVerificada);
     semAviso.show();
     ASSERT_TRUE(semVersao.wait(10000));
-    EXPECT_FALSE(semAviso.ControlBarGeral->isVisible());
+    EXPECT_FALSE(ControleTela<QFrame>(&semAviso, "ControlBarGeral")->isVisible());
 }
 
 // A server that takes the connection and never answers does not hold the window: it is shown
@@ -208,7 +215,8 @@ TEST(TfrmMainAtualizacao, ServidorMudoNaoPrendeAJanela) {
     configuracao.servidor = "127.0.0.1";
     configuracao.porta = ntohs(endereco.sin_port);
     configuracao.limiteSegundos = 2;
-    TfrmMain janela(configuracao);
+    ScriptedPrompter prompter;
+    TfrmMain janela(configuracao, ConexaoOfertix(), prompter);
     QSignalSpy verificada(&janela, &TfrmMain::atualizacaoVerificada);
     QElapsedTimer relogio;
     relogio.start();
@@ -217,7 +225,7 @@ TEST(TfrmMainAtualizacao, ServidorMudoNaoPrendeAJanela) {
     EXPECT_LT(relogio.elapsed(), 1000);
     EXPECT_TRUE(verificada.isEmpty());
     ASSERT_TRUE(verificada.wait(10000));
-    EXPECT_FALSE(janela.ControlBarGeral->isVisible());
+    EXPECT_FALSE(ControleTela<QFrame>(&janela, "ControlBarGeral")->isVisible());
     close(mudo);
 }
 
@@ -225,9 +233,9 @@ TEST(TfrmMainAtualizacao, ServidorMudoNaoPrendeAJanela) {
 TEST_F(TfrmMainTeste, CadaTelaTemSeuTopicoDeAjuda) {
     BancoTemporario banco;
     frmMain.show();
-    for (QAction* entrada :
-         {frmMain.Fornecedores1, frmMain.Marcas1, frmMain.ImportarProcesso1, frmMain.RestaurarProposta1})
-        entrada->trigger();
+    for (QAction* acao : {entrada("Fornecedores1"), entrada("Marcas1"), entrada("ImportarProcesso1"),
+                          entrada("RestaurarProposta1")})
+        acao->trigger();
     ASSERT_EQ(frmMain.area()->subWindowList().size(), 4);
     for (QMdiSubWindow* filha : frmMain.area()->subWindowList()) {
         const int contexto = qobject_cast<TKivFormulario*>(filha->widget())->contextoAjuda();

@@ -1,8 +1,8 @@
 #include "gui/TfrmModelo.h"
 
 #include "RegistrosMemoria.h"
+#include "SemErroGeral.h"
 #include "core/Erro.h"
-#include "gui/Aplicacao.h"
 #include "gui/ImagensNavegador.h"
 #include "support/ScriptedPrompter.h"
 
@@ -18,7 +18,7 @@ using Estado = ConjuntoRegistros::Estado;
 
 class TfrmTeste : public TfrmModelo {
 public:
-    explicit TfrmTeste(ConjuntoRegistros* conjunto) {
+    TfrmTeste(ConjuntoRegistros* conjunto, Prompter& prompter) : TfrmModelo(prompter) {
         if (conjunto)
             defineConjunto(conjunto);
     }
@@ -35,20 +35,17 @@ QString habilitados(const TfrmModelo& janela) {
 
 class TfrmModeloTeste : public ::testing::Test {
 protected:
-    void SetUp() override { Aplicacao::definePrompter(&prompter); }
-    void TearDown() override {
-        Aplicacao::definePrompter(nullptr);
-        EXPECT_TRUE(prompter.allAnswersUsed());
-    }
+    void TearDown() override { EXPECT_TRUE(prompter.allAnswersUsed()); }
 
     // A screen over `dados`, shown, so that its record set is open.
     TfrmTeste* abre(RegistrosMemoria& dados) {
-        janela.reset(new TfrmTeste(&dados));
+        janela.reset(new TfrmTeste(&dados, prompter));
         janela->show();
         return janela.get();
     }
     void clica(TfrmModelo::Botao botao) { janela->botaoNavMain(botao)->click(); }
 
+    SemErroGeral geral;
     ScriptedPrompter prompter;
     std::unique_ptr<TfrmTeste> janela;
 };
@@ -57,7 +54,7 @@ protected:
 
 TEST_F(TfrmModeloTeste, AntesDeAbrirSoGravarEstaHabilitado) {
     RegistrosMemoria dados({"a"});
-    TfrmTeste nova(&dados);
+    TfrmTeste nova(&dados, prompter);
     EXPECT_EQ(habilitados(nova), "0000001000");
     EXPECT_EQ(nova.windowTitle(), "Modelo");
     const QStringList dicas = {"Primeiro registro", "Anterior", "Próximo", "Último",
@@ -71,7 +68,7 @@ TEST_F(TfrmModeloTeste, AntesDeAbrirSoGravarEstaHabilitado) {
 }
 
 TEST_F(TfrmModeloTeste, SemConjuntoONavegadorFicaDesabilitado) {
-    TfrmTeste semDados(nullptr);
+    TfrmTeste semDados(nullptr, prompter);
     semDados.show();
     EXPECT_FALSE(semDados.navMain()->isEnabled());
 }
@@ -109,7 +106,7 @@ TEST_F(TfrmModeloTeste, RegrasDeHabilitacaoDoNavegador) {
 
 TEST_F(TfrmModeloTeste, ProcurarEFiltrarSoComODialogoDaTela) {
     RegistrosMemoria dados({"a"});
-    janela.reset(new TfrmTeste(&dados));
+    janela.reset(new TfrmTeste(&dados, prompter));
     int procuras = 0;
     janela->defineProcura([&] { ++procuras; });
     janela->show();
@@ -247,7 +244,7 @@ TEST_F(TfrmModeloTeste, FecharSemEdicaoFechaOsConjuntosSemPerguntar) {
     QStringList diario;
     RegistrosMemoria dados({"a"});
     dados.diario = &diario;
-    auto* janelaFechada = new TfrmTeste(&dados);
+    auto* janelaFechada = new TfrmTeste(&dados, prompter);
     QPointer<TfrmTeste> referencia(janelaFechada);
     auto* outro = new RegistrosMemoria({}, janelaFechada);
     QStringList diarioOutro;
@@ -280,9 +277,8 @@ TEST_F(TfrmModeloTeste, FecharComEdicaoPerguntaSeGrava) {
     };
     for (const auto& caso : casos) {
         ScriptedPrompter caixas;
-        Aplicacao::definePrompter(&caixas);
         RegistrosMemoria dados({"a"});
-        auto* janelaFechada = new TfrmTeste(&dados);
+        auto* janelaFechada = new TfrmTeste(&dados, caixas);
         QPointer<TfrmTeste> referencia(janelaFechada);
         janelaFechada->show();
         dados.edita("b");
@@ -301,7 +297,6 @@ TEST_F(TfrmModeloTeste, FecharComEdicaoPerguntaSeGrava) {
             dados.cancela();
             delete referencia.data();
         }
-        Aplicacao::definePrompter(&prompter);
     }
 }
 
@@ -311,4 +306,30 @@ TEST_F(TfrmModeloTeste, FalhaAoAbrirMostraOErroEAJanelaFica) {
     abre(dados);
     EXPECT_EQ(prompter.texts(), QStringList({"Banco de dados indisponível!"}));
     EXPECT_TRUE(janela->isVisible());
+}
+
+// A screen's reaction to its records that fails, when the window first shows or when the records
+// move, is told in the screen's own boxes and the screen goes on: the error never travels through
+// Qt's event delivery to the program's general handling.
+TEST_F(TfrmModeloTeste, FalhaAoMostrarOsRegistrosFicaNaTela) {
+    class TfrmFalha : public TfrmTeste {
+    public:
+        using TfrmTeste::TfrmTeste;
+
+    protected:
+        void dtsMainDataChange() override {
+            TfrmTeste::dtsMainDataChange();
+            GeraErro("Proposta não encontrada");
+        }
+    };
+    RegistrosMemoria dados({"a", "b"});
+    TfrmFalha falha(&dados, prompter);
+    falha.show();
+    // Once as the records open, once as the screen first shows them.
+    EXPECT_EQ(prompter.texts(), QStringList(2, "Proposta não encontrada."));
+    dados.vaiPara(1);
+    EXPECT_EQ(prompter.texts(), QStringList(3, "Proposta não encontrada."));
+    EXPECT_EQ(prompter.boxes().back().kind, ScriptedPrompter::Kind::Error);
+    EXPECT_TRUE(falha.isVisible());
+    EXPECT_TRUE(falha.botaoNavMain(TfrmModelo::Prior)->isEnabled());
 }

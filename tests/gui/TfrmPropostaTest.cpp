@@ -2,6 +2,7 @@
 // not-exported refusal, the preview with "Salvar PDF" and the PDF written from the dialog.
 #include "gui/TfrmProposta.h"
 
+#include "ControleTela.h"
 #include "gui/Aplicacao.h"
 #include "reports/proposta/RelatorioProposta.h"
 #include "support/BancoTemporario.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -32,6 +34,7 @@ void sql(const QString& comando) {
 class TfrmPropostaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The preview and the PDF saving show the program's boxes.
         Aplicacao::definePrompter(&prompter);
         sql("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, IMP_ASSINATURA) VALUES ('12345678000195', "
             "'PAPELARIA BOA VISTA', 2, 1), ('52998224725', 'JOSE DA SILVA', 1, 0)");
@@ -50,7 +53,7 @@ protected:
         sql("INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
             "RED_GESTORA, "
             "CPF_CNPJ, QTDE) VALUES (1, 1, 10, 2024, '15/2024', '4205407', 3, '12345678000195', 2)");
-        janela = new TfrmProposta;
+        janela = new TfrmProposta(banco.db(), prompter);
         janela->show();
         janela->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(janela));
@@ -63,22 +66,30 @@ protected:
 
     // Types the year and picks the process as the user does.
     void escolheProcesso(const QString& ano, const QString& processo) {
-        janela->edtAno->setText(ano);
-        janela->wwDBLookupCombo2->showPopup();
-        janela->wwDBLookupCombo2->hidePopup();
-        const int i = janela->wwDBLookupCombo2->findText(processo);
+        edtAno()->setText(ano);
+        wwDBLookupCombo2()->showPopup();
+        wwDBLookupCombo2()->hidePopup();
+        const int i = wwDBLookupCombo2()->findText(processo);
         ASSERT_GE(i, 0) << processo.toStdString();
-        janela->wwDBLookupCombo2->setCurrentIndex(i);
+        wwDBLookupCombo2()->setCurrentIndex(i);
     }
 
     QStringList processosListados() {
-        janela->wwDBLookupCombo2->showPopup();
-        janela->wwDBLookupCombo2->hidePopup();
+        wwDBLookupCombo2()->showPopup();
+        wwDBLookupCombo2()->hidePopup();
         QStringList lista;
-        for (int i = 0; i < janela->wwDBLookupCombo2->count(); ++i)
-            lista << janela->wwDBLookupCombo2->itemText(i);
+        for (int i = 0; i < wwDBLookupCombo2()->count(); ++i)
+            lista << wwDBLookupCombo2()->itemText(i);
         return lista;
     }
+
+    template <class Controle> Controle* controle(const char* nome) const {
+        return ControleTela<Controle>(janela.data(), nome);
+    }
+    QComboBox* wwDBLookupCombo2() const { return controle<QComboBox>("wwDBLookupCombo2"); }
+    QComboBox* cbxFornecedor() const { return controle<QComboBox>("cbxFornecedor"); }
+    QLineEdit* edtAno() const { return controle<QLineEdit>("edtAno"); }
+    QToolButton* botao(const char* nome) const { return controle<QToolButton>(nome); }
 
     BancoTemporario banco;
     ScriptedPrompter prompter;
@@ -88,24 +99,24 @@ protected:
 TEST_F(TfrmPropostaTeste, JanelaEOpcoes) {
     EXPECT_EQ(janela->windowTitle(), "Relatório de Proposta");
     EXPECT_EQ(janela->contextoAjuda(), 111);
-    EXPECT_FALSE(janela->Impressora->text().isEmpty());
-    EXPECT_EQ(janela->Imprime->text(), "&Imprimir");
-    EXPECT_EQ(janela->Visualiza->text(), "&Visualizar");
-    EXPECT_EQ(janela->Configura->text(), "C&onfigurar");
-    EXPECT_EQ(janela->Cancela->text(), "&Fechar");
-    EXPECT_EQ(janela->SalvaPdf->text(), "Salvar PDF");
-    EXPECT_TRUE(janela->chkDetalhamento->isChecked());
-    EXPECT_EQ(janela->chkDetalhamento->text(), "Imprime Detalhamento do Produto?");
+    EXPECT_FALSE(controle<QLabel>("Impressora")->text().isEmpty());
+    EXPECT_EQ(botao("Imprime")->text(), "&Imprimir");
+    EXPECT_EQ(botao("Visualiza")->text(), "&Visualizar");
+    EXPECT_EQ(botao("Configura")->text(), "C&onfigurar");
+    EXPECT_EQ(botao("Cancela")->text(), "&Fechar");
+    EXPECT_EQ(botao("SalvaPdf")->text(), "Salvar PDF");
+    EXPECT_TRUE(controle<QCheckBox>("chkDetalhamento")->isChecked());
+    EXPECT_EQ(controle<QCheckBox>("chkDetalhamento")->text(), "Imprime Detalhamento do Produto?");
     // The first entity is not municipality 3502804: the main quota is always used, unseen.
-    EXPECT_TRUE(janela->chkCOTAPRINCIPAL->isChecked());
-    EXPECT_TRUE(janela->chkCOTAPRINCIPAL->isHidden());
-    EXPECT_EQ(janela->cbxFornecedor->count(), 2);
-    EXPECT_EQ(janela->cbxFornecedor->itemText(0), "JOSE DA SILVA");
+    EXPECT_TRUE(controle<QCheckBox>("chkCOTAPRINCIPAL")->isChecked());
+    EXPECT_TRUE(controle<QCheckBox>("chkCOTAPRINCIPAL")->isHidden());
+    EXPECT_EQ(cbxFornecedor()->count(), 2);
+    EXPECT_EQ(cbxFornecedor()->itemText(0), "JOSE DA SILVA");
 }
 
 TEST_F(TfrmPropostaTeste, AnoVazioOuInvalido) {
     EXPECT_TRUE(processosListados().isEmpty());
-    janela->edtAno->setText("20x4");
+    edtAno()->setText("20x4");
     EXPECT_TRUE(processosListados().isEmpty());
     EXPECT_EQ(prompter.texts(), QStringList({"Preencha o ano", "Ano Inválido"}));
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::Warning);
@@ -113,25 +124,25 @@ TEST_F(TfrmPropostaTeste, AnoVazioOuInvalido) {
 }
 
 TEST_F(TfrmPropostaTeste, FiltroDeFornecedor) {
-    janela->edtAno->setText("2024");
+    edtAno()->setText("2024");
     EXPECT_EQ(processosListados(), QStringList({"20/2024", "16/2024", "15/2024"}));
-    janela->cbxFornecedor->setCurrentIndex(1);
-    emit janela->cbxFornecedor->activated(1);
+    cbxFornecedor()->setCurrentIndex(1);
+    emit cbxFornecedor()->activated(1);
     EXPECT_EQ(processosListados(), QStringList({"16/2024", "15/2024"}));
     // A typed supplier that is not registered is refused.
-    janela->cbxFornecedor->setEditText("NINGUEM");
-    emit janela->cbxFornecedor->lineEdit()->editingFinished();
+    cbxFornecedor()->setEditText("NINGUEM");
+    emit cbxFornecedor()->lineEdit()->editingFinished();
     EXPECT_EQ(prompter.texts(), QStringList({"Fornecedor não encontrado."}));
-    EXPECT_TRUE(janela->cbxFornecedor->currentText().isEmpty());
+    EXPECT_TRUE(cbxFornecedor()->currentText().isEmpty());
 }
 
 TEST_F(TfrmPropostaTeste, PropostaNaoExportadaRecusada) {
     escolheProcesso("2024", "16/2024");
-    janela->Visualiza->click();
+    botao("Visualiza")->click();
     EXPECT_EQ(prompter.texts(), QStringList({"A proposta ainda não foi exportada. "}));
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::Error);
     EXPECT_EQ(janela->relatorio(), nullptr);
-    EXPECT_TRUE(janela->Visualiza->isEnabled());
+    EXPECT_TRUE(botao("Visualiza")->isEnabled());
 }
 
 // The preview shows the prepared pages and offers "Salvar PDF"; the dialog writes the PDF with
@@ -147,7 +158,7 @@ TEST_F(TfrmPropostaTeste, VisualizaESalvaPdf) {
         visto = previa->findChild<QAction*>("SalvarPdf") != nullptr;
         previa->reject();
     });
-    janela->Visualiza->click();
+    botao("Visualiza")->click();
     EXPECT_TRUE(visto);
     ASSERT_NE(janela->relatorio(), nullptr);
     EXPECT_EQ(janela->relatorio()->TotalPagina().texto(), "/ 1");
@@ -155,7 +166,7 @@ TEST_F(TfrmPropostaTeste, VisualizaESalvaPdf) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("proposta.pdf");
     prompter.answerFile(arquivo);
-    janela->SalvaPdf->click();
+    botao("SalvaPdf")->click();
     ASSERT_TRUE(QFile::exists(arquivo));
     // The user is told where the file went.
     EXPECT_EQ(prompter.boxes().back().kind, ScriptedPrompter::Kind::Info);
@@ -170,8 +181,8 @@ TEST_F(TfrmPropostaTeste, VisualizaESalvaPdf) {
 }
 
 TEST_F(TfrmPropostaTeste, EscapeFecha) {
-    janela->edtAno->setFocus();
-    QTest::keyClick(janela->edtAno, Qt::Key_Escape);
+    edtAno()->setFocus();
+    QTest::keyClick(edtAno(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(janela.isNull());
 }

@@ -1,11 +1,9 @@
-#include "gui/proposta/AcaoProtegida.h"
+#include "gui/AcaoProtegida.h"
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
 
-#include <exception>
-
-bool ExecutaProtegida(Prompter& prompter, const std::function<void()>& acao) {
+bool ExecutaProtegido(Prompter& prompter, const std::function<void()>& acao) {
     try {
         acao();
         return true;
