@@ -7,6 +7,8 @@
 #include "gui/proposta/ModeloDigitavel.h"
 #include "gui/proposta/NavegadorGrade.h"
 
+#include <algorithm>
+
 DigitacaoGrade::DigitacaoGrade(GradeProposta* grade, DelegadoGrade* delegado, NavegadorGrade* navegador,
                                ModeloDigitavel* modelo, Prompter& prompter, Acoes acoes)
     : QObject(grade), grade_(grade), navegador_(navegador), modelo_(modelo), prompter_(prompter) {
