@@ -1,11 +1,10 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
-#include "data/ErroSql.h"
+#include "data/fornecedores/Fornecedores.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 namespace {
 
@@ -32,16 +31,6 @@ CabecalhoProposta leCabecalho(const ComandoSqlite& c) {
     h.readequaExportada = c.inteiroOpcional(17);
     h.enviarVlrRef = c.inteiroOpcional(18);
     return h;
-}
-
-std::optional<Fornecedor> carregaFornecedor(const QSqlDatabase& db, const QString& documento) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :CPF_CNPJ"));
-    q.bindValue(QStringLiteral(":CPF_CNPJ"), documento);
-    ExecutaOuFalha(q);
-    if (!q.next())
-        return std::nullopt;
-    return LeFornecedor(q);
 }
 
 std::vector<LoteArmazenado> carregaLotes(const QSqlDatabase& db, const ChaveProposta& chave) {
@@ -133,7 +122,7 @@ std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const 
             return std::nullopt;
         p.cabecalho = leCabecalho(c);
     }
-    p.fornecedor = carregaFornecedor(db, chave.cpfCnpj);
+    p.fornecedor = BuscaFornecedor(db, chave.cpfCnpj);
     p.lotes = carregaLotes(db, chave);
     p.itens = carregaItens(db, chave, p.cabecalho.porLote());
     carregaQuantidades(db, chave, p.itens);

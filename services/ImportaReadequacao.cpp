@@ -8,6 +8,7 @@
 #include "interchange/LeitorReadequacao.h"
 #include "interchange/LeituraArquivoXml.h"
 #include "services/ConsultasReadequacao.h"
+#include "services/LeituraArquivo.h"
 #include "services/ProgressoImportacao.h"
 
 #include <QFileInfo>
@@ -108,7 +109,8 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
     } limpa{progresso_};
     progresso_.mostraPasso(QStringLiteral("Analisando o Arquivo..."), 0);
     try {
-        LeitorReadequacao leitor(LeArquivoXml(arquivo), prompter_);
+        LeitorReadequacao leitor =
+            LeOuRecusa(prompter_, [&] { return LeitorReadequacao(LeArquivoXml(arquivo)); });
         const DadosGeraisReadequacao& d = leitor.dadosGerais();
         resultado.proposta = ProcuraProposta(db_, d.chave());
         if (!resultado.proposta) {

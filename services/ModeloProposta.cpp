@@ -4,8 +4,8 @@
 #include "core/Erro.h"
 #include "core/ValidaTipoFornecedor.h"
 #include "data/CarregaProposta.h"
+#include "data/marcas/CatalogoMarcas.h"
 #include "data/readequacao/LinhasReadequacao.h"
-#include "data/sqlite/ComandoSqlite.h"
 #include "services/EdicaoReadequacao.h"
 #include "services/RegrasEdicao.h"
 
@@ -174,11 +174,7 @@ void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& ed
 QString ModeloProposta::marcaCadastrada(const QString& marca) const {
     if (marca.trimmed().isEmpty())
         return {};
-    ComandoSqlite procura(db_,
-                          QStringLiteral("SELECT MAR_A_DES FROM COMMARCA WHERE MAR_A_DES = :MARCA COLLATE "
-                                         "NOCASE ORDER BY MAR_A_DES = :MARCA DESC LIMIT 1"));
-    procura.ligaTexto(procura.parametro(":MARCA"), marca.trimmed());
-    return procura.proximo() ? procura.texto(0) : QString();
+    return CatalogoMarcas(db_).cadastrada(marca.trimmed()).value_or(QString());
 }
 
 void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {

@@ -8,3 +8,10 @@
 // "COLUNA = :PARAMETRO" compared without regard to letter case, the way the unique indexes of the
 // tables compare their text columns (and so able to use those indexes).
 QString IgualSemCaixa(const QString& coluna, const QString& parametro);
+
+// `coluna` compared without regard to letter case, as an index column or an ORDER BY term.
+QString SemCaixa(const QString& coluna);
+
+// The tail of an INSERT whose row takes the place of the one already under its key, with only
+// `coluna` changed: "ON CONFLICT DO UPDATE SET COLUNA = excluded.COLUNA".
+QString AtualizaNoConflito(const QString& coluna);

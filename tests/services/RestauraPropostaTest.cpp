@@ -99,6 +99,15 @@ TEST_F(RestauraPropostaTest, TwoBrandsForOneItemKeepTheLast) {
               QStringList({"PRIMEIRA", "SEGUNDA"}));
 }
 
+// The catalogue keeps the brand in the letters it holds; the proposal keeps the file's.
+TEST_F(RestauraPropostaTest, ABrandTheCatalogueHoldsInOtherLettersIsNotAddedAgain) {
+    Executa("INSERT INTO COMMARCA (MAR_A_DES) VALUES ('Acme')");
+    ASSERT_EQ(restauraProposta(PropostaItensExemplo()), "");
+    EXPECT_EQ(Linhas("SELECT MAR_A_DES FROM COMMARCA"), QStringList({"Acme"}));
+    EXPECT_EQ(Linhas("SELECT MARCA FROM PRODUTO_MARCA"), QStringList({"ACME"}));
+    EXPECT_EQ(Linhas("SELECT MARCA FROM LIC_PRODUTO WHERE SEQ = 1"), QStringList({"ACME"}));
+}
+
 TEST_F(RestauraPropostaTest, RestoringTwiceAsksToReplace) {
     ASSERT_EQ(restauraProposta(PropostaItensExemplo()), "");
     Executa("UPDATE LIC_PRODUTO SET VLR_UNT = 99 WHERE SEQ = 1");
