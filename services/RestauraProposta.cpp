@@ -27,7 +27,7 @@ void garanteFornecedor(const QSqlDatabase& db, Prompter& prompter, const Fornece
         return;
     if (!prompter.askYesNo(Pergunta::CadastrarFornecedor, RestauraProposta::kPerguntaFornecedor))
         throw OperacaoAbortada();
-    InsereFornecedor(db, f);
+    InsereFornecedorDoArquivo(db, f);
 }
 
 // An item's brand is its brand rows': the last one listed for its product and Seq.

@@ -129,11 +129,25 @@ bool FornecedorTemPropostas(const QSqlDatabase& db, const QString& documento) {
                   documento);
 }
 
-void InsereFornecedor(const QSqlDatabase& db, const Fornecedor& f) {
+namespace {
+
+void insere(const QSqlDatabase& db, const Fornecedor& f, bool comAssinatura) {
     ComandoSqlite c(db, "INSERT INTO FORNECEDOR (" + kColunas.join(", ") + ") VALUES (" +
                             parametros().join(", ") + ")");
     ligaCampos(c, f);
+    if (!comAssinatura)
+        c.ligaNulo(c.parametro(":IMP_ASSINATURA"));
     c.executa();
+}
+
+} // namespace
+
+void InsereFornecedor(const QSqlDatabase& db, const Fornecedor& f) {
+    insere(db, f, true);
+}
+
+void InsereFornecedorDoArquivo(const QSqlDatabase& db, const Fornecedor& f) {
+    insere(db, f, false);
 }
 
 void AtualizaFornecedor(const QSqlDatabase& db, const Fornecedor& f, const QString& documentoAntigo) {

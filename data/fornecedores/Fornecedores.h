@@ -24,6 +24,9 @@ bool FornecedorTemPropostas(const QSqlDatabase& db, const QString& documento);
 
 // Writes a new supplier; empty texts are stored empty (NULL).
 void InsereFornecedor(const QSqlDatabase& db, const Fornecedor& f);
+// The same for the supplier a proposal file brings: the file has no signature option, so that
+// column is left empty.
+void InsereFornecedorDoArquivo(const QSqlDatabase& db, const Fornecedor& f);
 // Rewrites the supplier stored under `documentoAntigo`, its document included.
 void AtualizaFornecedor(const QSqlDatabase& db, const Fornecedor& f, const QString& documentoAntigo);
 // Removes the supplier and every row of its proposals and readjustments, all or nothing.
