@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CaixasReais.h"
+#include "ControleTela.h"
+
 #include "core/Erro.h"
 #include "gui/Aplicacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -97,7 +100,7 @@ protected:
     }
 
     void abre() {
-        janela = std::make_unique<TfrmLicitacoes>();
+        janela = std::make_unique<TfrmLicitacoes>(banco.db(), prompterDaTela);
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -110,10 +113,14 @@ protected:
 
     // The screen under test: the one opened alone, or the one in a main window's frame.
     TfrmLicitacoes* tela() const { return telaNoQuadro ? telaNoQuadro : janela.get(); }
-    GradeProposta* grade() const { return tela()->grdProdutos; }
+    // A control of the screen, by its name.
+    template <class T> T* controle(const char* nome) const { return ControleTela<T>(tela(), nome); }
+    GradeProposta* grade() const { return controle<GradeProposta>("grdProdutos"); }
     ModeloProdutos* produtos() const { return tela()->produtos(); }
+    // The items as the grid shows them, through its filter.
+    QAbstractItemModel* itensNaGrade() const { return grade()->model(); }
     QModelIndex celula(int linha, ModeloProdutos::Coluna coluna) const {
-        return produtos()->index(linha, coluna);
+        return itensNaGrade()->index(linha, coluna);
     }
     QString texto(int linha, ModeloProdutos::Coluna coluna) const {
         return celula(linha, coluna).data().toString();
@@ -144,6 +151,8 @@ protected:
     BancoTemporario banco;
     QTemporaryDir pasta;
     ScriptedPrompter prompter;
+    // The screen's boxes go to `prompter`, unless a test puts other boxes in for a step.
+    PrompterTrocavel prompterDaTela{prompter};
     std::unique_ptr<TfrmLicitacoes> janela;
     TfrmLicitacoes* telaNoQuadro = nullptr;
     int copias_ = 0;

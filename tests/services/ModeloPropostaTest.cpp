@@ -323,3 +323,35 @@ TEST_F(PropostaEmEdicao, TotalsKeptAcrossSavesMatchAFreshComputation) {
         }
     }
 }
+
+// Whoever shows the proposal hears what a save changed: the item always, its lot only when the
+// item's total moved; a refused or unchanged save says nothing, and reading the proposal again
+// says that everything may have changed.
+TEST_F(PropostaEmEdicao, TheDocumentTellsWhatChanged) {
+    cria({{.seq = 1, .preco = "10", .lote = 1}, {.seq = 2, .lote = 2}, {.seq = 3, .preco = "1", .lote = 2}},
+         "LOTE");
+    QStringList avisos;
+    QObject::connect(&modelo, &ModeloProposta::itemGravado,
+                     [&](size_t i) { avisos << QStringLiteral("item %1").arg(i); });
+    QObject::connect(&modelo, &ModeloProposta::loteMudou,
+                     [&](size_t l) { avisos << QStringLiteral("lote %1").arg(l); });
+    QObject::connect(&modelo, &ModeloProposta::recarregada, [&] { avisos << QStringLiteral("recarregada"); });
+
+    EXPECT_EQ(gravaPreco(1, 4), "");
+    EXPECT_EQ(avisos, QStringList({"item 1", "lote 1"}));
+    avisos.clear();
+    EdicaoItem marca = modelo.edicao(0);
+    marca.codGgrem = "123";
+    modelo.grava(0, marca);
+    EXPECT_EQ(avisos, QStringList({"item 0"})) << "the lot's total did not move";
+    avisos.clear();
+    EXPECT_EQ(gravaPreco(2, 0), ModeloProposta::kPrecoInvalido);
+    modelo.grava(2, modelo.edicao(2));
+    EXPECT_TRUE(avisos.isEmpty());
+
+    sql("UPDATE LIC_PRODUTO SET VLR_UNT = 7 WHERE SEQ = 3");
+    EXPECT_TRUE(modelo.recarrega());
+    EXPECT_EQ(avisos, QStringList({"recarregada"}));
+    EXPECT_EQ(modelo.itens()[2].vlrUnt, Dinheiro::deDezMilesimos(70000));
+    EXPECT_EQ(modelo.valoresLote(1).total, Dinheiro::deDezMilesimos(110000));
+}

@@ -6,6 +6,7 @@
 #include "services/EdicaoReadequacao.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
+#include "services/ModeloProposta.h"
 #include "services/ProgressoImportacao.h"
 #include "support/MensagemErro.h"
 
@@ -404,4 +405,25 @@ TEST_F(Readequacao, AProposalWithNoLotToReadjustHasNoAnswer) {
     EXPECT_EQ(arquivosDaSaida(), QStringList());
     EXPECT_EQ(linhas("SELECT VERSAO_GERACAO, COALESCE(READEQUA_EXPORTADA, 0) FROM LICITACAO"),
               QStringList({"4|0"}));
+}
+
+// The proposal document holds a lot proposal's lines and saves a typed unit value through the
+// same rule, telling which line changed; a refused value changes nothing.
+TEST_F(Readequacao, TheProposalDocumentHoldsAndSavesTheLines) {
+    loteDeMil();
+    ModeloProposta modelo(banco.db());
+    ASSERT_TRUE(modelo.abre(kChave));
+    ASSERT_EQ(modelo.linhasReadequacao().size(), 2u);
+    std::vector<size_t> mudaram;
+    QObject::connect(&modelo, &ModeloProposta::linhaReadequacaoMudou,
+                     [&](size_t l) { mudaram.push_back(l); });
+
+    modelo.gravaValorReadequacao(1, 12.5);
+    EXPECT_EQ(mudaram, std::vector<size_t>({1}));
+    EXPECT_EQ(modelo.linhasReadequacao()[1].vlrUnit, 12.5);
+    EXPECT_EQ(linhas(kLinhas), QStringList({"1|1|1001|10|0|NULL", "1|2|1002|5|0|12.5"}));
+
+    EXPECT_EQ(MensagemErro([&] { modelo.gravaValorReadequacao(0, 0); }), "Valor unitário não pode ser 0.");
+    EXPECT_EQ(mudaram.size(), 1u);
+    EXPECT_FALSE(modelo.linhasReadequacao()[0].vlrUnit);
 }
