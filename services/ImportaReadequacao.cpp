@@ -1,5 +1,6 @@
 #include "services/ImportaReadequacao.h"
 
+#include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
 #include "data/CarregaProposta.h"
@@ -45,7 +46,7 @@ void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
     std::optional<int> anterior;
     for (const ItemReadequacao& item : itens) {
         if (item.numLote != anterior) {
-            grava.valorDoLote(item.numLote, item.valorLote);
+            grava.valorDoLote(item.numLote, ArredondaDecimais(4, item.valorLote));
             anterior = item.numLote;
         }
         grava.linha(item.numLote, item.seq, item.codProduto, item.qtde);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ChaveProposta.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/readequacao/ConsultaLote.h"
 
 #include <QSqlDatabase>
 
@@ -15,14 +15,14 @@ class GravaPedidoReadequacao {
 public:
     GravaPedidoReadequacao(const QSqlDatabase& db, const ChaveProposta& chave);
 
-    // LOT_VLR_READEQUA of the lot, rounded to four decimals.
+    // LOT_VLR_READEQUA of the lot.
     void valorDoLote(int nroLote, double valor);
     // A READEQUA_PROD_LOTE line of the item with its quantity and no unit value yet.
     void linha(int nroLote, int seq, qint64 codProduto, double qtde);
 
 private:
-    ComandoSqlite insere_;
-    ComandoSqlite valorLote_;
+    ConsultaLote insere_;
+    ConsultaLote valorLote_;
     int seq_, produto_, lote_, qtde_;
     int valor_, loteValor_;
 };
