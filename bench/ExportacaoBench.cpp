@@ -19,6 +19,7 @@
 #include "data/CarregaProposta.h"
 #include "data/ConexaoBanco.h"
 #include "data/EstadoProposta.h"
+#include "data/registro/GravacoesExportacao.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/ContadorComandos.h"
 #include "interchange/EscritorProposta.h"
@@ -102,8 +103,9 @@ void BM_Exportacao(benchmark::State& estado) {
     long long comandos = 0;
     for (auto _ : estado) {
         ContadorComandos contador(BancoOfertix());
-        if (ExportaProposta(BancoOfertix(), cifra, prompter, progresso).executa(kChave, destino).fim !=
-            FimExportacao::Concluida)
+        if (ExportaProposta(BancoOfertix(), gPasta, cifra, prompter, progresso)
+                .executa(kChave, destino)
+                .fim != FimExportacao::Concluida)
             estado.SkipWithError("the export failed");
         comandos = contador.total();
     }

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         relogio.restart();
         {
             ContadorComandos contador(BancoOfertix());
-            const auto fim = ExportaReadequacao(BancoOfertix(), cifra, prompter, semProgresso)
+            const auto fim = ExportaReadequacao(BancoOfertix(), pasta.path(), cifra, prompter, semProgresso)
                                  .executa(kChave, pasta.filePath("resposta.xml"))
                                  .fim;
             if (fim != FimExportacao::Concluida)

@@ -5,6 +5,7 @@
 #include "PrompterBench.h"
 
 #include "core/Prompter.h"
+#include "data/CarregaProposta.h"
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
 #include "reports/CriaRelatorioProposta.h"
@@ -201,7 +202,7 @@ void BM_RelatorioItens(benchmark::State& estado) {
     const QString caminho = pasta.filePath(QStringLiteral("proposta.pdf"));
     int paginas = 0;
     for (auto _ : estado) {
-        auto relatorio = CriaRelatorioProposta(BancoOfertix(), kChave, true, true, true);
+        auto relatorio = CriaRelatorioProposta(*CarregaProposta(BancoOfertix(), kChave), true, true);
         paginas = PreparaComTotalPaginas(*relatorio);
         GravaPdf(relatorio->paginas(), caminho, relatorio->metadados());
     }

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer relogio;
     relogio.start();
-    auto* janela = new TfrmLicitacoes;
+    auto* janela = new TfrmLicitacoes(BancoOfertix(), prompter);
     janela->resize(1280, 720);
     janela->show();
     if (!QTest::qWaitForWindowExposed(janela))
@@ -72,11 +72,12 @@ int main(int argc, char** argv) {
     janela->repaint();
     std::printf("itens: %d\nabrir a tela: %.1f ms\n", janela->produtos()->rowCount(), ms(relogio));
 
-    GradeProposta* grade = janela->grdProdutos;
+    auto* grade = janela->findChild<GradeProposta*>(QStringLiteral("grdProdutos"));
+    QAbstractItemModel* linhas = grade->model();
     grade->setFocus();
     std::vector<double> salto, preco, enter;
     for (int vez = 0; vez < 7; ++vez) {
-        grade->setCurrentIndex(janela->produtos()->index(0, ModeloProdutos::VlrUnt));
+        grade->setCurrentIndex(linhas->index(0, ModeloProdutos::VlrUnt));
         grade->repaint();
         QCoreApplication::processEvents();
 
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
         salto.push_back(ms(relogio));
 
         // The price of an item near the end, typed and entered: the save moves the cursor on.
-        const int linha = janela->produtos()->rowCount() - 3;
-        grade->setCurrentIndex(janela->produtos()->index(linha, ModeloProdutos::VlrUnt));
+        const int linha = linhas->rowCount() - 3;
+        grade->setCurrentIndex(linhas->index(linha, ModeloProdutos::VlrUnt));
         grade->repaint();
         relogio.restart();
         QTest::keyClicks(grade, QString::number(10 + vez) + ",5");

@@ -1,11 +1,10 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
-#include "data/ErroSql.h"
+#include "data/fornecedores/Fornecedores.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 namespace {
 
@@ -32,16 +31,6 @@ CabecalhoProposta leCabecalho(const ComandoSqlite& c) {
     h.readequaExportada = c.inteiroOpcional(17);
     h.enviarVlrRef = c.inteiroOpcional(18);
     return h;
-}
-
-std::optional<Fornecedor> carregaFornecedor(const QSqlDatabase& db, const QString& documento) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :CPF_CNPJ"));
-    q.bindValue(QStringLiteral(":CPF_CNPJ"), documento);
-    ExecutaOuFalha(q);
-    if (!q.next())
-        return std::nullopt;
-    return LeFornecedor(q);
 }
 
 std::vector<LoteArmazenado> carregaLotes(const QSqlDatabase& db, const ChaveProposta& chave) {
@@ -123,17 +112,22 @@ std::vector<MarcaArmazenada> carregaMarcas(const QSqlDatabase& db, const ChavePr
 
 } // namespace
 
+std::optional<CabecalhoProposta> CarregaCabecalho(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ComandoSqlite c(db,
+                    "SELECT " + kColunasCabecalho + " FROM LICITACAO WHERE " + CondicaoChave("LICITACAO"));
+    chave.liga(c);
+    if (!c.proximo())
+        return std::nullopt;
+    return leCabecalho(c);
+}
+
 std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
+    std::optional<CabecalhoProposta> cabecalho = CarregaCabecalho(db, chave);
+    if (!cabecalho)
+        return std::nullopt;
     PropostaArmazenada p;
-    {
-        ComandoSqlite c(db, "SELECT " + kColunasCabecalho + " FROM LICITACAO WHERE " +
-                                CondicaoChave("LICITACAO"));
-        chave.liga(c);
-        if (!c.proximo())
-            return std::nullopt;
-        p.cabecalho = leCabecalho(c);
-    }
-    p.fornecedor = carregaFornecedor(db, chave.cpfCnpj);
+    p.cabecalho = std::move(*cabecalho);
+    p.fornecedor = BuscaFornecedor(db, chave.cpfCnpj);
     p.lotes = carregaLotes(db, chave);
     p.itens = carregaItens(db, chave, p.cabecalho.porLote());
     carregaQuantidades(db, chave, p.itens);

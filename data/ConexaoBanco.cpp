@@ -5,6 +5,7 @@
 #include "data/ErroSql.h"
 #include "data/Esquema.h"
 #include "data/Transacao.h"
+#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,16 +54,17 @@ QSqlQuery executa(const QSqlDatabase& db, const QString& sql) {
 }
 
 QStringList tabelasExistentes(const QSqlDatabase& db, const QString& arquivo) {
-    QSqlQuery q(db);
-    if (!q.exec("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-        if (EmUsoPorOutroPrograma(q.lastError()))
-            GeraErro(TextoErroSql(q.lastError()));
+    QSqlError erro;
+    const std::optional<QStringList> tabelas = TabelasDoArquivo(db, erro);
+    if (!tabelas) {
+        if (EmUsoPorOutroPrograma(erro))
+            GeraErro(TextoErroSql(erro));
         GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível (%2); nada foi alterado.")
-                     .arg(arquivo, TextoErroSql(q.lastError())));
+                     .arg(arquivo, TextoErroSql(erro)));
     }
     QStringList nomes;
-    while (q.next())
-        nomes << q.value(0).toString().toUpper();
+    for (const QString& nome : *tabelas)
+        nomes << nome.toUpper();
     return nomes;
 }
 
@@ -107,8 +109,7 @@ void AbreConexao(const QString& pastaDados) {
                      .arg(arquivo, TextoErroSql(db.lastError())));
     try {
         const QStringList existentes = tabelasExistentes(db, arquivo);
-        // A committed change must survive a power cut.
-        executa(db, "PRAGMA synchronous = FULL");
+        ExigeGravacaoDuravel(db);
         if (existentes.isEmpty()) {
             criaEsquema(db);
             return;

@@ -4,7 +4,6 @@
 #include "data/sqlite/MensagemSqlite.h"
 
 #include <QSqlQuery>
-#include <sqlite3.h>
 
 QString TextoErroSql(const QSqlError& erro) {
     const QString doBanco = erro.databaseText().trimmed();
@@ -24,6 +23,5 @@ void ExecutaOuFalha(QSqlQuery& q, const QString& sql) {
 }
 
 bool EmUsoPorOutroPrograma(const QSqlError& erro) {
-    const int codigo = erro.nativeErrorCode().toInt() & 0xff;
-    return codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED;
+    return EmUsoPorOutroPrograma(erro.nativeErrorCode().toInt());
 }

@@ -1,5 +1,6 @@
 #include "data/Esquema.h"
 
+#include "data/sqlite/DialetoSqlite.h"
 #include "data/sqlite/MemoriaSqlite.h"
 
 #include <QHash>
@@ -205,7 +206,7 @@ QString nomeIndice(const QString& tabela, const QString& nome) {
 QString criaIndice(const DefinicaoIndice& indice) {
     QStringList colunas;
     for (const QString& c : indice.colunas)
-        colunas << ((indice.opcoes & kIndiceSemCaixa) ? c + " COLLATE NOCASE" : c);
+        colunas << ((indice.opcoes & kIndiceSemCaixa) ? SemCaixa(c) : c);
     return QStringLiteral("CREATE %1INDEX \"%2\" ON %3 (%4)")
         .arg((indice.opcoes & kIndiceUnico) ? "UNIQUE " : "", nomeIndice(indice.tabela, indice.nome),
              indice.tabela, colunas.join(", "));

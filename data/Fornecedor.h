@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QSqlQuery;
-
 // One row of FORNECEDOR, as the register edits it and as a proposal file carries it. Texts are
 // kept as typed; the document holds only its digits (or the letters of an alphanumeric CNPJ).
 struct Fornecedor {
@@ -27,11 +25,9 @@ struct Fornecedor {
     bool impAssinatura = false;
 
     bool pessoaFisica() const { return tipo == 1; }
+    bool operator==(const Fornecedor&) const = default;
 };
 
 // Natureza codes of FORNECEDOR.TIPO.
 constexpr int kPessoaFisica = 1;
 constexpr int kPessoaJuridica = 2;
-
-// The FORNECEDOR row under a query's cursor (a query that selects every column).
-Fornecedor LeFornecedor(const QSqlQuery& q);

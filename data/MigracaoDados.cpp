@@ -1,6 +1,6 @@
 #include "data/MigracaoDados.h"
 
-#include "data/TipoCota.h"
+#include "core/TipoCota.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <cmath>

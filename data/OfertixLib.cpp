@@ -6,6 +6,7 @@
 #include "data/Esquema.h"
 #include "data/RecriaTabela.h"
 #include "data/Transacao.h"
+#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -25,14 +26,17 @@ bool TOfertixLib::CampoExiste(const QString& tabela, const QString& campo) const
 }
 
 int TOfertixLib::TamanhoCampo(const QString& tabela, const QString& campo) const {
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela)))
+    std::vector<ColunaDeclarada> colunas;
+    try {
+        colunas = ColunasDeclaradas(db_, tabela);
+    } catch (const Erro&) {
         return -1;
-    while (q.next()) {
-        if (q.value("name").toString().compare(campo, Qt::CaseInsensitive) != 0)
+    }
+    for (const ColunaDeclarada& c : colunas) {
+        if (c.nome.compare(campo, Qt::CaseInsensitive) != 0)
             continue;
         static const QRegularExpression largura(R"(\(\s*(\d+))");
-        const QRegularExpressionMatch m = largura.match(q.value("type").toString());
+        const QRegularExpressionMatch m = largura.match(c.tipo);
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
     return -1;
@@ -133,15 +137,7 @@ bool TOfertixLib::ExcluiChavePrimaria(const QString& tabela) {
 bool TOfertixLib::IndiceExiste(const QString& tabela, const QString& nome) const {
     if (nome.isEmpty())
         return false;
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("PRAGMA index_list(\"%1\")").arg(tabela)))
-        return false;
-    const QString noDisco = Esquema::nomeIndice(tabela, nome);
-    while (q.next())
-        if (q.value("origin").toString() == "c" &&
-            q.value("name").toString().compare(noDisco, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return IndicesCriados(db_, tabela).contains(Esquema::nomeIndice(tabela, nome), Qt::CaseInsensitive);
 }
 
 bool TOfertixLib::IncluiIndice(const QString& tabela, int opcoes, const QString& colunas,

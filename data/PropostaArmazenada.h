@@ -38,6 +38,7 @@ struct CabecalhoProposta {
     bool maiorDesconto() const { return licMaiorDesconto == 1; }
     bool enviaValorReferencia() const { return enviarVlrRef == 1; }
     bool comGgrem() const { return licTpObj == 6; }
+    bool operator==(const CabecalhoProposta&) const = default;
 };
 
 // The LOTE row: also what the imports stage for each lot of a file.
@@ -49,12 +50,14 @@ struct LoteArmazenado {
     std::optional<int> tipoCota;
     std::optional<double> vlrReadequa;
     std::optional<double> vlrReadeqNew;
+    bool operator==(const LoteArmazenado&) const = default;
 };
 
 // One LIC_PRODUTO_QTDE row of an item.
 struct QuantidadeArmazenada {
     int seqItem = 0;
     std::optional<double> qtde;
+    bool operator==(const QuantidadeArmazenada&) const = default;
 };
 
 // The LIC_PRODUTO row with its quantity rows.
@@ -77,6 +80,7 @@ struct ItemArmazenado {
     std::optional<int> ipTipoProp;
     QString codGgrem;
     std::vector<QuantidadeArmazenada> quantidades; // SEQ_ITEM order
+    bool operator==(const ItemArmazenado&) const = default;
 };
 
 // One PRODUTO_MARCA row.
@@ -84,6 +88,7 @@ struct MarcaArmazenada {
     qint64 codProduto = 0;
     int seq = 0;
     QString marca;
+    bool operator==(const MarcaArmazenada&) const = default;
 };
 
 struct PropostaArmazenada {
@@ -94,4 +99,5 @@ struct PropostaArmazenada {
     // each lot's items in SEQ, ITE_SUB_ITEM order.
     std::vector<ItemArmazenado> itens;
     std::vector<MarcaArmazenada> marcas; // COD_PRODUTO, SEQ order
+    bool operator==(const PropostaArmazenada&) const = default;
 };

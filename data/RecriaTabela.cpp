@@ -3,9 +3,9 @@
 #include "core/Erro.h"
 #include "data/ErroSql.h"
 #include "data/Transacao.h"
+#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <map>
 
 namespace {
@@ -16,34 +16,27 @@ QSqlQuery consulta(const QSqlDatabase& db, const QString& sql) {
     return q;
 }
 
-struct Coluna {
-    QString nome;
-    QString definicao;
-    int posicaoNaChave;
-};
-
-std::vector<Coluna> colunas(const QSqlDatabase& db, const QString& tabela) {
-    std::vector<Coluna> lista;
-    QSqlQuery q = consulta(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela));
-    while (q.next()) {
-        const QString nome = q.value("name").toString();
-        QString def = "\"" + nome + "\" " + q.value("type").toString();
-        if (q.value("notnull").toInt() != 0)
-            def += " NOT NULL";
-        if (!q.value("dflt_value").isNull())
-            def += " DEFAULT " + q.value("dflt_value").toString();
-        lista.push_back({nome, def, q.value("pk").toInt()});
-    }
+std::vector<ColunaDeclarada> colunas(const QSqlDatabase& db, const QString& tabela) {
+    std::vector<ColunaDeclarada> lista = ColunasDeclaradas(db, tabela);
     if (lista.empty())
         GeraErro(QStringLiteral("A tabela %1 não existe.").arg(tabela));
     return lista;
+}
+
+QString definicao(const ColunaDeclarada& c) {
+    QString def = "\"" + c.nome + "\" " + c.tipo;
+    if (c.obrigatoria)
+        def += " NOT NULL";
+    if (c.padrao)
+        def += " DEFAULT " + *c.padrao;
+    return def;
 }
 
 } // namespace
 
 QStringList ChavePrimaria(const QSqlDatabase& db, const QString& tabela) {
     std::map<int, QString> porPosicao;
-    for (const Coluna& c : colunas(db, tabela))
+    for (const ColunaDeclarada& c : colunas(db, tabela))
         if (c.posicaoNaChave > 0)
             porPosicao[c.posicaoNaChave] = c.nome;
     QStringList chave;
@@ -54,23 +47,14 @@ QStringList ChavePrimaria(const QSqlDatabase& db, const QString& tabela) {
 
 void RecriaTabela(const QSqlDatabase& db, const QString& tabela, const QStringList& chave) {
     QStringList definicoes, nomes;
-    for (const Coluna& c : colunas(db, tabela)) {
-        definicoes << c.definicao;
+    for (const ColunaDeclarada& c : colunas(db, tabela)) {
+        definicoes << definicao(c);
         nomes << "\"" + c.nome + "\"";
     }
     if (!chave.isEmpty())
         definicoes << "PRIMARY KEY (" + chave.join(", ") + ")";
 
-    QStringList dependentes;
-    {
-        QSqlQuery q(db);
-        q.prepare("SELECT sql FROM sqlite_master WHERE tbl_name = :TABELA COLLATE NOCASE "
-                  "AND type IN ('index', 'trigger') AND sql IS NOT NULL");
-        q.bindValue(":TABELA", tabela);
-        ExecutaOuFalha(q);
-        while (q.next())
-            dependentes << q.value(0).toString();
-    }
+    const QStringList dependentes = DefinicoesDependentes(db, tabela);
 
     const QString nova = tabela + "_RECRIADA";
     const QString lista = nomes.join(", ");

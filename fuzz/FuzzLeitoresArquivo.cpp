@@ -1,12 +1,11 @@
 // libFuzzer target of the three file readers: the first byte picks the reader (process, proposal,
 // readjustment request), the rest are the file's bytes, taken the way the imports take a file.
 // OFERTIX_FUZZ_LEITOR=0, 1 or 2 pins the reader, so that one run spends its time on one reader.
-// Every input must stage or stop with the program's Erro (OperacaoAbortada included); anything
+// Every input must stage or stop with the program's Erro (a file refused whole included); anything
 // else escaping, a crash, a hang or a leak is a finding.
 #include "core/ChaveCifra.h"
 #include "core/Erro.h"
 #include "core/FieldCipher.h"
-#include "core/Prompter.h"
 #include "interchange/LeitorProcesso.h"
 #include "interchange/LeitorProposta.h"
 #include "interchange/LeitorReadequacao.h"
@@ -17,31 +16,18 @@
 
 namespace {
 
-// Says No and Cancel to everything, as a user refusing every question would.
-class PrompterMudo : public Prompter {
-public:
-    void info(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString&) override {}
-    bool askYesNo(Pergunta, const QString&) override { return false; }
-    bool askOkCancel(Pergunta, const QString&) override { return false; }
-    QString chooseOpenFile(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 void le(int leitor, bool marcas, std::string&& texto) {
-    PrompterMudo prompter;
     switch (leitor) {
     case 0:
-        (void)LeProcesso(std::move(texto), marcas, prompter, [] { return QStringLiteral("12345678000195"); });
+        (void)LeProcesso(std::move(texto), marcas, [] { return QStringLiteral("12345678000195"); });
         break;
     case 1: {
         static const FieldCipher cifra(kChaveCifraPadrao, [] { return 90; });
-        (void)LeProposta(std::move(texto), cifra, prompter);
+        (void)LeProposta(std::move(texto), cifra);
         break;
     }
     default:
-        (void)LeArquivoReadequacao(std::move(texto), prompter);
+        (void)LeArquivoReadequacao(std::move(texto));
         break;
     }
 }
@@ -68,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         le(leitor, (data[0] & 8) != 0,
            TextoArquivoXml(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))));
     } catch (const Erro&) {
-        // Refused: the box or the message has told the user.
+        // Refused: the operation shows the message.
     } catch (...) {
         std::abort();
     }

@@ -22,17 +22,20 @@ public:
     // The current record, -1 when there is none.
     virtual int posicao() const = 0;
     virtual void vaiPara(int posicao) = 0;
-    virtual void insere() = 0;
-    virtual void cancela() = 0;
-    // Keeps the pending edit or insertion among the changes to write.
-    virtual void posta() = 0;
-    virtual void apagaAtual() = 0;
-    // Writes the kept changes to the database. A refusal throws Erro and keeps the changes
-    // pending; a writing abandoned after the user was told why throws OperacaoAbortada.
-    virtual void gravaAlteracoes() = 0;
     // A mark of the current record that survives moves, and the way back to it.
     virtual QVariant marcador() const = 0;
     virtual void vaiParaMarcador(const QVariant& marcador) = 0;
+
+    // Editing the records. A set that is only browsed (its records come from elsewhere, and the
+    // screen hides the buttons that edit) never edits, so by itself none of these does anything.
+    virtual void insere() {}
+    virtual void cancela() {}
+    // Keeps the pending edit or insertion among the changes to write.
+    virtual void posta() {}
+    virtual void apagaAtual() {}
+    // Writes the kept changes to the database. A refusal throws Erro and keeps the changes
+    // pending; a writing abandoned after the user was told why throws OperacaoAbortada.
+    virtual void gravaAlteracoes() {}
 
     // Finding records by their text, ignoring case and accents. A set that cannot do it keeps the
     // navigator's search and filter buttons for the screen's own dialogs.

@@ -1,8 +1,7 @@
 #include "gui/ImprimePropostaTela.h"
 
 #include "core/Erro.h"
-#include "data/ConexaoBanco.h"
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
 #include "gui/TfrmProgressWait.h"
 #include "gui/VisualizaRelatorio.h"
 #include "reports/CriaRelatorioProposta.h"
@@ -17,14 +16,15 @@ const QString kMunicipioLotePorPagina = QStringLiteral("5107040");
 
 } // namespace
 
-void ImprimePropostaTela(QWidget* tela, const ChaveProposta& chave, bool detalhe, bool cotaPrincipal) {
+void ImprimePropostaTela(QWidget* tela, const QSqlDatabase& db, Prompter& prompter,
+                         const ChaveProposta& chave, bool detalhe, bool cotaPrincipal) {
     PropostaImpressa proposta;
     try {
-        proposta = VerificaImpressao(BancoOfertix(), chave);
+        proposta = CarregaPropostaImpressa(db, chave);
     } catch (const Erro& e) {
         if (e.mensagem() != kPropostaNaoExportada)
             throw;
-        Aplicacao::prompter().error(kPropostaNaoExportada);
+        prompter.error(kPropostaNaoExportada);
         throw OperacaoAbortada();
     }
     QPointer<TfrmProgressWait> aguarde;
@@ -34,17 +34,16 @@ void ImprimePropostaTela(QWidget* tela, const ChaveProposta& chave, bool detalhe
     } fecha{aguarde};
     MostraAguarde(aguarde, tela, QStringLiteral("Aguarde, Carregando Informações do Banco de Dados..."));
     std::unique_ptr<RelatorioProposta> relatorio =
-        CriaRelatorioProposta(BancoOfertix(), chave, proposta.porItem, detalhe, cotaPrincipal);
+        CriaRelatorioProposta(proposta.proposta, detalhe, cotaPrincipal);
     if (auto* lote = dynamic_cast<TfrmRelPropostaLote*>(relatorio.get())) {
         const bool porPagina = chave.municipio == kMunicipioLotePorPagina;
         lote->QRBand3().defineNovaPagina(porPagina);
         lote->QRBand4().defineHabilitada(!porPagina);
     }
     ContaPaginas(*relatorio);
-    MarcaPaginasPreparadas(true);
     FechaAguarde(aguarde);
     // The preview lays the pages out itself, now with the page total.
     relatorio->prepara();
     QPrinter impressora(QPrinter::HighResolution);
-    VisualizaRelatorio(tela, *relatorio, impressora, proposta.nomeArquivoPdf);
+    VisualizaRelatorio(tela, prompter, *relatorio, impressora, proposta.nomeArquivoPdf);
 }

@@ -157,8 +157,8 @@ void TCadPrintForm::imprimePaginas() {
     destino.setCopyCount(1);
     try {
         for (int copia = 0; copia < copias; ++copia) {
-            if (PaginasPreparadas())
-                MarcaPaginasPreparadas(false);
+            if (paginasPreparadas_)
+                paginasPreparadas_ = false;
             else
                 Relatorio_->prepara();
             ImprimeRelatorio(Relatorio_->paginas(), destino);
@@ -176,7 +176,7 @@ void TCadPrintForm::VisualizaClick() {
         PreparaImpressao();
         // The preview lays the pages out itself.
         Relatorio_->prepara();
-        VisualizaRelatorio(this, *Relatorio_, impressora(), nomePdfSugerido());
+        VisualizaRelatorio(this, prompter(), *Relatorio_, impressora(), nomePdfSugerido());
     });
 }
 
@@ -204,9 +204,9 @@ void TCadPrintForm::SalvaPdfClick() {
     comBotaoDesabilitado(SalvaPdf_, [this] {
         VerificaRelatorio();
         PreparaImpressao();
-        if (!PaginasPreparadas())
+        if (!paginasPreparadas_)
             Relatorio_->prepara();
-        SalvaRelatorioPdf(*Relatorio_, nomePdfSugerido());
+        SalvaRelatorioPdf(prompter(), *Relatorio_, nomePdfSugerido());
     });
 }
 

@@ -23,7 +23,12 @@ public:
     ~TCadPrintForm() override;
 
     RelatorioProposta* relatorio() const { return Relatorio_; }
-    void defineRelatorio(RelatorioProposta* relatorio) { Relatorio_ = relatorio; }
+    // `paginasPreparadas`: the report's pages were just laid out for this use, so the first print
+    // (and a PDF) takes them as they are instead of laying them out again.
+    void defineRelatorio(RelatorioProposta* relatorio, bool paginasPreparadas = false) {
+        Relatorio_ = relatorio;
+        paginasPreparadas_ = paginasPreparadas;
+    }
     // The printer reports go to: the one chosen with "C&onfigurar", else the system's default.
     QPrinter& impressora();
 
@@ -74,6 +79,7 @@ private:
     QToolButton* SalvaPdf_;
     QToolButton* Cancela_;
     RelatorioProposta* Relatorio_ = nullptr;
+    bool paginasPreparadas_ = false;
     std::unique_ptr<QPrinter> padrao_;
     std::unique_ptr<QPrinter> configurada_;
 };

@@ -187,7 +187,7 @@ void TfrmMain::Marcas1Click() {
 }
 
 void TfrmMain::Proposta1Click() {
-    AbreFormulario(mdiArea_, frmLicitacoes_);
+    AbreFormulario(mdiArea_, frmLicitacoes_, db_, prompter_);
 }
 
 void TfrmMain::TpicosdeAjuda1Click() {

@@ -264,7 +264,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
         }
         PropostaImpressa proposta;
         try {
-            proposta = VerificaImpressao(db_, processo->chave);
+            proposta = CarregaPropostaImpressa(db_, processo->chave);
         } catch (const Erro& e) {
             if (e.mensagem() != kPropostaNaoExportada)
                 throw;
@@ -272,8 +272,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
             throw OperacaoAbortada();
         }
         MostraAguarde(aguarde_, this, QStringLiteral("Aguarde, Carregando Informações do Banco de Dados..."));
-        relatorios_.push_back(
-            CriaRelatorioProposta(db_, proposta.chave, proposta.porItem, detalhe, cotaPrincipal));
+        relatorios_.push_back(CriaRelatorioProposta(proposta.proposta, detalhe, cotaPrincipal));
         RelatorioProposta& relatorio = *relatorios_.back();
         // The chosen printer's orientation before the pages are laid out, so that they are laid
         // out once for it.
@@ -285,8 +284,7 @@ void TfrmProposta::CarregaRelatorio(QToolButton* botao, bool detalhe, bool paraI
             AtualizaAguarde(aguarde_, QStringLiteral("Aguarde, Processando Contador de Página..."));
             relatorio.prepara();
         }
-        MarcaPaginasPreparadas(true);
-        defineRelatorio(&relatorio);
+        defineRelatorio(&relatorio, true);
         nomePdf_ = proposta.nomeArquivoPdf;
     });
 }

@@ -1,6 +1,7 @@
 #include "gui/VisualizaRelatorio.h"
 
-#include "gui/Aplicacao.h"
+#include "core/Prompter.h"
+#include "gui/AcaoProtegida.h"
 #include "reports/motor/DesenhaRelatorio.h"
 #include "reports/proposta/RelatorioProposta.h"
 
@@ -11,7 +12,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
-void VisualizaRelatorio(QWidget* pai, RelatorioProposta& relatorio, QPrinter& impressora,
+void VisualizaRelatorio(QWidget* pai, Prompter& prompter, RelatorioProposta& relatorio, QPrinter& impressora,
                         const QString& nomePdf) {
     QPrintPreviewDialog visualizacao(&impressora, pai);
     visualizacao.setWindowTitle(QStringLiteral("Visualizar relatório"));
@@ -23,20 +24,22 @@ void VisualizaRelatorio(QWidget* pai, RelatorioProposta& relatorio, QPrinter& im
         salvar->setObjectName(QStringLiteral("SalvarPdf"));
         salvar->setToolTip(QStringLiteral("Salvar o relatório em PDF"));
         QObject::connect(salvar, &QAction::triggered, &visualizacao,
-                         Protegido([&relatorio, nomePdf] { SalvaRelatorioPdf(relatorio, nomePdf); }));
+                         Protegido(prompter, [&prompter, &relatorio, nomePdf] {
+                             SalvaRelatorioPdf(prompter, relatorio, nomePdf);
+                         }));
     }
     visualizacao.exec();
 }
 
-bool SalvaRelatorioPdf(RelatorioProposta& relatorio, const QString& nomePdf) {
+bool SalvaRelatorioPdf(Prompter& prompter, RelatorioProposta& relatorio, const QString& nomePdf) {
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString caminho = Aplicacao::prompter().chooseSaveFile(
+    QString caminho = prompter.chooseSaveFile(
         QStringLiteral("Salvar PDF"), QStringLiteral("Arquivos PDF (*.pdf)"), QDir(pasta).filePath(nomePdf));
     if (caminho.isEmpty())
         return false;
     if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         caminho += QStringLiteral(".pdf");
     GravaPdf(relatorio.paginas(), caminho, relatorio.metadados());
-    Aplicacao::prompter().info(QStringLiteral("PDF gravado em:\n%1").arg(QDir::toNativeSeparators(caminho)));
+    prompter.info(QStringLiteral("PDF gravado em:\n%1").arg(QDir::toNativeSeparators(caminho)));
     return true;
 }

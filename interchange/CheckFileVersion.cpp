@@ -1,9 +1,8 @@
 #include "interchange/CheckFileVersion.h"
 
-#include "core/Erro.h"
 #include "core/FieldCipher.h"
-#include "core/Prompter.h"
 #include "core/VersaoArquivo.h"
+#include "interchange/ArquivoRecusado.h"
 #include "xml/TXMLNode.h"
 
 namespace {
@@ -14,12 +13,10 @@ QByteArray bytes(std::string_view texto) {
 
 } // namespace
 
-void CheckFileVersion(const TXMLNode& node, Prompter& prompter, const FieldCipher* cifra) {
+void CheckFileVersion(const TXMLNode& node, const FieldCipher* cifra) {
     // Plain files are read with no key; the built-in one only fills the place.
     static const FieldCipher semCifra(kChaveCifraPadrao);
-    if (VersaoArquivoAceita(bytes(node.ChildText("vAPP")), bytes(node.ChildText("vAPPMin")), cifra != nullptr,
-                            cifra ? *cifra : semCifra))
-        return;
-    prompter.warning(kAvisoVersaoIncompativel);
-    throw OperacaoAbortada();
+    if (!VersaoArquivoAceita(bytes(node.ChildText("vAPP")), bytes(node.ChildText("vAPPMin")),
+                             cifra != nullptr, cifra ? *cifra : semCifra))
+        throw ArquivoRecusado(MotivoRecusa::VersaoIncompativel, kAvisoVersaoIncompativel);
 }

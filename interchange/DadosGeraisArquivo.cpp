@@ -1,6 +1,7 @@
 #include "interchange/DadosGeraisArquivo.h"
 
 #include "data/Esquema.h"
+#include "data/PropostaArmazenada.h"
 #include "interchange/CamposElemento.h"
 
 namespace {
@@ -9,33 +10,35 @@ int licitacao(const char* coluna) {
     return Esquema::largura(QStringLiteral("LICITACAO"), coluna);
 }
 
-// Header fields kept in no column of their own: the widths they are read with.
-constexpr int kLarguraTipoXml = 10;
+// OBJETO_LIC has no width of its own: the one the object is read with.
 constexpr int kLarguraObjeto = 1000;
 
 } // namespace
 
-void DadosGeraisArquivo::leIdentificacao(const CamposElemento& c, std::string_view elementoNumLicitacao) {
-    anoProcesso = c.inteiro("AnoProcesso");
-    numProcesso = c.texto("NumProcesso", licitacao("PROCESSO"));
-    numLicitacao = c.texto(elementoNumLicitacao, licitacao("NUM_LIC"));
-    municipio = c.texto("Municipio", licitacao("COD_MUNICIPIO"));
-    codEntidade = c.inteiro("CodEntidade");
-    desEntidade = c.texto("DesEntidade", licitacao("DES_GESTORA"));
-    modalidade = c.texto("Modalidade", licitacao("MODALIDADE"));
-    julgamento = c.texto("Julgamento", licitacao("TIPO_JULGAMENTO"));
-    objeto = c.texto("Objeto", kLarguraObjeto);
-    tipoInformacao = c.texto("TipoInformacao", licitacao("TIPO_LIC"));
+namespace DadosGeraisArquivo {
+
+void leIdentificacao(const CamposElemento& c, std::string_view elementoNumLicitacao, CabecalhoProposta& h) {
+    h.chave.ano = c.inteiro("AnoProcesso");
+    h.chave.processo = c.texto("NumProcesso", licitacao("PROCESSO"));
+    h.numLic = c.texto(elementoNumLicitacao, licitacao("NUM_LIC"));
+    h.chave.municipio = c.texto("Municipio", licitacao("COD_MUNICIPIO"));
+    h.chave.redGestora = c.inteiro("CodEntidade");
+    h.desGestora = c.texto("DesEntidade", licitacao("DES_GESTORA"));
+    h.modalidade = c.texto("Modalidade", licitacao("MODALIDADE"));
+    h.tipoJulgamento = c.texto("Julgamento", licitacao("TIPO_JULGAMENTO"));
+    h.objetoLic = c.texto("Objeto", kLarguraObjeto);
+    h.tipoLic = c.texto("TipoInformacao", licitacao("TIPO_LIC"));
 }
 
-void DadosGeraisArquivo::leClassificacao(const CamposElemento& c) {
-    licDiferenciada = c.inteiro("LicDiferenciada");
-    tipoXML = c.texto("TipoXML", kLarguraTipoXml);
-    maiorDesconto = c.inteiro("MaiorDesconto");
-    tipoObjeto = c.inteiro("TipoObjeto");
-    enviarValorReferencia = c.inteiro("EnviarValorReferencia");
+void leClassificacao(const CamposElemento& c, CabecalhoProposta& h) {
+    h.licSDifer = c.inteiro("LicDiferenciada");
+    h.licMaiorDesconto = c.inteiro("MaiorDesconto");
+    h.licTpObj = c.inteiro("TipoObjeto");
+    h.enviarVlrRef = c.inteiro("EnviarValorReferencia");
 }
 
-int DadosGeraisArquivo::larguraDocumento() {
+int larguraDocumento() {
     return licitacao("CPF_CNPJ");
 }
+
+} // namespace DadosGeraisArquivo

@@ -1,21 +1,18 @@
 #include "interchange/LeitorProcesso.h"
 
-#include "core/Erro.h"
-#include "core/Prompter.h"
 #include "data/Esquema.h"
 #include "interchange/CamposElemento.h"
 #include "interchange/CheckFileVersion.h"
+#include "interchange/DadosGeraisArquivo.h"
+#include "interchange/ItemArquivo.h"
 #include "interchange/NavegacaoArquivo.h"
 
 namespace {
 
-DadosGeraisArquivo leCabecalho(const CamposElemento& c) {
-    DadosGeraisArquivo d;
-    d.vAPP = c.texto("vAPP", DadosGeraisArquivo::kLarguraVersao);
-    d.leIdentificacao(c, "NumLicitacao");
-    d.dataGeracao = c.dataImportacao("DataGeracao");
-    d.leClassificacao(c);
-    return d;
+void leCabecalho(const CamposElemento& c, CabecalhoProposta& h) {
+    DadosGeraisArquivo::leIdentificacao(c, "NumLicitacao", h);
+    h.dataGeracao = c.dataImportacao("DataGeracao");
+    DadosGeraisArquivo::leClassificacao(c, h);
 }
 
 LoteArmazenado leLote(const CamposElemento& c) {
@@ -28,47 +25,50 @@ LoteArmazenado leLote(const CamposElemento& c) {
     return lote;
 }
 
-// `lote` is the index of the lot being read, or -1 in an item process.
-void leItem(const TXMLNode& elemento, int lote, ProcessoArquivo& p) {
+// `nroLote` is the number of the lot being read, empty in an item process (whose items are stored
+// under lot 0). Every item gets a quota, 0 when the file gives none.
+ItemArmazenado leItem(const TXMLNode& elemento, std::optional<int> nroLote) {
     const CamposElemento c(elemento);
-    ItemProcesso item;
-    item.lote = lote;
-    item.leProduto(c);
-    item.quantidadeTotal = c.decimal("QuantidadeTotal");
-    item.valorReferencia = c.decimalOuZero("ValorReferencia");
-    if (lote < 0)
-        item.tipoProposta = c.inteiro("TipoProposta");
-    item.cotaProd = c.decimalInformado("CotaProd");
+    ItemArmazenado item;
+    item.nroLote = nroLote.value_or(0);
+    LeProduto(c, item);
+    item.qtde = c.decimal("QuantidadeTotal");
+    item.ipVlrRef = c.decimalOuZero("ValorReferencia");
+    if (!nroLote)
+        item.ipTipoProp = c.inteiro("TipoProposta");
+    item.cotaProduto = c.decimalInformado("CotaProd").value_or(0);
     item.iteSubItem = c.texto("IteSubItem", LarguraProduto("ITE_SUB_ITEM"));
-    p.itens.push_back(std::move(item));
-    const int indiceItem = int(p.itens.size() - 1);
-    PercorreSolicitacoes(elemento, [&](const TXMLNode& solicitacao, int seqItem) {
-        p.quantidades.push_back({indiceItem, seqItem, CamposElemento(solicitacao).decimal("Quantidade")});
+    item.quantidades = LeSolicitacoes(elemento, [](const TXMLNode& solicitacao) {
+        return CamposElemento(solicitacao).decimal("Quantidade");
     });
+    return item;
 }
 
 } // namespace
 
-ProcessoArquivo LeProcesso(std::string&& texto, bool marcas, Prompter& prompter,
+ProcessoArquivo LeProcesso(std::string&& texto, bool marcas,
                            const std::function<QString()>& documentoFornecedor) {
     const TXMLDocument documento = ParseArquivo(std::move(texto));
-    TXMLNode& licitacao = RaizLicitacao(*documento, prompter);
+    TXMLNode& licitacao = Raiz(*documento, "Licitacao");
     TXMLNode& cabecalho = FilhoOuProprio(licitacao, "DadosGerais");
-    if (cabecalho.ChildText("TipoXML") != "PROCESSO") {
-        prompter.error(QStringLiteral("Este documento XML não é referente a um processo!"));
-        throw OperacaoAbortada();
-    }
-    CheckFileVersion(cabecalho, prompter);
+    if (cabecalho.ChildText("TipoXML") != "PROCESSO")
+        RecusaOutroTipo(QStringLiteral("Este documento XML não é referente a um processo!"));
+    CheckFileVersion(cabecalho);
 
     ProcessoArquivo p;
-    p.dadosGerais = leCabecalho(CamposElemento(cabecalho));
-    p.dadosGerais.documento = documentoFornecedor();
+    CabecalhoProposta& h = p.proposta.cabecalho;
+    leCabecalho(CamposElemento(cabecalho), h);
+    h.chave.cpfCnpj = documentoFornecedor();
 
     // The items stand beside the header: under Licitacao, or nowhere when the header had no
     // DadosGerais of its own.
-    PercorreItens(cabecalho.Parent(), p.dadosGerais.tipoInformacao,
-                  {[&](const TXMLNode& lote) { p.lotes.push_back(leLote(CamposElemento(lote))); },
-                   [&](const TXMLNode& item, int lote) { leItem(item, lote, p); }});
+    LotesArquivo lotes(p.proposta.lotes, false);
+    PercorreItens(cabecalho.Parent(), h.tipoLic,
+                  {[&](const TXMLNode& lote) { lotes.abre(leLote(CamposElemento(lote))); },
+                   [&](const TXMLNode& item, int lote) {
+                       p.proposta.itens.push_back(
+                           leItem(item, lote < 0 ? std::nullopt : std::optional(lotes.numeroDoItem())));
+                   }});
 
     if (marcas) {
         if (const TXMLNode* dadosMarcas = licitacao.FindChild("DadosMarcas")) {

@@ -1,11 +1,15 @@
 #include "interchange/LeitorProposta.h"
 
 #include "core/Erro.h"
-#include "core/Prompter.h"
+#include "core/VersaoArquivo.h"
 #include "data/Esquema.h"
 #include "interchange/CamposElemento.h"
 #include "interchange/CheckFileVersion.h"
+#include "interchange/DadosGeraisArquivo.h"
+#include "interchange/ItemArquivo.h"
 #include "interchange/NavegacaoArquivo.h"
+
+#include <cmath>
 
 namespace {
 
@@ -38,7 +42,6 @@ Fornecedor leFornecedor(const CamposElemento& c) {
     for (const TextoFornecedor& t : kTextos)
         f.*t.campo = texto(t.elemento, t.coluna);
     f.tipo = c.inteiro("TIPO");
-    f.obs = c.texto("OBS");
     f.site = texto("SITE", "SITE");
     f.tipoFornecedor = texto("TIPO_FORNECEDOR", "TIPO_FORNECEDOR");
     f.timbreSuperior = c.inteiro("TIMBRE_SUPERIOR");
@@ -46,14 +49,12 @@ Fornecedor leFornecedor(const CamposElemento& c) {
     return f;
 }
 
-DadosGeraisArquivo leCabecalho(const CamposElemento& c) {
-    DadosGeraisArquivo d;
-    d.leIdentificacao(c, "NumLic");
-    d.documento = c.texto("Documento", DadosGeraisArquivo::larguraDocumento());
-    d.dataGeracao = c.dataRestauracao("DataGeracao");
-    d.vAPP = c.texto("vAPP", DadosGeraisArquivo::kLarguraVersao);
-    d.leClassificacao(c);
-    return d;
+void leCabecalho(const CamposElemento& c, CabecalhoProposta& h) {
+    DadosGeraisArquivo::leIdentificacao(c, "NumLic", h);
+    h.chave.cpfCnpj = c.texto("Documento", DadosGeraisArquivo::larguraDocumento());
+    h.dataGeracao = c.dataRestauracao("DataGeracao");
+    h.versaoGeracao = NumeroVersao(c.texto("vAPP", DadosGeraisArquivo::kLarguraVersao));
+    DadosGeraisArquivo::leClassificacao(c, h);
 }
 
 LoteArmazenado leLote(const CamposElemento& c) {
@@ -64,35 +65,50 @@ LoteArmazenado leLote(const CamposElemento& c) {
     return lote;
 }
 
-// A lot's items carry no quotas, sub-items, reference values or discounts of their own.
-void leItem(const TXMLNode& elemento, int lote, const FieldCipher& cifra, PropostaArquivo& p) {
+// Files written empty an unpriced item's price; older ones wrote 0.
+std::optional<Dinheiro> preco(const std::optional<double>& valor) {
+    if (valor && *valor != 0)
+        return Dinheiro::deDouble(*valor);
+    return std::nullopt;
+}
+
+// `nroLote` is the number of the lot being read, empty in an item process (whose items are stored
+// under lot 0). A lot's items carry no quotas, sub-items, reference values or discounts of their own.
+ItemArmazenado leItem(const TXMLNode& elemento, std::optional<int> nroLote, const FieldCipher& cifra) {
     const CamposElemento c(elemento, cifra);
-    ItemProposta item;
-    item.lote = lote;
-    item.leProduto(c);
-    item.quantidadeTotal = c.decimalInformado("QuantidadeTotal");
-    item.vlrUnitario = c.decimalInformado("VlrUnitario");
-    if (lote < 0) {
-        item.valorReferencia = c.decimalOuZero("ValorReferencia");
-        item.percentualDesconto = c.decimalInformado("PercentualDesconto");
+    ItemArmazenado item;
+    item.nroLote = nroLote.value_or(0);
+    LeProduto(c, item);
+    item.qtde = c.decimalInformado("QuantidadeTotal");
+    item.vlrUnt = preco(c.decimalInformado("VlrUnitario"));
+    if (!nroLote) {
+        item.ipVlrRef = c.decimalOuZero("ValorReferencia");
+        item.itePercDesc = c.decimalInformado("PercentualDesconto");
     }
-    item.codGGRem = c.texto("COD_GGREM", LarguraProduto("COD_GGREM"));
-    if (lote < 0) {
+    item.codGgrem = c.texto("COD_GGREM", LarguraProduto("COD_GGREM"));
+    if (!nroLote) {
         // Exported files carry an empty CotaProd for an item whose percentage was never set.
-        item.cotaProd = c.decimalInformado("CotaProd");
+        item.cotaProduto = c.decimalInformado("CotaProd").value_or(0);
         item.iteSubItem = c.texto("IteSubItem", LarguraProduto("ITE_SUB_ITEM"));
     }
-    p.itens.push_back(std::move(item));
-    const int indiceItem = int(p.itens.size() - 1);
     // The proposal writer names each request's quantity QuantidadeTotal; an empty one stays empty.
-    PercorreSolicitacoes(elemento, [&](const TXMLNode& solicitacao, int seqItem) {
-        p.quantidades.push_back(
-            {indiceItem, seqItem, CamposElemento(solicitacao, cifra).decimalInformado("QuantidadeTotal")});
+    item.quantidades = LeSolicitacoes(elemento, [&](const TXMLNode& solicitacao) {
+        return CamposElemento(solicitacao, cifra).decimalInformado("QuantidadeTotal");
     });
+    return item;
+}
+
+// A brand row names its item by the item's code, which is a whole number.
+qint64 codigoDaMarca(const CamposElemento& c) {
+    const double codigo = c.decimal("CodigoProd");
+    if (std::trunc(codigo) != codigo || std::abs(codigo) >= 9.2e18)
+        GeraErro("'" + QString::fromLatin1(c.valor("CodigoProd")) +
+                 "' não é um inteiro válido para o campo 'CodigoProd'");
+    return qint64(codigo);
 }
 
 // One Produtos block after the other; every Marcas of a block is one brand row of its item.
-void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, PropostaArquivo& p) {
+void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, std::vector<MarcaArmazenada>& lidas) {
     if (!dadosMarcas)
         return;
     const int largura = Esquema::largura(QStringLiteral("PRODUTO_MARCA"), "MARCA");
@@ -102,11 +118,11 @@ void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, PropostaArquivo& 
         if (!produtos)
             return;
         const CamposElemento c(*produtos, cifra);
-        const double codigo = c.decimal("CodigoProd");
+        const qint64 codigo = codigoDaMarca(c);
         const int seq = c.inteiro("SeqProd");
         if (const TXMLNode* marcas = produtos->FindChild("ProdutosMarcas")) {
             for (size_t m = 0; m < marcas->ChildCount(); ++m)
-                p.marcas.push_back(
+                lidas.push_back(
                     {codigo, seq, CamposElemento(*marcas->ChildAt(m), cifra).texto("DescMarca", largura)});
         }
         TXMLNode::DetachAndFree(produtos);
@@ -115,27 +131,30 @@ void leMarcas(TXMLNode* dadosMarcas, const FieldCipher& cifra, PropostaArquivo& 
 
 } // namespace
 
-PropostaArquivo LeProposta(std::string&& texto, const FieldCipher& cifra, Prompter& prompter) {
+PropostaArmazenada LeProposta(std::string&& texto, const FieldCipher& cifra) {
     const TXMLDocument documento = ParseArquivo(std::move(texto));
-    TXMLNode& licitacao = RaizLicitacao(*documento, prompter);
+    TXMLNode& licitacao = Raiz(*documento, "Licitacao");
 
-    PropostaArquivo p;
+    PropostaArmazenada p;
     // Without a Fornecedor block the cursor climbs above Licitacao, where no header is found
     // and the version test refuses the file (a process file given to the restore).
     TXMLNode& fornecedor = FilhoOuProprio(licitacao, "Fornecedor");
     p.fornecedor = leFornecedor(CamposElemento(fornecedor, cifra));
     TXMLNode* acima = fornecedor.Parent();
     TXMLNode& cabecalho = FilhoOuProprio(*acima, "DadosGerais");
-    CheckFileVersion(cabecalho, prompter, &cifra);
-    p.dadosGerais = leCabecalho(CamposElemento(cabecalho, cifra));
-    if (p.dadosGerais.tipoXML != QLatin1String("PROPOSTA")) {
-        prompter.error(QStringLiteral("Este documento XML não é referente a uma proposta!"));
-        throw OperacaoAbortada();
-    }
+    CheckFileVersion(cabecalho, &cifra);
+    const CamposElemento campos(cabecalho, cifra);
+    leCabecalho(campos, p.cabecalho);
+    if (campos.texto("TipoXML") != QLatin1String("PROPOSTA"))
+        RecusaOutroTipo(QStringLiteral("Este documento XML não é referente a uma proposta!"));
 
-    PercorreItens(cabecalho.Parent(), p.dadosGerais.tipoInformacao,
-                  {[&](const TXMLNode& lote) { p.lotes.push_back(leLote(CamposElemento(lote, cifra))); },
-                   [&](const TXMLNode& item, int lote) { leItem(item, lote, cifra, p); }});
-    leMarcas(licitacao.FindChild("DadosMarcas"), cifra, p);
+    LotesArquivo lotes(p.lotes, true);
+    PercorreItens(cabecalho.Parent(), p.cabecalho.tipoLic,
+                  {[&](const TXMLNode& lote) { lotes.abre(leLote(CamposElemento(lote, cifra))); },
+                   [&](const TXMLNode& item, int lote) {
+                       p.itens.push_back(leItem(
+                           item, lote < 0 ? std::nullopt : std::optional(lotes.numeroDoItem()), cifra));
+                   }});
+    leMarcas(licitacao.FindChild("DadosMarcas"), cifra, p.marcas);
     return p;
 }

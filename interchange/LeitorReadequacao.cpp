@@ -1,7 +1,6 @@
 #include "interchange/LeitorReadequacao.h"
 
 #include "core/Erro.h"
-#include "core/Prompter.h"
 #include "interchange/CamposElemento.h"
 #include "interchange/CheckFileVersion.h"
 #include "interchange/NavegacaoArquivo.h"
@@ -68,20 +67,13 @@ ItemReadequacao leItem(const ItemReadequacao& lote, const CamposElemento& c) {
 
 } // namespace
 
-LeitorReadequacao::LeitorReadequacao(std::string&& texto, Prompter& prompter)
-    : documento_(ParseArquivo(std::move(texto))) {
-    raiz_ = documento_->FindChild("ReadequacaoValorLote");
-    if (!raiz_) {
-        prompter.error(QStringLiteral("Arquivo Inválido!"));
-        throw OperacaoAbortada();
-    }
+LeitorReadequacao::LeitorReadequacao(std::string&& texto)
+    : documento_(ParseArquivo(std::move(texto))), raiz_(&Raiz(*documento_, "ReadequacaoValorLote")) {
     TXMLNode& cabecalho = FilhoOuProprio(*raiz_, "DadosGerais");
-    if (cabecalho.ChildText("TipoXML") != "READEQUACAOLOTE") {
-        prompter.error(
+    if (cabecalho.ChildText("TipoXML") != "READEQUACAOLOTE")
+        RecusaOutroTipo(
             QStringLiteral("Este documento XML não é referente a uma readequação do Valor do Lote!"));
-        throw OperacaoAbortada();
-    }
-    CheckFileVersion(cabecalho, prompter);
+    CheckFileVersion(cabecalho);
     dadosGerais_ = leDadosGerais(CamposElemento(cabecalho));
 }
 
@@ -104,8 +96,8 @@ std::vector<ItemReadequacao> LeitorReadequacao::leItens() {
     return itens;
 }
 
-ArquivoReadequacao LeArquivoReadequacao(std::string&& texto, Prompter& prompter) {
-    LeitorReadequacao leitor(std::move(texto), prompter);
+ArquivoReadequacao LeArquivoReadequacao(std::string&& texto) {
+    LeitorReadequacao leitor(std::move(texto));
     ArquivoReadequacao arquivo;
     arquivo.dadosGerais = leitor.dadosGerais();
     arquivo.itens = leitor.leItens();

@@ -5,18 +5,15 @@
 
 #include <string>
 
-class Prompter;
-
 // Reads a readjustment request in two steps, since the import looks the named proposal up
 // between them and stops before reading the lots when it is missing.
 //
-// A file that is not a request of an accepted version gets its box through `prompter` and the
-// reading stops silently (OperacaoAbortada). A malformed file or value raises Erro with the
-// reader's or the conversion's message.
+// A file that is not a request of an accepted version is refused whole (ArquivoRecusado). A
+// malformed file or value raises Erro with the reader's or the conversion's message.
 class LeitorReadequacao {
 public:
     // Parses the text and reads the general data.
-    LeitorReadequacao(std::string&& texto, Prompter& prompter);
+    explicit LeitorReadequacao(std::string&& texto);
 
     const DadosGeraisReadequacao& dadosGerais() const { return dadosGerais_; }
     // Every item of every lot, in file order. Reads the lots once: each is dropped from the tree
@@ -30,4 +27,4 @@ private:
 };
 
 // Both steps at once.
-ArquivoReadequacao LeArquivoReadequacao(std::string&& texto, Prompter& prompter);
+ArquivoReadequacao LeArquivoReadequacao(std::string&& texto);

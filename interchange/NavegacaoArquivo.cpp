@@ -1,20 +1,22 @@
 #include "interchange/NavegacaoArquivo.h"
 
 #include "core/Erro.h"
-#include "core/Prompter.h"
+#include "interchange/ArquivoRecusado.h"
 #include "xml/TXMLStringReader.h"
 
 TXMLDocument ParseArquivo(std::string&& texto) {
     return TXMLStringReader(std::move(texto)).Parse();
 }
 
-TXMLNode& RaizLicitacao(const TXMLNode& documento, Prompter& prompter) {
-    TXMLNode* raiz = documento.FindChild("Licitacao");
-    if (!raiz) {
-        prompter.error(QStringLiteral("Arquivo Inválido!"));
-        throw OperacaoAbortada();
-    }
+TXMLNode& Raiz(const TXMLNode& documento, std::string_view nome) {
+    TXMLNode* raiz = documento.FindChild(nome);
+    if (!raiz)
+        throw ArquivoRecusado(MotivoRecusa::NaoReconhecido, QStringLiteral("Arquivo Inválido!"));
     return *raiz;
+}
+
+void RecusaOutroTipo(const QString& texto) {
+    throw ArquivoRecusado(MotivoRecusa::OutroTipo, texto);
 }
 
 TXMLNode& FilhoOuProprio(TXMLNode& cursor, std::string_view nome) {
@@ -57,10 +59,14 @@ void PercorreItens(const TXMLNode* acima, const QString& tipoInformacao, const L
     }
 }
 
-void PercorreSolicitacoes(const TXMLNode& item,
-                          const std::function<void(const TXMLNode& solicitacao, int seqItem)>& le) {
+std::vector<QuantidadeArmazenada>
+LeSolicitacoes(const TXMLNode& item,
+               const std::function<std::optional<double>(const TXMLNode& solicitacao)>& quantidade) {
     const TXMLNode& solicitacoes = ContainerObrigatorio(&item, "Solicitacoes");
     const size_t total = solicitacoes.ChildCount();
+    std::vector<QuantidadeArmazenada> lidas;
+    lidas.reserve(total);
     for (size_t i = 0; i < total; ++i)
-        le(*solicitacoes.ChildAt(i), int(i + 1));
+        lidas.push_back({int(i + 1), quantidade(*solicitacoes.ChildAt(i))});
+    return lidas;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PropostaArmazenada.h"
 #include "xml/TXMLNode.h"
 
 #include <QString>
@@ -7,14 +8,16 @@
 #include <string>
 #include <string_view>
 
-class Prompter;
-
 // Parses the text of an interchange file; the text is given up, since the tree keeps its own.
 TXMLDocument ParseArquivo(std::string&& texto);
 
-// The root element `Licitacao`; a file without it gets "Arquivo Inválido!" and the operation
-// stops silently.
-TXMLNode& RaizLicitacao(const TXMLNode& documento, Prompter& prompter);
+// The root element `nome` (`Licitacao`, `ReadequacaoValorLote`); a file without it is refused
+// (ArquivoRecusado) with "Arquivo Inválido!".
+TXMLNode& Raiz(const TXMLNode& documento, std::string_view nome);
+
+// The refusal of a file of another kind than the operation reads, with the text that names the
+// kind it expected.
+[[noreturn]] void RecusaOutroTipo(const QString& texto);
 
 // `cursor`'s child `nome` when it has one, else `cursor` itself: the header may stand directly
 // under the root.
@@ -39,6 +42,8 @@ struct LeituraItens {
 // not keep two copies of its items.
 void PercorreItens(const TXMLNode* acima, const QString& tipoInformacao, const LeituraItens& leitura);
 
-// Every child of the item's Solicitacoes is one requesting unit's quantity, counted from 1.
-void PercorreSolicitacoes(const TXMLNode& item,
-                          const std::function<void(const TXMLNode& solicitacao, int seqItem)>& le);
+// The item's quantity rows: every child of its Solicitacoes is one requesting unit's quantity,
+// counted from 1 and read by `quantidade`.
+std::vector<QuantidadeArmazenada>
+LeSolicitacoes(const TXMLNode& item,
+               const std::function<std::optional<double>(const TXMLNode& solicitacao)>& quantidade);

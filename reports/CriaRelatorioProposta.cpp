@@ -3,13 +3,13 @@
 #include "reports/TFrmRelProposta.h"
 #include "reports/TfrmRelPropostaLote.h"
 
-std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave,
-                                                         bool porItem, bool detalhe, bool cotaPrincipal) {
+std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const PropostaArmazenada& proposta, bool detalhe,
+                                                         bool cotaPrincipal) {
     std::unique_ptr<RelatorioProposta> relatorio;
-    if (porItem)
-        relatorio = std::make_unique<TFrmRelProposta>(db, cotaPrincipal, chave);
+    if (proposta.cabecalho.porItem())
+        relatorio = std::make_unique<TFrmRelProposta>(proposta, cotaPrincipal);
     else
-        relatorio = std::make_unique<TfrmRelPropostaLote>(db, chave);
+        relatorio = std::make_unique<TfrmRelPropostaLote>(proposta);
     relatorio->ImprimeDetalhe = detalhe;
     return relatorio;
 }

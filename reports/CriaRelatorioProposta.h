@@ -4,10 +4,10 @@
 
 #include <memory>
 
-// The report of a proposal, as the loaders make it: the item report for a process judged per
-// item, otherwise the lot report (which has no main-quota option), with the detail option set.
-std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave,
-                                                         bool porItem, bool detalhe, bool cotaPrincipal);
+// The report of a loaded proposal: the item report for a process judged per item, otherwise the
+// lot report (which has no main-quota option), with the detail option set.
+std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const PropostaArmazenada& proposta, bool detalhe,
+                                                         bool cotaPrincipal);
 
 // The page-count pass: prepares the report to count its pages, puts "/ " and the count into the
 // footer's page-total label, and prepares it again so that every page carries the total.

@@ -1,7 +1,6 @@
 #include "reports/TFrmRelProposta.h"
 
 #include "core/FormataNumero.h"
-#include "data/TotalItem.h"
 #include "reports/motor/FonteRelatorio.h"
 #include "reports/proposta/BandasProposta.h"
 
@@ -53,36 +52,15 @@ int ordemCota(const ItemArmazenado& item, bool semCotaPrincipal) {
 
 } // namespace
 
-TFrmRelProposta::TFrmRelProposta(const QSqlDatabase& db, bool usaCotaPrincipal, const ChaveProposta& chave)
-    : RelatorioProposta(db, chave), UsaCotaPrincipal_(usaCotaPrincipal), marcas_(proposta().marcas),
+TFrmRelProposta::TFrmRelProposta(const PropostaArmazenada& proposta, bool usaCotaPrincipal)
+    : RelatorioProposta(proposta), UsaCotaPrincipal_(usaCotaPrincipal), marcas_(proposta.marcas),
       qryProdutos_([this]() -> const std::vector<size_t>& { return ordem_; }) {
     FormCreate();
 }
 
-TFrmRelProposta::GrupoCota TFrmRelProposta::TipoCotaCalculado(std::optional<double> cotaProduto,
-                                                              bool usaCotaPrincipal) {
-    const double c = cotaProduto.value_or(0);
-    if (c == 100)
-        return kItemExclusivo;
-    if (c > 0 && c <= 25)
-        return kCotaReservada;
-    if (c < 75 || c > 100)
-        return kItemGeral;
-    return usaCotaPrincipal ? kCotaPrincipal : kItemGeral;
-}
-
-QString TFrmRelProposta::TipoCotaDescr(GrupoCota grupo) {
-    switch (grupo) {
-    case kItemExclusivo:
-        return QStringLiteral("ITEM EXCLUSIVO");
-    case kCotaReservada:
-        return QStringLiteral("COTA RESERVADA");
-    case kCotaPrincipal:
-        return QStringLiteral("COTA PRINCIPAL");
-    case kItemGeral:
-        break;
-    }
-    return QStringLiteral("ITEM GERAL");
+CodigoTipoCota TFrmRelProposta::TipoCotaCalculado(std::optional<double> cotaProduto, bool usaCotaPrincipal) {
+    const CodigoTipoCota tipo = TipoCota(cotaProduto.value_or(0));
+    return tipo == kCotaPrincipal && !usaCotaPrincipal ? kCotaGeral : tipo;
 }
 
 void TFrmRelProposta::FormCreate() {
@@ -110,13 +88,7 @@ void TFrmRelProposta::ordenaProdutos() {
     linhas_.reserve(itens.size());
     for (size_t i = 0; i < itens.size(); ++i) {
         const ItemArmazenado& it = itens[i];
-        LinhaProduto l{i, TipoCotaCalculado(it.cotaProduto, UsaCotaPrincipal_), std::nullopt, 0};
-        const Dinheiro total = TotalItem(it);
-        if (!total.ehZero())
-            l.total = total;
-        if (layoutDesconto_)
-            l.refTotal = it.qtde.value_or(0) * it.ipVlrRef.value_or(0);
-        linhas_.push_back(l);
+        linhas_.push_back({i, TipoCotaCalculado(it.cotaProduto, UsaCotaPrincipal_), CalculaItem(cab, it)});
     }
     ordem_.resize(linhas_.size());
     std::iota(ordem_.begin(), ordem_.end(), size_t{0});
@@ -165,7 +137,7 @@ void TFrmRelProposta::montaLinhaItem() {
         return e;
     };
     // QRDBText8Print: the sub-item code, else SEQ.
-    celula(kSeq, [this] { return SeqImpresso(item()); });
+    celula(kSeq, [this] { return linha().valores.seqItem; });
     celula(kProduto, [this] { return item().descProduto; }).cresce();
     celula(kUnidade, [this] { return item().undSigla; });
     Elemento& marca = celula(kMarca, {});
@@ -179,7 +151,7 @@ void TFrmRelProposta::montaLinhaItem() {
         return preco ? FormataNumero(preco->paraDouble(), kFormatoQuatroCasas) : QString();
     };
     const auto total = [this] {
-        const std::optional<Dinheiro>& t = linha().total;
+        const std::optional<Dinheiro>& t = linha().valores.total;
         return t ? FormataNumero(t->paraDouble(), kFormatoTotal) : QString();
     };
     if (layoutDesconto_) {
@@ -187,7 +159,7 @@ void TFrmRelProposta::montaLinhaItem() {
             return FormataOpcional(item().ipVlrRef, kFormatoQuatroCasas);
         }).semQuebraDeLinha();
         celula(kDescRefTot, [this] {
-            return FormataNumero(linha().refTotal, kFormatoQuatroCasas);
+            return FormataNumero(linha().valores.referenciaTotal.value_or(0), kFormatoQuatroCasas);
         }).semQuebraDeLinha();
         celula(kDescVlrUnit, precoUnitario).semQuebraDeLinha();
         celula(kDescPerc, [this] { return FormataOpcional(item().itePercDesc, kFormatoPercentual); })
@@ -201,7 +173,7 @@ void TFrmRelProposta::montaLinhaItem() {
     }
     banda.antesImprimir([this, &marca](Banda&) {
         marca.defineTexto(marcas_.texto(item()));
-        if (const std::optional<Dinheiro>& t = linha().total) {
+        if (const std::optional<Dinheiro>& t = linha().valores.total) {
             TotalCota += *t;
             totalProposta_ += *t;
         }
@@ -216,7 +188,9 @@ void TFrmRelProposta::montaGrupo() {
     GrupoRelatorio& grupo =
         QuickRep1().nivelPrincipal()->agrupa([this] { return QString::number(linha().grupo); }, 5.5);
     Banda& cabecalho = grupo.cabecalho().bordaSuperior();
-    cabecalho.campo({0, 0.8, kLarguraImpressa, 4.2}, [this] { return TipoCotaDescr(linha().grupo); })
+    cabecalho
+        .campo({0, 0.8, kLarguraImpressa, 4.2},
+               [this] { return ClasseDaCota(linha().grupo).descricao.toUpper(); })
         .alinhado(Alinhamento::Centro)
         .comFonte(FonteRelatorio(9, true));
     cabecalho.antesImprimir([this, diferenciada](Banda&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dinheiro.h"
+#include "regras/CalculosProposta.h"
 #include "reports/proposta/OrigemIndices.h"
 #include "reports/proposta/RelatorioProposta.h"
 #include "reports/proposta/TextosRelatorio.h"
@@ -17,16 +18,13 @@
 // discount columns) when the process is judged by the largest discount or sends reference values.
 class TFrmRelProposta : public RelatorioProposta {
 public:
-    // The report groups of the items, in their own numbering.
-    enum GrupoCota { kItemExclusivo = 1, kCotaReservada = 2, kCotaPrincipal = 3, kItemGeral = 4 };
-
     // `usaCotaPrincipal`: the items of the main quota print as their own group; without it they
     // print among the general items.
-    TFrmRelProposta(const QSqlDatabase& db, bool usaCotaPrincipal, const ChaveProposta& chave);
+    TFrmRelProposta(const PropostaArmazenada& proposta, bool usaCotaPrincipal);
 
-    // The group of an item by the percentage reserved for small enterprises, and its title.
-    static GrupoCota TipoCotaCalculado(std::optional<double> cotaProduto, bool usaCotaPrincipal);
-    static QString TipoCotaDescr(GrupoCota grupo);
+    // The group an item prints in: its quota kind by the percentage reserved for small
+    // enterprises, the main quota taken as general without `usaCotaPrincipal`.
+    static CodigoTipoCota TipoCotaCalculado(std::optional<double> cotaProduto, bool usaCotaPrincipal);
 
     bool UsaCotaPrincipal() const { return UsaCotaPrincipal_; }
     bool layoutDesconto() const { return layoutDesconto_; }
@@ -35,9 +33,8 @@ private:
     // One printed row of qryProdutos: the item and its computed fields.
     struct LinhaProduto {
         size_t item;
-        GrupoCota grupo;
-        std::optional<Dinheiro> total; // empty when zero
-        double refTotal = 0;
+        CodigoTipoCota grupo;
+        ValoresItem valores;
     };
 
     void FormCreate();

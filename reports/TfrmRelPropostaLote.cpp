@@ -1,9 +1,7 @@
 #include "reports/TfrmRelPropostaLote.h"
 
-#include "core/Arredondamento.h"
 #include "core/FormataNumero.h"
 #include "core/TextoGeralNumero.h"
-#include "data/TotalItem.h"
 #include "reports/motor/FonteRelatorio.h"
 #include "reports/proposta/BandasProposta.h"
 
@@ -30,37 +28,20 @@ const QString kZero = QStringLiteral("0,00");
 
 } // namespace
 
-TfrmRelPropostaLote::TfrmRelPropostaLote(const QSqlDatabase& db, const ChaveProposta& chave)
-    : RelatorioProposta(db, chave), marcas_(proposta().marcas),
+TfrmRelPropostaLote::TfrmRelPropostaLote(const PropostaArmazenada& proposta)
+    : RelatorioProposta(proposta), marcas_(proposta.marcas),
       qryLote_([this]() -> const std::vector<size_t>& { return lotes_; }),
       qryProdutos_([this]() -> const std::vector<size_t>& { return itensDoLote_[qryLote_.atual()]; }) {
     FormCreate();
 }
 
-QString TfrmRelPropostaLote::TipoCota(std::optional<int> lotTipoCota) {
-    if (lotTipoCota == 1)
-        return QStringLiteral("GERAL");
-    if (lotTipoCota == 2)
-        return QStringLiteral("RESERVADO");
-    return {};
-}
-
-QString TfrmRelPropostaLote::TextoDesconto(Dinheiro totalDoLote, std::optional<double> lotVlrRef) {
-    const double referencia = lotVlrRef.value_or(0);
-    if (totalDoLote.ehZero() || ArredondaDecimais(4, referencia) <= 0)
-        return {};
-    const Dinheiro razao =
-        Dinheiro::deDouble(ArredondaDecimais(4, totalDoLote.paraDouble() * 100 / referencia));
-    const Dinheiro desconto = Dinheiro::deDezMilesimos(100 * 10000) - razao;
-    return FormataNumero(desconto.paraDouble(), kFormatoPercentual);
-}
-
 void TfrmRelPropostaLote::FormCreate() {
+    const CabecalhoProposta& cab = proposta().cabecalho;
     const std::vector<ItemArmazenado>& itens = proposta().itens;
     const std::vector<LoteArmazenado>& lotes = proposta().lotes;
-    totais_.reserve(itens.size());
+    valoresItens_.reserve(itens.size());
     for (const ItemArmazenado& it : itens)
-        totais_.push_back(TotalItem(it));
+        valoresItens_.push_back(CalculaItem(cab, it));
     lotes_.resize(lotes.size());
     std::iota(lotes_.begin(), lotes_.end(), size_t{0});
     itensDoLote_.resize(lotes.size());
@@ -72,16 +53,17 @@ void TfrmRelPropostaLote::FormCreate() {
         if (achado != indiceLote.constEnd())
             itensDoLote_[*achado].push_back(i);
     }
+    valoresLotes_.reserve(lotes.size());
+    for (size_t l = 0; l < lotes.size(); ++l) {
+        std::vector<const ItemArmazenado*> doLote;
+        for (size_t i : itensDoLote_[l])
+            doLote.push_back(&itens[i]);
+        valoresLotes_.push_back(CalculaLote(cab, lotes[l], doLote));
+    }
 
     defineMargensTimbre();
     QuickRep1().defineImprimeSeVazio(false);
-    QuickRep1().antesGerar([this] {
-        TotalDoLote = {};
-        Acumulando = true;
-        SomaItensLote = {};
-        TotalGeral = {};
-    });
-    const CabecalhoProposta& cab = proposta().cabecalho;
+    QuickRep1().antesGerar([this] { TotalGeral = {}; });
     Banda& cabecalho = MontaCabecalho(QuickRep1(), cab, 83.9, 98.7);
     Banda& fornecedorBanda = cabecalho.adicionaFilha(QStringLiteral("ChildBand1"), 15.9).bordaSuperior();
     MontaLinhasFornecedor(fornecedorBanda, fornecedor());
@@ -103,7 +85,7 @@ void TfrmRelPropostaLote::montaLote() {
     banda.campo({46.0, 0.8, 85, 3.6}, [this] { return lote().descLote; }).semQuebraDeLinha();
     Elemento& rotuloCota = banda.texto({132.4, 0.8, 25, 3.6}, QStringLiteral("Tipo de Cota:"));
     rotuloCota.alinhado(Alinhamento::Direita).comFonte(negrito).semQuebraDeLinha();
-    Elemento& valorCota = banda.campo({158.0, 0.8, 26.7, 3.6}, [this] { return TipoCota(lote().tipoCota); });
+    Elemento& valorCota = banda.campo({158.0, 0.8, 26.7, 3.6}, [this] { return valoresLote().tipoCota; });
     valorCota.semQuebraDeLinha();
     std::vector<Elemento*> titulos = MontaTitulosColunas(banda, kColunas, 5.8, FonteRelatorio(7, true));
     titulos[kRef]->defineVisivel(cab.enviaValorReferencia());
@@ -111,21 +93,6 @@ void TfrmRelPropostaLote::montaLote() {
     rotuloCota.defineVisivel(diferenciada);
     valorCota.defineVisivel(diferenciada);
     titulos[kCota]->defineVisivel(diferenciada);
-
-    banda.antesImprimir([this](Banda&) {
-        TotalDoLote = {};
-        // The sum of the lot's item totals, 0 as soon as one item has no total: a lot counts only
-        // when every item is priced.
-        SomaItensLote = {};
-        for (size_t i : itensDoLote_[qryLote_.atual()]) {
-            if (totais_[i].ehZero()) {
-                SomaItensLote = {};
-                break;
-            }
-            SomaItensLote += totais_[i];
-        }
-        return true;
-    });
 
     NivelDetalhe& itens = nivelLotes.subDetalhe(qryProdutos_);
     montaItem(itens);
@@ -154,11 +121,8 @@ void TfrmRelPropostaLote::montaItem(NivelDetalhe& itens) {
     });
     ref.alinhado(Alinhamento::Centro).semQuebraDeLinha();
     ref.defineVisivel(cab.enviaValorReferencia());
-    const bool calculaReferencia = cab.maiorDesconto() || cab.enviaValorReferencia();
-    Elemento& refTotal = banda.campo(retangulo(kRefTot), [this, calculaReferencia] {
-        return calculaReferencia
-                   ? FormataNumero(item().qtde.value_or(0) * item().ipVlrRef.value_or(0), kFormatoQuatroCasas)
-                   : QString();
+    Elemento& refTotal = banda.campo(retangulo(kRefTot), [this] {
+        return FormataOpcional(valoresItem().referenciaTotal, kFormatoQuatroCasas);
     });
     refTotal.alinhado(Alinhamento::Centro).semQuebraDeLinha();
     refTotal.defineVisivel(cab.enviaValorReferencia());
@@ -172,20 +136,12 @@ void TfrmRelPropostaLote::montaItem(NivelDetalhe& itens) {
     cota.defineVisivel(cab.diferenciada());
 
     banda.antesImprimir([this, &marca, &unitario, &total](Banda&) {
-        const Dinheiro totalItem = totalDoItem();
-        if (Acumulando) {
-            if (totalItem.ehZero()) {
-                TotalDoLote = {};
-                Acumulando = false;
-            } else {
-                TotalDoLote += totalItem;
-            }
-        }
         marca.defineTexto(marcas_.texto(item()));
-        if (!SomaItensLote.ehZero() && !totalItem.ehZero()) {
+        // A lot counts only when every item is priced (it has a total then).
+        if (valoresLote().total) {
             unitario.defineTexto(
                 FormataNumero(item().vlrUnt.value_or(Dinheiro()).paraDouble(), kFormatoDuasCasas));
-            total.defineTexto(FormataNumero(totalItem.paraDouble(), kFormatoDuasCasas));
+            total.defineTexto(FormataNumero(valoresItem().total->paraDouble(), kFormatoDuasCasas));
         } else {
             unitario.defineTexto(kZero);
             total.defineTexto(kZero);
@@ -220,11 +176,12 @@ void TfrmRelPropostaLote::montaRodapeLote(NivelDetalhe& itens) {
     Elemento& total = banda.rotulo({141.0, 0.7, 184.4 - 141.0, 3.6}, QStringLiteral("TotalLote"));
     total.alinhado(Alinhamento::Direita).comFonte(negrito).semQuebraDeLinha();
 
-    banda.antesImprimir([this, &desconto, &total, mostraDesconto](Banda&) {
-        total.defineTexto(FormataNumero(TotalDoLote.paraDouble(), kFormatoDuasCasas));
-        desconto.defineTexto(mostraDesconto ? TextoDesconto(TotalDoLote, lote().vlrRef) : QString());
-        TotalGeral += TotalDoLote;
-        Acumulando = true;
+    banda.antesImprimir([this, &desconto, &total](Banda&) {
+        const Dinheiro totalDoLote = valoresLote().total.value_or(Dinheiro());
+        total.defineTexto(FormataNumero(totalDoLote.paraDouble(), kFormatoDuasCasas));
+        // Only a process judged by the largest discount has one.
+        desconto.defineTexto(FormataOpcional(valoresLote().desconto, kFormatoPercentual));
+        TotalGeral += totalDoLote;
         return true;
     });
 }

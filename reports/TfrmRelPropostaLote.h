@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dinheiro.h"
+#include "regras/CalculosProposta.h"
 #include "reports/proposta/OrigemIndices.h"
 #include "reports/proposta/RelatorioProposta.h"
 #include "reports/proposta/TextosRelatorio.h"
@@ -17,17 +18,12 @@
 // prints no page.
 class TfrmRelPropostaLote : public RelatorioProposta {
 public:
-    TfrmRelPropostaLote(const QSqlDatabase& db, const ChaveProposta& chave);
+    explicit TfrmRelPropostaLote(const PropostaArmazenada& proposta);
 
     // The lot heading: each lot starts a new page unless it is told otherwise.
     Banda& QRBand3() { return *QRBand3_; }
     // The summary with the proposal total: may be switched off.
     Banda& QRBand4() { return *QRBand4_; }
-
-    // "GERAL" for LOT_TIPO_COTA 1, "RESERVADO" for 2, empty otherwise.
-    static QString TipoCota(std::optional<int> lotTipoCota);
-    // The lot's discount against its reference value as printed ("15,00%"), or empty.
-    static QString TextoDesconto(Dinheiro totalDoLote, std::optional<double> lotVlrRef);
 
 private:
     void FormCreate();
@@ -37,20 +33,19 @@ private:
     void montaSumario();
 
     const LoteArmazenado& lote() const { return proposta().lotes[qryLote_.atual()]; }
+    const ValoresLote& valoresLote() const { return valoresLotes_[qryLote_.atual()]; }
     const ItemArmazenado& item() const { return proposta().itens[qryProdutos_.atual()]; }
-    Dinheiro totalDoItem() const { return totais_[qryProdutos_.atual()]; }
+    const ValoresItem& valoresItem() const { return valoresItens_[qryProdutos_.atual()]; }
 
     MarcasPorItem marcas_;
-    std::vector<Dinheiro> totais_;                 // per item
+    std::vector<ValoresItem> valoresItens_;        // per item
     std::vector<std::vector<size_t>> itensDoLote_; // per lot
+    std::vector<ValoresLote> valoresLotes_;        // per lot
     std::vector<size_t> lotes_;
     OrigemIndices qryLote_;
     OrigemIndices qryProdutos_;
     Banda* QRBand3_ = nullptr;
     Banda* QRBand4_ = nullptr;
 
-    Dinheiro TotalDoLote;
-    bool Acumulando = true;
-    Dinheiro SomaItensLote;
     Dinheiro TotalGeral;
 };

@@ -4,46 +4,9 @@
 #include "core/Erro.h"
 #include "core/OperacoesTexto.h"
 #include "core/Prompter.h"
-#include "data/ErroSql.h"
-#include "data/Transacao.h"
+#include "data/fornecedores/Fornecedores.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
-
-namespace {
-
-const QString kColunas = QStringLiteral(
-    "CPF_CNPJ, NOME, NOMEFANSTASIA, ENDERECO, COMPLEMENTO, BAIRRO, CEP, CIDADE, RG_IE, FONE, EMAIL, "
-    "TIPO, OBS, SITE, TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR, IMP_ASSINATURA");
-
-QVariant textoOuNulo(const QString& s) {
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : s;
-}
-
-void ligaCampos(QSqlQuery& q, const Fornecedor& f) {
-    q.bindValue(":CPF_CNPJ", f.cpfCnpj);
-    q.bindValue(":NOME", f.nome);
-    q.bindValue(":NOMEFANSTASIA", textoOuNulo(f.nomeFantasia));
-    q.bindValue(":ENDERECO", textoOuNulo(f.endereco));
-    q.bindValue(":COMPLEMENTO", textoOuNulo(f.complemento));
-    q.bindValue(":BAIRRO", textoOuNulo(f.bairro));
-    q.bindValue(":CEP", textoOuNulo(f.cep));
-    q.bindValue(":CIDADE", textoOuNulo(f.cidade));
-    q.bindValue(":RG_IE", textoOuNulo(f.rgIe));
-    q.bindValue(":FONE", textoOuNulo(f.fone));
-    q.bindValue(":EMAIL", textoOuNulo(f.email));
-    q.bindValue(":TIPO", f.tipo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(f.tipo));
-    q.bindValue(":OBS", textoOuNulo(f.obs));
-    q.bindValue(":SITE", textoOuNulo(f.site));
-    q.bindValue(":TIPO_FORNECEDOR", textoOuNulo(f.tipoFornecedor));
-    q.bindValue(":TIMBRE_SUPERIOR", f.timbreSuperior);
-    q.bindValue(":TIMBRE_INFERIOR", f.timbreInferior);
-    q.bindValue(":IMP_ASSINATURA", f.impAssinatura);
-}
-
-} // namespace
 
 CadastroFornecedor::CadastroFornecedor(QSqlDatabase db) : db_(std::move(db)) {}
 
@@ -54,7 +17,7 @@ bool CadastroFornecedor::documentoValido(const Fornecedor& f) {
 std::optional<RecusaFornecedor>
 CadastroFornecedor::verificaGravacao(const Fornecedor& f,
                                      const std::optional<QString>& documentoAntigo) const {
-    if (documentoAntigo && *documentoAntigo != f.cpfCnpj && existe("LICITACAO", *documentoAntigo))
+    if (documentoAntigo && *documentoAntigo != f.cpfCnpj && FornecedorTemPropostas(db_, *documentoAntigo))
         return RecusaFornecedor{true, "Não é possível alterar o número do documento.",
                                 CampoFornecedor::Nenhum};
     if (!f.cpfCnpj.trimmed().isEmpty() && !documentoValido(f))
@@ -71,7 +34,7 @@ CadastroFornecedor::verificaGravacao(const Fornecedor& f,
         return RecusaFornecedor{false, "CNPJ Inválido!", CampoFornecedor::Documento};
     if (f.pessoaFisica() && f.cpfCnpj.size() <= 10)
         return RecusaFornecedor{false, "CPF Inválido!", CampoFornecedor::Documento};
-    if (!documentoAntigo && existe("FORNECEDOR", f.cpfCnpj))
+    if (!documentoAntigo && FornecedorCadastrado(db_, f.cpfCnpj))
         return RecusaFornecedor{true, "Este número de documento já esta cadastrado.",
                                 CampoFornecedor::Documento};
     if (f.tipo == 0)
@@ -95,19 +58,10 @@ std::optional<RecusaFornecedor> CadastroFornecedor::grava(const Fornecedor& f,
                                                           const std::optional<QString>& documentoAntigo) {
     if (auto recusa = verificaGravacao(f, documentoAntigo))
         return recusa;
-    QSqlQuery q(db_);
-    if (documentoAntigo) {
-        QString sets = kColunas;
-        sets.replace(QRegularExpression("(\\w+)"), "\\1 = :\\1");
-        q.prepare("UPDATE FORNECEDOR SET " + sets + " WHERE CPF_CNPJ = :OLD_CPF_CNPJ");
-        q.bindValue(":OLD_CPF_CNPJ", *documentoAntigo);
-    } else {
-        QString valores = kColunas;
-        valores.replace(QRegularExpression("(\\w+)"), ":\\1");
-        q.prepare("INSERT INTO FORNECEDOR (" + kColunas + ") VALUES (" + valores + ")");
-    }
-    ligaCampos(q, f);
-    ExecutaOuFalha(q);
+    if (documentoAntigo)
+        AtualizaFornecedor(db_, f, *documentoAntigo);
+    else
+        InsereFornecedor(db_, f);
     return std::nullopt;
 }
 
@@ -116,38 +70,16 @@ std::optional<RecusaFornecedor> CadastroFornecedor::exclui(const QString& docume
                            "As propostas referentes a esta empresa também serão excluídas. Deseja realmente "
                            "excluir ?"))
         throw OperacaoAbortada();
-    Transacao transacao(db_);
-    // Every table of the supplier's proposals goes with it: rows left behind would collide with a
-    // later import of the same process for a supplier registered again under the same document.
-    for (const char* tabela : {"LIC_PRODUTO", "LOTE", "LICITACAO", "LIC_PRODUTO_QTDE", "PRODUTO_MARCA",
-                               "READEQUA_PROD_LOTE", "FORNECEDOR"}) {
-        QSqlQuery q(db_);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE CPF_CNPJ = :DOCUMENTO").arg(tabela));
-        q.bindValue(":DOCUMENTO", documento);
-        ExecutaOuFalha(q);
-    }
-    transacao.confirma();
+    ExcluiFornecedor(db_, documento);
     return std::nullopt;
 }
 
 QList<Fornecedor> CadastroFornecedor::lista() const {
-    QSqlQuery q(db_);
-    q.prepare("SELECT * FROM FORNECEDOR ORDER BY CPF_CNPJ");
-    ExecutaOuFalha(q);
-    QList<Fornecedor> todos;
-    while (q.next())
-        todos << LeFornecedor(q);
-    return todos;
+    return ListaFornecedores(db_);
 }
 
 QStringList CadastroFornecedor::nomes() const {
-    QSqlQuery q(db_);
-    q.prepare("SELECT * FROM FORNECEDOR");
-    ExecutaOuFalha(q);
-    QStringList todos;
-    while (q.next())
-        todos << q.value("NOME").toString();
-    return todos;
+    return NomesFornecedores(db_);
 }
 
 QString CadastroFornecedor::nomeIndicado(const QString& texto) const {
@@ -162,19 +94,5 @@ QString CadastroFornecedor::nomeIndicado(const QString& texto) const {
 }
 
 std::optional<Fornecedor> CadastroFornecedor::busca(const QString& documento) const {
-    QSqlQuery q(db_);
-    q.prepare("SELECT * FROM FORNECEDOR WHERE CPF_CNPJ = :DOCUMENTO");
-    q.bindValue(":DOCUMENTO", documento);
-    ExecutaOuFalha(q);
-    if (!q.next())
-        return std::nullopt;
-    return LeFornecedor(q);
-}
-
-bool CadastroFornecedor::existe(const QString& tabela, const QString& documento) const {
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE CPF_CNPJ = :DOCUMENTO LIMIT 1").arg(tabela));
-    q.bindValue(":DOCUMENTO", documento);
-    ExecutaOuFalha(q);
-    return q.next();
+    return BuscaFornecedor(db_, documento);
 }

@@ -60,7 +60,5 @@ public:
     std::optional<Fornecedor> busca(const QString& documento) const;
 
 private:
-    bool existe(const QString& tabela, const QString& documento) const;
-
     QSqlDatabase db_;
 };

@@ -2,23 +2,8 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
-#include "data/ErroSql.h"
 #include "data/Esquema.h"
-
-#include <QSqlQuery>
-#include <QVariant>
-
-namespace {
-
-QSqlQuery executa(QSqlDatabase db, const QString& sql, const QString& marca) {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    q.bindValue(":MARCA", marca);
-    ExecutaOuFalha(q);
-    return q;
-}
-
-} // namespace
+#include "data/marcas/CatalogoMarcas.h"
 
 CadastroMarca::CadastroMarca(QSqlDatabase db) : db_(std::move(db)) {}
 
@@ -29,31 +14,24 @@ std::optional<RecusaMarca> CadastroMarca::inclui(const QString& descricao) {
     if (marca.size() > largura())
         return RecusaMarca{true, QStringLiteral("A marca aceita no máximo %1 caracteres.").arg(largura()),
                            CampoMarca::Descricao};
-    if (executa(db_, "SELECT UPPER(MAR_A_DES) FROM COMMARCA WHERE MAR_A_DES = :MARCA", marca).next())
+    if (!CatalogoMarcas(db_).acrescenta(marca))
         return RecusaMarca{true, QStringLiteral("Esta marca já está cadastrada."), CampoMarca::Descricao};
-    executa(db_, "INSERT INTO COMMARCA (MAR_A_DES) VALUES (:MARCA)", marca);
     return std::nullopt;
 }
 
 std::optional<RecusaMarca> CadastroMarca::exclui(const QString& descricao, Prompter& prompter) {
     if (!prompter.askYesNo(Pergunta::ExcluirMarca, "Deseja realmente excluir?"))
         throw OperacaoAbortada();
-    const QString marca = descricao.toUpper();
-    if (executa(db_, "SELECT MARCA FROM PRODUTO_MARCA WHERE MARCA = :MARCA", marca).next())
+    // Every brand is entered in upper case, so its upper-case form finds every brand row using it.
+    if (MarcaEmUso(db_, descricao.toUpper()))
         return RecusaMarca{false, QStringLiteral("Esta marca está sendo usada em uma proposta."),
                            CampoMarca::Nenhum};
-    executa(db_, "DELETE FROM COMMARCA WHERE MAR_A_DES = :MARCA", descricao);
+    ExcluiMarca(db_, descricao);
     return std::nullopt;
 }
 
 QStringList CadastroMarca::lista() const {
-    QStringList marcas;
-    QSqlQuery q(db_);
-    q.prepare("SELECT MAR_A_DES FROM COMMARCA ORDER BY MAR_A_DES");
-    ExecutaOuFalha(q);
-    while (q.next())
-        marcas << q.value(0).toString();
-    return marcas;
+    return ListaMarcas(db_);
 }
 
 int CadastroMarca::largura() {

@@ -12,13 +12,14 @@ class Prompter;
 enum class CampoMarca { Nenhum, Descricao };
 using RecusaMarca = Recusa<CampoMarca>;
 
-// The brand catalogue (COMMARCA): brands are only inserted and deleted, always in upper case.
+// The brand register over the catalogue (CatalogoMarcas): brands are only inserted, always in upper
+// case, and deleted.
 class CadastroMarca {
 public:
     explicit CadastroMarca(QSqlDatabase db);
 
     // Inserts the brand in upper case; the refusal of an empty, too long or already registered
-    // brand, with nothing written.
+    // brand (in any letters, by the catalogue's rule), with nothing written.
     std::optional<RecusaMarca> inclui(const QString& descricao);
 
     // Asks "Deseja realmente excluir?"; on No stops silently (OperacaoAbortada). On Yes deletes the

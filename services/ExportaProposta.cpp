@@ -3,10 +3,11 @@
 #include "core/ArquivoAtomico.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/CarregaProposta.h"
 #include "data/EstadoProposta.h"
 #include "data/PastaDados.h"
 #include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/registro/GravacoesExportacao.h"
 #include "interchange/EscritorProposta.h"
 #include "services/LotesParciais.h"
 #include "services/ModeloProposta.h"
@@ -16,7 +17,6 @@
 #include "services/RegistroExportacao.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 const QString ExportaProposta::kTituloDialogo = QStringLiteral("Selecione o caminho");
 const QString ExportaProposta::kFiltro = QStringLiteral("XML Document (*.xml)");
@@ -24,12 +24,6 @@ const QString ExportaProposta::kSucesso = QStringLiteral("Geração do arquivo f
 const QString ExportaProposta::kPropostaAusente = QStringLiteral("Proposta não encontrada.");
 
 namespace {
-
-bool existe(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite consulta(db, "SELECT 1 FROM LICITACAO WHERE " + CondicaoChave("LICITACAO"));
-    chave.liga(consulta);
-    return consulta.proximo();
-}
 
 // The progress window is open from the moment the file is made until it is finished or the
 // export fails.
@@ -53,13 +47,13 @@ private:
 
 } // namespace
 
-ExportaProposta::ExportaProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-                                 ProgressoExportacao& progresso)
+ExportaProposta::ExportaProposta(const QSqlDatabase& db, const QString& pastaDados, const FieldCipher& cifra,
+                                 Prompter& prompter, ProgressoExportacao& progresso)
     : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso),
-      arquivoIni_(ArquivoConfiguracao(QFileInfo(db.databaseName()).absolutePath())) {}
+      arquivoIni_(ArquivoConfiguracao(pastaDados)) {}
 
 ResultadoExportacao ExportaProposta::executa(const ChaveProposta& chave, const QString& destino) {
-    if (!existe(db_, chave))
+    if (!CarregaCabecalho(db_, chave))
         GeraErro(kPropostaAusente);
     ResultadoExportacao resultado;
     const QList<int> parciais = LotesParciais(db_, chave);

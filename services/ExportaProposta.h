@@ -43,9 +43,9 @@ public:
     static const QString kSucesso;       // "Geração do arquivo finalizada com sucesso!"
 
     // `cifra` scrambles the values (tests give it a fixed seed). The folder of the save dialog is
-    // remembered in the settings file of the database's data folder.
-    ExportaProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-                    ProgressoExportacao& progresso);
+    // remembered in the settings file of `pastaDados`, the data folder the caller resolved.
+    ExportaProposta(const QSqlDatabase& db, const QString& pastaDados, const FieldCipher& cifra,
+                    Prompter& prompter, ProgressoExportacao& progresso);
 
     // Exports the proposal `chave`. Without `destino` the user chooses the file in the save
     // dialog, which offers NomeArquivoProposta in the folder of the last export (the user's

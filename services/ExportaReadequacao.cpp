@@ -7,7 +7,7 @@
 #include "data/EstadoProposta.h"
 #include "data/PastaDados.h"
 #include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/registro/GravacoesExportacao.h"
 #include "interchange/EscritorReadequacao.h"
 #include "services/ConfereReadequacao.h"
 #include "services/ConsultasReadequacao.h"
@@ -16,16 +16,9 @@
 #include "services/ProgressoExportacao.h"
 #include "services/RegistroExportacao.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
-
-void marcaReadequacaoExportada(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, "UPDATE LICITACAO SET READEQUA_EXPORTADA = 1 WHERE " + CondicaoChave("LICITACAO"));
-    chave.liga(c);
-    c.executa();
-}
 
 // A lot the entity asked to readjust: only those are answered.
 bool aReadequar(const LoteArmazenado& lote) {
@@ -45,10 +38,11 @@ struct JanelaAberta {
 
 const QString ExportaReadequacao::kNenhumLote = QStringLiteral("Nenhum lote a readequar.");
 
-ExportaReadequacao::ExportaReadequacao(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
+ExportaReadequacao::ExportaReadequacao(const QSqlDatabase& db, const QString& pastaDados,
+                                       const FieldCipher& cifra, Prompter& prompter,
                                        ProgressoExportacao& progresso)
     : db_(db), cifra_(cifra), prompter_(prompter), progresso_(progresso),
-      arquivoIni_(ArquivoConfiguracao(QFileInfo(db.databaseName()).absolutePath())) {}
+      arquivoIni_(ArquivoConfiguracao(pastaDados)) {}
 
 ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, const QString& destino) {
     ModeloProposta existe(db_);
@@ -116,6 +110,6 @@ void ExportaReadequacao::geraArquivo(const ChaveProposta& chave, const QString& 
     RegistraSeInalterada(db_, chave, estadoLido, [&] {
         for (const LoteResposta& lote : resposta.lotes)
             GravaValorLote(db_, chave, lote.nroLote, "LOT_VLR_READEQ_NEW", lote.valorReadequado);
-        marcaReadequacaoExportada(db_, chave);
+        GravaReadequacaoExportada(db_, chave);
     });
 }

@@ -16,8 +16,9 @@ public:
     // answer without lots would only count an export and mark it answered.
     static const QString kNenhumLote; // "Nenhum lote a readequar."
 
-    ExportaReadequacao(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
-                       ProgressoExportacao& progresso);
+    // The folder of the save dialog is remembered in the settings file of `pastaDados`.
+    ExportaReadequacao(const QSqlDatabase& db, const QString& pastaDados, const FieldCipher& cifra,
+                       Prompter& prompter, ProgressoExportacao& progresso);
 
     // Without `destino` the user chooses the file; with it no dialog is shown. Raises Erro only
     // when the proposal is not in the database.

@@ -3,11 +3,13 @@
 #include "core/Arredondamento.h"
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/CarregaProposta.h"
 #include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/readequacao/GravaPedidoReadequacao.h"
 #include "interchange/LeitorReadequacao.h"
 #include "interchange/LeituraArquivoXml.h"
 #include "services/ConsultasReadequacao.h"
+#include "services/LeituraArquivo.h"
 #include "services/ProgressoImportacao.h"
 
 #include <QFileInfo>
@@ -20,14 +22,9 @@ const QString ImportaReadequacao::kPerguntaSubstituir = QStringLiteral(
 const QString ImportaReadequacao::kSucesso = QStringLiteral("Importação realizada com sucesso!");
 
 std::optional<ChaveProposta> ProcuraProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, "SELECT ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ FROM LICITACAO "
-                        "WHERE ANO = :ANO AND PROCESSO = :PROCESSO COLLATE NOCASE "
-                        "AND COD_MUNICIPIO = :COD_MUNICIPIO COLLATE NOCASE AND RED_GESTORA = :RED_GESTORA "
-                        "AND CPF_CNPJ = :CPF_CNPJ COLLATE NOCASE");
-    chave.liga(c);
-    if (!c.proximo())
-        return std::nullopt;
-    return ChaveProposta{int(c.inteiro(0)), c.texto(1), c.texto(2), int(c.inteiro(3)), c.texto(4)};
+    if (const std::optional<CabecalhoProposta> cabecalho = CarregaCabecalho(db, chave))
+        return cabecalho->chave;
+    return std::nullopt;
 }
 
 namespace {
@@ -37,9 +34,7 @@ namespace {
 void LimpaReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, ProgressoImportacao& progresso) {
     progresso.mostraPasso(QStringLiteral("Apagando Registros..."), 4);
     ApagaReadequacao(db, chave);
-    ComandoSqlite valores(db, "UPDATE LOTE SET LOT_VLR_READEQUA = NULL WHERE " + CondicaoChave("LOTE"));
-    chave.liga(valores);
-    valores.executa();
+    ApagaValoresAReadequar(db, chave);
 }
 
 // Each lot of the request gets its value to readjust to, and each of its items a line with its
@@ -47,35 +42,14 @@ void LimpaReadequacao(const QSqlDatabase& db, const ChaveProposta& chave, Progre
 void TransfereReadequacao(const QSqlDatabase& db, const ChaveProposta& chave,
                           const std::vector<ItemReadequacao>& itens, ProgressoImportacao& progresso) {
     progresso.mostraPasso(QStringLiteral("Transferindo Informações"), int(itens.size()));
-    ComandoSqlite insere(db,
-                         "INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, "
-                         "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE, SEQ_ITEM, VLR_UNIT) VALUES (:SEQ, "
-                         ":COD_PRODUTO, :NRO_LOTE, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
-                         ":QTDE, 0, NULL)");
-    chave.liga(insere);
-    const int seq = insere.parametro(":SEQ");
-    const int produto = insere.parametro(":COD_PRODUTO");
-    const int lote = insere.parametro(":NRO_LOTE");
-    const int qtde = insere.parametro(":QTDE");
-    ComandoSqlite valorLote(db, "UPDATE LOTE SET LOT_VLR_READEQUA = :VLR WHERE " + CondicaoChave("LOTE") +
-                                    " AND LOTE.NRO_LOTE = :NRO_LOTE");
-    chave.liga(valorLote);
-    const int vlr = valorLote.parametro(":VLR");
-    const int loteValor = valorLote.parametro(":NRO_LOTE");
-
+    GravaPedidoReadequacao grava(db, chave);
     std::optional<int> anterior;
     for (const ItemReadequacao& item : itens) {
         if (item.numLote != anterior) {
-            valorLote.ligaReal(vlr, ArredondaDecimais(4, item.valorLote));
-            valorLote.ligaInteiro(loteValor, item.numLote);
-            valorLote.executa();
+            grava.valorDoLote(item.numLote, ArredondaDecimais(4, item.valorLote));
             anterior = item.numLote;
         }
-        insere.ligaInteiro(seq, item.seq);
-        insere.ligaInteiro(produto, item.codProduto);
-        insere.ligaInteiro(lote, item.numLote);
-        insere.ligaReal(qtde, item.qtde);
-        insere.executa();
+        grava.linha(item.numLote, item.seq, item.codProduto, item.qtde);
         progresso.avanca();
     }
 }
@@ -108,7 +82,8 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
     } limpa{progresso_};
     progresso_.mostraPasso(QStringLiteral("Analisando o Arquivo..."), 0);
     try {
-        LeitorReadequacao leitor(LeArquivoXml(arquivo), prompter_);
+        LeitorReadequacao leitor =
+            LeOuRecusa(prompter_, [&] { return LeitorReadequacao(LeArquivoXml(arquivo)); });
         const DadosGeraisReadequacao& d = leitor.dadosGerais();
         resultado.proposta = ProcuraProposta(db_, d.chave());
         if (!resultado.proposta) {

@@ -2,15 +2,15 @@
 
 #include "data/ChaveProposta.h"
 #include "data/PropostaArmazenada.h"
+#include "data/propostas/ListasImpressao.h"
 
 #include <QSqlDatabase>
 #include <QString>
-#include <optional>
 #include <vector>
 
 // Which proposal is printed and how: what the report dialog, the proposal screen and the command
 // line all go through before a report is laid out. No widgets here; the callers build the
-// report and show, print or save it.
+// report from the proposal loaded here and show, print or save it.
 
 // The two print options.
 struct OpcoesImpressao {
@@ -20,34 +20,22 @@ struct OpcoesImpressao {
 
 // A proposal ready to be printed.
 struct PropostaImpressa {
-    ChaveProposta chave;
-    bool porItem = true; // the item report; otherwise the lot report
+    PropostaArmazenada proposta;
     QString nomeArquivoPdf;
+
+    bool porItem() const { return proposta.cabecalho.porItem(); } // the item report; else the lot report
 };
 
 extern const QString kPropostaNaoExportada;
 
-// The proposal `chave` as the reports print it. Only an exported proposal is printed: one that
-// is not (or is not in the database) raises Erro with kPropostaNaoExportada.
-PropostaImpressa VerificaImpressao(const QSqlDatabase& db, const ChaveProposta& chave);
+// The proposal `chave` read whole, as the reports print it. Only an exported proposal is printed:
+// one that is not (or is not in the database) raises Erro with kPropostaNaoExportada.
+PropostaImpressa CarregaPropostaImpressa(const QSqlDatabase& db, const ChaveProposta& chave);
 
 // The PDF's suggested name: "Prop", the process, "-", the year, "v", the generation number and
 // ".pdf", with the characters a file name cannot hold (/ \ : * ? " < > |) written as "-".
 QString NomeArquivoPdf(const CabecalhoProposta& cabecalho);
 
-// The choices of the report dialog.
-struct FornecedorImpressao {
-    QString nome;
-    QString cpfCnpj;
-};
-struct EntidadeImpressao {
-    QString desGestora;
-    QString municipio;
-};
-// The suppliers by name.
-std::vector<FornecedorImpressao> ListaFornecedoresImpressao(const QSqlDatabase& db);
-// The entities of the stored processes, by name.
-std::vector<EntidadeImpressao> ListaEntidadesImpressao(const QSqlDatabase& db);
 // The processes of year `ano`, newest process number first, of the supplier `cpfCnpj` and of the
 // municipality `municipio` when these are given (empty: any).
 std::vector<CabecalhoProposta> ListaProcessosImpressao(const QSqlDatabase& db, int ano,

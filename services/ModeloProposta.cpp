@@ -4,20 +4,36 @@
 #include "core/Erro.h"
 #include "core/ValidaTipoFornecedor.h"
 #include "data/CarregaProposta.h"
-#include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/marcas/CatalogoMarcas.h"
+#include "data/readequacao/LinhasReadequacao.h"
+#include "services/EdicaoReadequacao.h"
 #include "services/RegrasEdicao.h"
 
 const QString ModeloProposta::kPrecoInvalido =
     QStringLiteral("O valor unitário não pode ser menor ou igual a zero.");
 
-ModeloProposta::ModeloProposta(const QSqlDatabase& db) : db_(db) {}
+ModeloProposta::ModeloProposta(const QSqlDatabase& db, QObject* parent) : QObject(parent), db_(db) {}
 
 bool ModeloProposta::abre(const ChaveProposta& chave) {
-    atualizaItem_.reset();
-    desmarcaExportada_.reset();
+    carrega(chave);
+    emit recarregada();
+    return aberta();
+}
+
+bool ModeloProposta::recarrega() {
+    return aberta() && abre(cabecalho().chave);
+}
+
+void ModeloProposta::carrega(const ChaveProposta& chave) {
+    std::optional<PropostaArmazenada> proposta = CarregaProposta(db_, chave);
+    std::vector<LinhaReadequacao> linhas;
+    // Only a lot proposal is ever readjusted.
+    if (proposta && proposta->cabecalho.porLote())
+        linhas = LinhasReadequacao(db_, chave);
+    gravacao_.reset();
     tipoFornecedor_.reset();
-    proposta_ = CarregaProposta(db_, chave);
+    proposta_ = std::move(proposta);
+    linhasReadequacao_ = std::move(linhas);
     itensDoLote_.clear();
     valoresLotes_.clear();
     loteDoItem_.clear();
@@ -26,7 +42,7 @@ bool ModeloProposta::abre(const ChaveProposta& chave) {
     totaisItens_.clear();
     soma_ = {};
     if (!proposta_)
-        return false;
+        return;
 
     const std::vector<LoteArmazenado>& lotes = proposta_->lotes;
     QHash<int, size_t> indiceLote;
@@ -54,7 +70,6 @@ bool ModeloProposta::abre(const ChaveProposta& chave) {
     }
     for (size_t l = 0; l < lotes.size(); ++l)
         recalculaLote(l);
-    return true;
 }
 
 ValoresItem ModeloProposta::valoresItem(size_t item) const {
@@ -159,48 +174,7 @@ void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& ed
 QString ModeloProposta::marcaCadastrada(const QString& marca) const {
     if (marca.trimmed().isEmpty())
         return {};
-    ComandoSqlite procura(db_,
-                          QStringLiteral("SELECT MAR_A_DES FROM COMMARCA WHERE MAR_A_DES = :MARCA COLLATE "
-                                         "NOCASE ORDER BY MAR_A_DES = :MARCA DESC LIMIT 1"));
-    procura.ligaTexto(procura.parametro(":MARCA"), marca.trimmed());
-    return procura.proximo() ? procura.texto(0) : QString();
-}
-
-void ModeloProposta::escreve(const ItemArmazenado& item, const EdicaoItem& edicao) {
-    // Inside a caller's unit of work (a price sheet) that one covers the write and is undone whole
-    // on a failure; a savepoint per item would only add a statement journal to every save.
-    std::optional<Transacao> transacao;
-    if (!EmTransacao(db_))
-        transacao.emplace(db_);
-    if (!atualizaItem_) {
-        // Bindings outlive each run, so the proposal's key is bound once for all its saves.
-        atualizaItem_.emplace(db_,
-                              "UPDATE LIC_PRODUTO SET VLR_UNT = :VLR_UNT, ITE_PERC_DESC = :ITE_PERC_DESC, "
-                              "MARCA = :MARCA, COD_GGREM = :COD_GGREM WHERE " +
-                                  CondicaoChave("LIC_PRODUTO") +
-                                  " AND SEQ = :SEQ AND COD_PRODUTO = :COD_PRODUTO AND "
-                                  "COALESCE(ITE_SUB_ITEM, '') = :ITE_SUB_ITEM");
-        cabecalho().chave.liga(*atualizaItem_);
-    }
-    ComandoSqlite& atualiza = *atualizaItem_;
-    atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), edicao.preco);
-    atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), edicao.desconto);
-    atualiza.ligaCampo(atualiza.parametro(":MARCA"), edicao.marca);
-    atualiza.ligaCampo(atualiza.parametro(":COD_GGREM"), edicao.codGgrem);
-    atualiza.ligaInteiro(atualiza.parametro(":SEQ"), item.seq);
-    atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
-    atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
-    atualiza.executa();
-    // Asked of the table, not of the header read when the proposal opened: another program may
-    // have exported it since, and a price saved after an export is not in that file.
-    if (!desmarcaExportada_) {
-        desmarcaExportada_.emplace(db_, "UPDATE LICITACAO SET EXPORTADO = 'N' WHERE " +
-                                            CondicaoChave("LICITACAO") + " AND EXPORTADO IS NOT 'N'");
-        cabecalho().chave.liga(*desmarcaExportada_);
-    }
-    desmarcaExportada_->executa();
-    if (transacao)
-        transacao->confirma();
+    return CatalogoMarcas(db_).cadastrada(marca.trimmed()).value_or(QString());
 }
 
 void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
@@ -212,7 +186,9 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     verificaGravacao(item, edicao);
     if (edicao.marca != item.marca)
         edicao.marca = marcaCadastrada(edicao.marca);
-    escreve(item, edicao);
+    if (!gravacao_)
+        gravacao_.emplace(db_, cabecalho().chave);
+    gravacao_->grava(item, edicao);
 
     somaItem(indice, -1);
     item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
@@ -220,8 +196,20 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     item.marca = edicao.marca;
     item.codGgrem = edicao.codGgrem;
     proposta_->cabecalho.exportado = QStringLiteral("N");
+    const Dinheiro totalAnterior = totaisItens_[indice];
     totaisItens_[indice] = TotalDoItem(item);
     somaItem(indice, 1);
-    if (const std::optional<size_t> lote = loteDoItem(indice))
+    const std::optional<size_t> lote = loteDoItem(indice);
+    if (lote)
         recalculaLote(*lote);
+    emit itemGravado(indice);
+    if (lote && totaisItens_[indice] != totalAnterior)
+        emit loteMudou(*lote);
+}
+
+void ModeloProposta::gravaValorReadequacao(size_t indice, std::optional<double> valor) {
+    LinhaReadequacao& linha = linhasReadequacao_[indice];
+    GravaValorUnitario(db_, cabecalho().chave, linha.nroLote, linha.seq, valor, linha.codProduto);
+    linha.vlrUnit = valor;
+    emit linhaReadequacaoMudou(indice);
 }

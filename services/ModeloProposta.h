@@ -1,39 +1,40 @@
 #pragma once
 
+// moc cannot read the standard <compare> these bring in; it does not need them either.
+#ifndef Q_MOC_RUN
 #include "core/Dinheiro.h"
 #include "data/LeituraTipoFornecedor.h"
+#include "data/LinhaReadequacao.h"
 #include "data/PropostaArmazenada.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "services/CalculosProposta.h"
+#include "data/propostas/EdicaoItem.h"
+#include "data/propostas/GravacaoItem.h"
+#include "regras/CalculosProposta.h"
+#endif
 
 #include <QHash>
+#include <QObject>
 #include <QSqlDatabase>
 #include <optional>
 #include <vector>
 
-// What the user typed into one item and has not saved yet. A refused save leaves it as it is,
-// so the typed values are never lost.
-struct EdicaoItem {
-    std::optional<double> preco; // empty: no price
-    std::optional<double> desconto;
-    QString marca;
-    QString codGgrem;
-
-    bool operator==(const EdicaoItem&) const = default;
-};
-
-// One proposal being priced: the proposal as stored, its calculated values, and the rules that
-// accept or refuse a typed item. The screen and the command line both work through it.
-class ModeloProposta {
+// One proposal being priced, the document the screen and the command line work through: the
+// proposal as stored, its calculated values and its readjustment lines, and the rules that accept
+// or refuse a typed value. What it accepts is written at once, and whoever shows the proposal is
+// told what changed through its signals, so no view keeps totals of its own.
+class ModeloProposta : public QObject {
+    Q_OBJECT
 public:
     static const QString kPrecoInvalido;
 
-    explicit ModeloProposta(const QSqlDatabase& db);
+    explicit ModeloProposta(const QSqlDatabase& db, QObject* parent = nullptr);
 
     const QSqlDatabase& banco() const { return db_; }
 
-    // Loads the proposal; false when it is not in the database.
+    // Loads the proposal, with the readjustment lines of a lot proposal; false when it is not in
+    // the database. Either way `recarregada` follows.
     bool abre(const ChaveProposta& chave);
+    // Reads the open proposal again, after its tables were written elsewhere (an export).
+    bool recarrega();
     bool aberta() const { return proposta_.has_value(); }
     const PropostaArmazenada& proposta() const { return *proposta_; }
     const CabecalhoProposta& cabecalho() const { return proposta_->cabecalho; }
@@ -62,20 +63,35 @@ public:
     // supplier-kind rule reads the supplier's kind as stored at this moment.
     void grava(size_t item, const EdicaoItem& edicao);
 
+    // The readjustment lines of the lot proposal, every lot's, in NRO_LOTE, SEQ order.
+    const std::vector<LinhaReadequacao>& linhasReadequacao() const { return linhasReadequacao_; }
+    // Saves the unit value typed on a readjustment line, refused as GravaValorUnitario refuses.
+    void gravaValorReadequacao(size_t linha, std::optional<double> valor);
+
+signals:
+    // The proposal was opened or read again: anything of it may have changed.
+    void recarregada();
+    // An item was saved: its values and the proposal total changed.
+    void itemGravado(size_t item);
+    // The calculated values of a lot changed (a saved item changed its total).
+    void loteMudou(size_t lote);
+    // A readjustment line was saved.
+    void linhaReadequacaoMudou(size_t linha);
+
 private:
+    void carrega(const ChaveProposta& chave);
     void recalculaLote(size_t lote);
     // Adds an item's total to its lot and to the proposal total, or takes it back (-1).
     void somaItem(size_t item, int sinal);
     void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao);
     QString marcaCadastrada(const QString& marca) const;
-    void escreve(const ItemArmazenado& item, const EdicaoItem& edicao);
 
     QSqlDatabase db_;
     // Prepared on the first save of the open proposal and kept: a sheet saves every item.
-    std::optional<ComandoSqlite> atualizaItem_;
-    std::optional<ComandoSqlite> desmarcaExportada_;
+    std::optional<GravacaoItem> gravacao_;
     std::optional<LeituraTipoFornecedor> tipoFornecedor_;
     std::optional<PropostaArmazenada> proposta_;
+    std::vector<LinhaReadequacao> linhasReadequacao_;
     std::vector<std::vector<size_t>> itensDoLote_;
     std::vector<ValoresLote> valoresLotes_;
     std::vector<SomaLote> somasLotes_;

@@ -7,17 +7,7 @@
 #include <QString>
 #include <functional>
 
-// What an export writes into the tables, each step on its own, in the order the export runs them.
-
-// Rebuilds the proposal's PRODUTO_MARCA rows from its items: one row per item whose MARCA is not
-// blank (blank: nothing but characters up to the space). Delete and inserts are one transaction,
-// so a failure never leaves some brands missing. New rows make the proposal not exported.
-// Two sub-items of one SEQ and product share one brand row; the first of them gives its brand.
-// A fixed number of statements whatever the number of items.
-void ReconstroiMarcas(const QSqlDatabase& db, const ChaveProposta& chave);
-
-// Counts one more export in VERSAO_GERACAO (1 when empty).
-void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave);
+// The check that ends every export before its bookkeeping is written.
 
 // Refused when the proposal changed between reading it for the file and marking it.
 inline const QString kPropostaAlteradaNaExportacao =

@@ -33,9 +33,10 @@ void ComandoExportar::prepara(const ContextoCli& ctx) {
 }
 
 int ComandoExportar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
-    return ExportaPeloCli(ctx, [&](const FieldCipher& cifra, ProgressoExportacao& progresso) {
-        const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
-        const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
-        return ExportaProposta(db, cifra, prompter, progresso).executa(chave, destino);
-    });
+    return ExportaPeloCli(
+        ctx, [&](const QString& pastaDados, const FieldCipher& cifra, ProgressoExportacao& progresso) {
+            const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
+            const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
+            return ExportaProposta(db, pastaDados, cifra, prompter, progresso).executa(chave, destino);
+        });
 }

@@ -30,10 +30,9 @@ void ComandoImprimir::prepara(const ContextoCli& ctx) {
 
 int ComandoImprimir::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
     const OpcoesComando& o = ctx.opcoes;
-    const PropostaImpressa proposta = VerificaImpressao(db, EscolhePropostaCli(db, indicacao_));
-    auto relatorio =
-        CriaRelatorioProposta(db, proposta.chave, proposta.porItem, !o.tem(QStringLiteral("sem-detalhe")),
-                              !o.tem(QStringLiteral("sem-cota-principal")));
+    const PropostaImpressa proposta = CarregaPropostaImpressa(db, EscolhePropostaCli(db, indicacao_));
+    auto relatorio = CriaRelatorioProposta(proposta.proposta, !o.tem(QStringLiteral("sem-detalhe")),
+                                           !o.tem(QStringLiteral("sem-cota-principal")));
     const int paginas = PreparaComTotalPaginas(*relatorio);
     if (paginas == 0)
         GeraErro(QStringLiteral("O relatório não possui páginas."));

@@ -164,9 +164,10 @@ int ComandoReadequacao::valor(ContextoCli& ctx, const QSqlDatabase& db, Prompter
 }
 
 int ComandoReadequacao::exporta(ContextoCli& ctx, const QSqlDatabase& db, Prompter& prompter) {
-    return ExportaPeloCli(ctx, [&](const FieldCipher& cifra, ProgressoExportacao& progresso) {
-        const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
-        const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
-        return ExportaReadequacao(db, cifra, prompter, progresso).executa(chave, destino);
-    });
+    return ExportaPeloCli(
+        ctx, [&](const QString& pastaDados, const FieldCipher& cifra, ProgressoExportacao& progresso) {
+            const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
+            const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoReadequacao(chave));
+            return ExportaReadequacao(db, pastaDados, cifra, prompter, progresso).executa(chave, destino);
+        });
 }

@@ -18,9 +18,10 @@ QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, 
 }
 
 int ExportaPeloCli(ContextoCli& ctx, const ExportacaoCli& exportacao) {
-    const FieldCipher cifra = CifraConfigurada(PastaDados(ctx.dataDir));
+    const QString pasta = PastaDados(ctx.dataDir);
+    const FieldCipher cifra = CifraConfigurada(pasta);
     ProgressoExportacao semProgresso;
-    const ResultadoExportacao resultado = exportacao(cifra, semProgresso);
+    const ResultadoExportacao resultado = exportacao(pasta, cifra, semProgresso);
     if (resultado.fim != FimExportacao::Concluida)
         return kFalha;
     ctx.out << QDir::toNativeSeparators(resultado.arquivo) << "\n";

@@ -15,8 +15,8 @@ struct ResultadoExportacao;
 // current folder when it is not given. An empty -o is bad usage.
 QString DestinoExportacaoCli(const OpcoesComando& opcoes, const QString& opcao, const QString& nomePadrao);
 
-// Runs an export with the cipher key of the data folder and no progress shown. The exit code; on
+// Runs an export with the data folder, its cipher key and no progress shown. The exit code; on
 // success the path written is printed.
-using ExportacaoCli =
-    std::function<ResultadoExportacao(const FieldCipher& cifra, ProgressoExportacao& progresso)>;
+using ExportacaoCli = std::function<ResultadoExportacao(const QString& pastaDados, const FieldCipher& cifra,
+                                                        ProgressoExportacao& progresso)>;
 int ExportaPeloCli(ContextoCli& ctx, const ExportacaoCli& exportacao);

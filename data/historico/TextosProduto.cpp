@@ -14,10 +14,10 @@ void guardaTextos(const QSqlDatabase& db, const QString& condicao,
     ultimo.proximo();
     const qint64 ultimoIndexado = ultimo.inteiro(0);
     ultimo.reinicia();
-    ComandoSqlite guarda(db,
-                         "INSERT INTO TEXTO_PRODUTO (DESC_PRODUTO) SELECT p.DESC_PRODUTO FROM LIC_PRODUTO p "
-                         "WHERE p.DESC_PRODUTO <> ''" +
-                             condicao + " " + IgnoraNoConflito());
+    ComandoSqlite guarda(db, InsereIgnorandoRepetidos() +
+                                 " TEXTO_PRODUTO (DESC_PRODUTO) SELECT p.DESC_PRODUTO FROM LIC_PRODUTO p "
+                                 "WHERE p.DESC_PRODUTO <> ''" +
+                                 condicao);
     liga(guarda);
     guarda.executa();
     IndexaTextos(db, ultimoIndexado);

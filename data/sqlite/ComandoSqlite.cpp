@@ -14,6 +14,14 @@ sqlite3* HandleSqlite(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
+QStringList TextosDaConsulta(const QSqlDatabase& db, const QString& sql) {
+    ComandoSqlite c(db, sql);
+    QStringList textos;
+    while (c.proximo())
+        textos << c.texto(0);
+    return textos;
+}
+
 ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(HandleSqlite(db)) {
     const QByteArray texto = sql.toUtf8();
     if (sqlite3_prepare_v2(banco_, texto.constData(), int(texto.size()), &comando_, nullptr) != SQLITE_OK)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -11,6 +12,9 @@ struct sqlite3_stmt;
 
 // The SQLite handle under a Qt connection (both share the system's libsqlite3).
 sqlite3* HandleSqlite(const QSqlDatabase& db);
+
+// The first column of every row `sql` gives, as texts.
+QStringList TextosDaConsulta(const QSqlDatabase& db, const QString& sql);
 
 // A prepared statement run straight on the connection's SQLite handle: the row-by-row copies of
 // the upgrade and the bulk writes of the imports go through it, since Qt's per-statement overhead

@@ -9,6 +9,16 @@
 // tables compare their text columns (and so able to use those indexes).
 QString IgualSemCaixa(const QString& coluna, const QString& parametro);
 
-// The tail of an INSERT whose rows are left out when one is already under their key: "ON CONFLICT
-// DO NOTHING".
-QString IgnoraNoConflito();
+// `coluna` compared without regard to letter case, as an index column or an ORDER BY term.
+QString SemCaixa(const QString& coluna);
+
+// The tail of an INSERT whose row takes the place of the one already under its key, with only
+// `coluna` changed: "ON CONFLICT DO UPDATE SET COLUNA = excluded.COLUNA".
+QString AtualizaNoConflito(const QString& coluna);
+
+// "INSERT OR IGNORE INTO": an insert whose rows that would repeat a unique key are skipped
+// instead of failing the statement.
+QString InsereIgnorandoRepetidos();
+
+// `expressao` without any of the characters of the text bound to `parametro` at either end.
+QString AparaNasPontas(const QString& expressao, const QString& parametro);

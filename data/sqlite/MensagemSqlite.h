@@ -10,3 +10,6 @@ struct sqlite3;
 QString MensagemSqlite(int codigo, const QString& textoDoMotor);
 // The same for the last failure on `banco`.
 QString MensagemSqlite(sqlite3* banco);
+
+// True when `codigo` says another program holds the database longer than the wait.
+bool EmUsoPorOutroPrograma(int codigo);

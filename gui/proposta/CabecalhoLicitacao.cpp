@@ -2,6 +2,7 @@
 
 #include "data/Fornecedor.h"
 #include "data/PropostaArmazenada.h"
+#include "gui/NomeiaControles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,47 +42,58 @@ QWidget* lado(const QList<std::pair<QWidget*, int>>& campos) {
 } // namespace
 
 CabecalhoLicitacao::CabecalhoLicitacao(QWidget* parent) : QWidget(parent) {
-    edtAno = caixa(QStringLiteral("Ano do processo."), 5);
-    edtProcesso = caixa(QStringLiteral("Número do processo."), 12);
-    edtLicitacao = caixa(QStringLiteral("Número da licitação."), 12);
-    edtModalidade = caixa(QStringLiteral("Modalidade da licitação."), 20);
-    edtJulgamento = caixa(QStringLiteral("Tipo de julgamento da licitação."), 20);
-    chkMaiorDesconto = new QCheckBox(QStringLiteral("Maior Desconto"));
-    chkMaiorDesconto->setEnabled(false);
-    chkMaiorDesconto->setFocusPolicy(Qt::NoFocus);
-    chkMaiorDesconto->setStatusTip(QStringLiteral("A licitação é julgada pelo maior desconto."));
-    edtEntidade = caixa(QStringLiteral("Entidade que realiza a licitação."));
-    edtDocumento = caixa(QStringLiteral("CPF ou CNPJ do fornecedor da proposta."), 18);
-    edtFornecedor = caixa(QStringLiteral("Fornecedor da proposta."), 30);
-    edtTipoFornecedor = caixa(QStringLiteral("Tipo do fornecedor: Outros, ME ou EPP."), 7);
-    memObjeto = new QPlainTextEdit;
-    memObjeto->setReadOnly(true);
-    memObjeto->setFocusPolicy(Qt::NoFocus);
-    memObjeto->setStatusTip(QStringLiteral("Objeto da licitação."));
-    memObjeto->setFixedHeight(memObjeto->fontMetrics().lineSpacing() * 2 + 10);
+    edtAno_ = caixa(QStringLiteral("Ano do processo."), 5);
+    edtProcesso_ = caixa(QStringLiteral("Número do processo."), 12);
+    edtLicitacao_ = caixa(QStringLiteral("Número da licitação."), 12);
+    edtModalidade_ = caixa(QStringLiteral("Modalidade da licitação."), 20);
+    edtJulgamento_ = caixa(QStringLiteral("Tipo de julgamento da licitação."), 20);
+    chkMaiorDesconto_ = new QCheckBox(QStringLiteral("Maior Desconto"));
+    chkMaiorDesconto_->setEnabled(false);
+    chkMaiorDesconto_->setFocusPolicy(Qt::NoFocus);
+    chkMaiorDesconto_->setStatusTip(QStringLiteral("A licitação é julgada pelo maior desconto."));
+    edtEntidade_ = caixa(QStringLiteral("Entidade que realiza a licitação."));
+    edtDocumento_ = caixa(QStringLiteral("CPF ou CNPJ do fornecedor da proposta."), 18);
+    edtFornecedor_ = caixa(QStringLiteral("Fornecedor da proposta."), 30);
+    edtTipoFornecedor_ = caixa(QStringLiteral("Tipo do fornecedor: Outros, ME ou EPP."), 7);
+    memObjeto_ = new QPlainTextEdit;
+    memObjeto_->setReadOnly(true);
+    memObjeto_->setFocusPolicy(Qt::NoFocus);
+    memObjeto_->setStatusTip(QStringLiteral("Objeto da licitação."));
+    memObjeto_->setFixedHeight(memObjeto_->fontMetrics().lineSpacing() * 2 + 10);
+    NomeiaControles({{"edtAno", edtAno_},
+                     {"edtProcesso", edtProcesso_},
+                     {"edtLicitacao", edtLicitacao_},
+                     {"edtModalidade", edtModalidade_},
+                     {"edtJulgamento", edtJulgamento_},
+                     {"chkMaiorDesconto", chkMaiorDesconto_},
+                     {"edtEntidade", edtEntidade_},
+                     {"edtDocumento", edtDocumento_},
+                     {"edtFornecedor", edtFornecedor_},
+                     {"edtTipoFornecedor", edtTipoFornecedor_},
+                     {"memObjeto", memObjeto_}});
 
     auto* barra = new QLabel(QStringLiteral("/"));
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(4, 4, 4, 2);
     grade->setVerticalSpacing(3);
     grade->addWidget(rotulo(QStringLiteral("Processo:")), 0, 0);
-    grade->addWidget(lado({{edtAno, 0}, {barra, 0}, {edtProcesso, 1}}), 0, 1);
+    grade->addWidget(lado({{edtAno_, 0}, {barra, 0}, {edtProcesso_, 1}}), 0, 1);
     grade->addWidget(rotulo(QStringLiteral("Licitação:")), 0, 2);
-    grade->addWidget(edtLicitacao, 0, 3);
+    grade->addWidget(edtLicitacao_, 0, 3);
     grade->addWidget(rotulo(QStringLiteral("Modalidade:")), 0, 4);
-    grade->addWidget(lado({{edtModalidade, 1}, {edtJulgamento, 1}, {chkMaiorDesconto, 0}}), 0, 5);
+    grade->addWidget(lado({{edtModalidade_, 1}, {edtJulgamento_, 1}, {chkMaiorDesconto_, 0}}), 0, 5);
     grade->addWidget(rotulo(QStringLiteral("Entidade:")), 1, 0);
-    grade->addWidget(edtEntidade, 1, 1, 1, 5);
+    grade->addWidget(edtEntidade_, 1, 1, 1, 5);
     grade->addWidget(rotulo(QStringLiteral("Fornecedor:")), 2, 0);
-    grade->addWidget(lado({{edtDocumento, 0}, {edtFornecedor, 1}, {edtTipoFornecedor, 0}}), 2, 1, 1, 5);
+    grade->addWidget(lado({{edtDocumento_, 0}, {edtFornecedor_, 1}, {edtTipoFornecedor_, 0}}), 2, 1, 1, 5);
     auto* objeto = rotulo(QStringLiteral("Objeto:"));
     objeto->setAlignment(Qt::AlignRight | Qt::AlignTop);
     grade->addWidget(objeto, 3, 0);
-    grade->addWidget(memObjeto, 3, 1, 1, 5);
+    grade->addWidget(memObjeto_, 3, 1, 1, 5);
     grade->setColumnStretch(5, 1);
-    edtAno->setMaximumWidth(edtAno->minimumWidth());
-    edtDocumento->setMaximumWidth(edtDocumento->minimumWidth());
-    edtTipoFornecedor->setMaximumWidth(edtTipoFornecedor->minimumWidth() * 2);
+    edtAno_->setMaximumWidth(edtAno_->minimumWidth());
+    edtDocumento_->setMaximumWidth(edtDocumento_->minimumWidth());
+    edtTipoFornecedor_->setMaximumWidth(edtTipoFornecedor_->minimumWidth() * 2);
 }
 
 QString CabecalhoLicitacao::mascaraDocumento(const QString& cpfCnpj) {
@@ -90,18 +102,18 @@ QString CabecalhoLicitacao::mascaraDocumento(const QString& cpfCnpj) {
 }
 
 void CabecalhoLicitacao::mostra(const CabecalhoProposta* p, const Fornecedor* f) {
-    edtAno->setText(p ? QString::number(p->chave.ano) : QString());
-    edtProcesso->setText(p ? p->chave.processo : QString());
-    edtLicitacao->setText(p ? p->numLic : QString());
-    edtModalidade->setText(p ? p->modalidade : QString());
-    edtJulgamento->setText(p ? p->tipoJulgamento : QString());
-    chkMaiorDesconto->setChecked(p && p->maiorDesconto());
-    edtEntidade->setText(p ? p->desGestora : QString());
-    edtDocumento->setInputMask(p ? mascaraDocumento(p->chave.cpfCnpj) : QString());
-    edtDocumento->setText(p ? p->chave.cpfCnpj : QString());
-    edtFornecedor->setText(f ? f->nome : QString());
-    edtTipoFornecedor->setText(f ? f->tipoFornecedor : QString());
-    memObjeto->setPlainText(p ? p->objetoLic : QString());
-    for (QLineEdit* e : {edtProcesso, edtEntidade, edtFornecedor, edtModalidade, edtJulgamento})
+    edtAno_->setText(p ? QString::number(p->chave.ano) : QString());
+    edtProcesso_->setText(p ? p->chave.processo : QString());
+    edtLicitacao_->setText(p ? p->numLic : QString());
+    edtModalidade_->setText(p ? p->modalidade : QString());
+    edtJulgamento_->setText(p ? p->tipoJulgamento : QString());
+    chkMaiorDesconto_->setChecked(p && p->maiorDesconto());
+    edtEntidade_->setText(p ? p->desGestora : QString());
+    edtDocumento_->setInputMask(p ? mascaraDocumento(p->chave.cpfCnpj) : QString());
+    edtDocumento_->setText(p ? p->chave.cpfCnpj : QString());
+    edtFornecedor_->setText(f ? f->nome : QString());
+    edtTipoFornecedor_->setText(f ? f->tipoFornecedor : QString());
+    memObjeto_->setPlainText(p ? p->objetoLic : QString());
+    for (QLineEdit* e : {edtProcesso_, edtEntidade_, edtFornecedor_, edtModalidade_, edtJulgamento_})
         e->setCursorPosition(0);
 }

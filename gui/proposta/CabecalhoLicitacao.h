@@ -9,7 +9,8 @@ struct CabecalhoProposta;
 struct Fornecedor;
 
 // The header of the proposal screen: the process, the tender, the entity, the supplier and the
-// object of the proposal on display, in read-only boxes that never take the focus.
+// object of the proposal on display, in read-only boxes that never take the focus (each named as
+// its member, for the tests to find).
 class CabecalhoLicitacao : public QWidget {
     Q_OBJECT
 public:
@@ -21,15 +22,16 @@ public:
     // Shows a proposal; nullptr empties every box.
     void mostra(const CabecalhoProposta* proposta, const Fornecedor* fornecedor);
 
-    QLineEdit* edtAno;
-    QLineEdit* edtProcesso;
-    QLineEdit* edtLicitacao;
-    QLineEdit* edtModalidade;
-    QLineEdit* edtJulgamento;
-    QCheckBox* chkMaiorDesconto;
-    QLineEdit* edtEntidade;
-    QLineEdit* edtDocumento;
-    QLineEdit* edtFornecedor;
-    QLineEdit* edtTipoFornecedor;
-    QPlainTextEdit* memObjeto;
+private:
+    QLineEdit* edtAno_;
+    QLineEdit* edtProcesso_;
+    QLineEdit* edtLicitacao_;
+    QLineEdit* edtModalidade_;
+    QLineEdit* edtJulgamento_;
+    QCheckBox* chkMaiorDesconto_;
+    QLineEdit* edtEntidade_;
+    QLineEdit* edtDocumento_;
+    QLineEdit* edtFornecedor_;
+    QLineEdit* edtTipoFornecedor_;
+    QPlainTextEdit* memObjeto_;
 };

@@ -50,12 +50,6 @@ public:
     void vaiPara(int posicao) override;
     // Goes to the proposal of this key, when the list holds it.
     void vaiParaChave(const ChaveProposta& chave);
-    // Proposals come only from the import and the restore.
-    void insere() override {}
-    void cancela() override {}
-    void posta() override {}
-    void apagaAtual() override {}
-    void gravaAlteracoes() override {}
     QVariant marcador() const override;
     void vaiParaMarcador(const QVariant& marcador) override;
 

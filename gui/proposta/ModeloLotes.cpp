@@ -22,7 +22,10 @@ const std::array<DefinicaoColuna, ModeloLotes::kColunas> kDefinicoes = {{
 } // namespace
 
 ModeloLotes::ModeloLotes(const ModeloProposta& proposta, QObject* parent)
-    : QAbstractTableModel(parent), proposta_(proposta) {}
+    : QAbstractTableModel(parent), proposta_(proposta) {
+    connect(&proposta, &ModeloProposta::recarregada, this, [this] { recarrega(); });
+    connect(&proposta, &ModeloProposta::loteMudou, this, [this](size_t lote) { loteMudou(lote); });
+}
 
 QString ModeloLotes::titulo(Coluna coluna) {
     return kDefinicoes[coluna].textoTitulo();
@@ -32,16 +35,26 @@ int ModeloLotes::largura(Coluna coluna) {
     return kDefinicoes[coluna].largura;
 }
 
-void ModeloLotes::recarrega() {
-    beginResetModel();
-    lotes_ =
-        proposta_.aberta() && proposta_.cabecalho().porLote() ? int(proposta_.proposta().lotes.size()) : 0;
-    endResetModel();
+int ModeloLotes::lotesDaProposta() const {
+    return proposta_.aberta() && proposta_.cabecalho().porLote() ? int(proposta_.proposta().lotes.size()) : 0;
 }
 
-void ModeloLotes::atualizaLote(int lote) {
-    if (lote >= 0 && lote < lotes_)
-        emit dataChanged(index(lote, 0), index(lote, kColunas - 1));
+void ModeloLotes::recarrega() {
+    // The same lots read again keep the cursor where it was.
+    if (const int lotes = lotesDaProposta(); lotes != lotes_) {
+        beginResetModel();
+        lotes_ = lotes;
+        endResetModel();
+    } else if (lotes_ > 0) {
+        emit dataChanged(index(0, 0), index(lotes_ - 1, kColunas - 1));
+    }
+}
+
+void ModeloLotes::loteMudou(size_t lote) {
+    // What a lot's items add up to: its total (with its colour and tip) and its discount.
+    if (int(lote) < lotes_)
+        for (const Coluna coluna : {TotalLote, PercDesc})
+            emit dataChanged(index(int(lote), coluna), index(int(lote), coluna));
 }
 
 void ModeloLotes::defineCores(const QColor& leitura, const QColor& acimaReferencia) {

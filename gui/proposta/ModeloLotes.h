@@ -5,8 +5,8 @@
 
 class ModeloProposta;
 
-// The lots grid of a lot process: every lot of the proposal with the values the proposal model
-// computes from its items. Nothing is typed here.
+// The lots grid of a lot process: every lot of the proposal with the values the proposal document
+// computes from its items, following what the document says changed. Nothing is typed here.
 class ModeloLotes : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -17,10 +17,6 @@ public:
     static QString titulo(Coluna coluna);
     static int largura(Coluna coluna);
 
-    // Shows the lots of the proposal now open (none for an item process).
-    void recarrega();
-    // The lot's values changed (one of its items was saved).
-    void atualizaLote(int lote);
     void defineCores(const QColor& leitura, const QColor& acimaReferencia);
 
     int rowCount(const QModelIndex& pai = {}) const override;
@@ -32,6 +28,10 @@ public:
 
 private:
     QString texto(int lote, Coluna coluna) const;
+    // The lots of the proposal as it is now (none for an item process).
+    int lotesDaProposta() const;
+    void recarrega();
+    void loteMudou(size_t lote);
 
     const ModeloProposta& proposta_;
     int lotes_ = 0;

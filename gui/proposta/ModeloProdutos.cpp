@@ -32,7 +32,10 @@ const std::array<DefinicaoColuna, ModeloProdutos::kColunas> kDefinicoes = {{
 const QString ModeloProdutos::kDicaAcimaReferencia = QStringLiteral("Valor acima do valor de referência");
 
 ModeloProdutos::ModeloProdutos(ModeloProposta& proposta, QObject* parent)
-    : QAbstractTableModel(parent), proposta_(proposta) {}
+    : ModeloDigitavel(parent), proposta_(proposta) {
+    connect(&proposta, &ModeloProposta::recarregada, this, [this] { recarrega(); });
+    connect(&proposta, &ModeloProposta::itemGravado, this, [this](size_t item) { itemGravado(item); });
+}
 
 QString ModeloProdutos::titulo(Coluna coluna) {
     return kDefinicoes[coluna].textoTitulo();
@@ -42,13 +45,32 @@ int ModeloProdutos::largura(Coluna coluna) {
     return kDefinicoes[coluna].largura;
 }
 
-void ModeloProdutos::mostra(std::vector<size_t> itens) {
+std::vector<size_t> ModeloProdutos::itensDoLote() const {
+    std::vector<size_t> itens;
+    if (!proposta_.aberta())
+        return itens;
+    if (proposta_.cabecalho().porLote()) {
+        if (lote_ >= 0 && size_t(lote_) < proposta_.proposta().lotes.size())
+            itens = proposta_.itensDoLote(size_t(lote_));
+    } else if (proposta_.cabecalho().porItem()) {
+        itens.resize(proposta_.itens().size());
+        for (size_t i = 0; i < itens.size(); ++i)
+            itens[i] = i;
+    }
+    return itens;
+}
+
+void ModeloProdutos::mostraLote(int lote) {
+    lote_ = lote;
+    recarrega();
+}
+
+void ModeloProdutos::recarrega() {
     beginResetModel();
-    linhas_ = std::move(itens);
-    const bool eraPendente = pendente_.has_value();
-    pendente_.reset();
+    linhas_ = itensDoLote();
+    const bool pendia = pendente_.descarta().has_value();
     endResetModel();
-    if (eraPendente)
+    if (pendia)
         emit pendenciaMudou();
 }
 
@@ -59,51 +81,44 @@ int ModeloProdutos::linhaDoItem(size_t item) const {
     return -1;
 }
 
-std::optional<size_t> ModeloProdutos::itemPendente() const {
-    if (!pendente_)
-        return std::nullopt;
-    return pendente_->item;
-}
-
-const ModeloProdutos::Pendente* ModeloProdutos::pendente(size_t item) const {
-    return pendente_ && pendente_->item == item ? &*pendente_ : nullptr;
-}
-
 ItemArmazenado ModeloProdutos::itemEfetivo(size_t i) const {
     ItemArmazenado item = proposta_.itens()[i];
-    if (const Pendente* p = pendente(i)) {
-        item.vlrUnt = p->edicao.preco ? std::optional(Dinheiro::deDouble(*p->edicao.preco)) : std::nullopt;
-        item.itePercDesc = p->edicao.desconto;
-        item.marca = p->edicao.marca;
-        item.codGgrem = p->edicao.codGgrem;
+    if (const Digitado* d = pendente_.em(i)) {
+        item.vlrUnt = d->edicao.preco ? std::optional(Dinheiro::deDouble(*d->edicao.preco)) : std::nullopt;
+        item.itePercDesc = d->edicao.desconto;
+        item.marca = d->edicao.marca;
+        item.codGgrem = d->edicao.codGgrem;
     }
     return item;
 }
 
 void ModeloProdutos::posta() {
-    if (!pendente_)
+    const std::optional<size_t> item = pendente_.linha();
+    if (!item)
         return;
-    const Pendente p = *pendente_;
+    const Digitado d = *pendente_.em(*item);
     // A number that could not be read refuses the save with the reader's own message.
-    for (const QString& digitado : {p.precoDigitado, p.descontoDigitado})
+    for (const QString& digitado : {d.precoDigitado, d.descontoDigitado})
         if (!digitado.isEmpty())
             LeNumeroDigitado(digitado);
-    proposta_.grava(p.item, p.edicao);
-    pendente_.reset();
-    if (const int linha = linhaDoItem(p.item); linha >= 0)
-        mudaLinha(linha);
-    emit pendenciaMudou();
-    emit gravado(p.item);
+    proposta_.grava(*item, d.edicao);
+    // An item that comes back to what is stored is not written, and so not told.
+    if (pendente_.linha())
+        cancela();
+}
+
+void ModeloProdutos::itemGravado(size_t item) {
+    if (pendente_.linha() == item)
+        cancela();
+    else
+        mudaValores(item);
 }
 
 void ModeloProdutos::cancela() {
-    if (!pendente_)
-        return;
-    const size_t item = pendente_->item;
-    pendente_.reset();
-    if (const int linha = linhaDoItem(item); linha >= 0)
-        mudaLinha(linha);
-    emit pendenciaMudou();
+    if (const std::optional<size_t> item = pendente_.descarta()) {
+        mudaValores(*item);
+        emit pendenciaMudou();
+    }
 }
 
 bool ModeloProdutos::editavel(int linha, Coluna coluna) const {
@@ -141,13 +156,21 @@ int ModeloProdutos::columnCount(const QModelIndex& pai) const {
     return pai.isValid() ? 0 : kColunas;
 }
 
+QString ModeloProdutos::textoDigitado(size_t item, Coluna coluna) const {
+    const Digitado* d = pendente_.em(item);
+    if (!d)
+        return {};
+    if (coluna == VlrUnt)
+        return d->precoDigitado;
+    if (coluna == PercDesc)
+        return d->descontoDigitado;
+    return {};
+}
+
 QString ModeloProdutos::texto(int linha, Coluna coluna) const {
     const size_t i = item(linha);
-    const Pendente* p = pendente(i);
-    if (p && coluna == VlrUnt && !p->precoDigitado.isEmpty())
-        return p->precoDigitado;
-    if (p && coluna == PercDesc && !p->descontoDigitado.isEmpty())
-        return p->descontoDigitado;
+    if (const QString digitado = textoDigitado(i, coluna); !digitado.isEmpty())
+        return digitado;
     const ItemArmazenado item = itemEfetivo(i);
     switch (coluna) {
     case DescProduto:
@@ -223,12 +246,9 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
         }
         return texto(linha, coluna);
     case kTextoEdicaoRole: {
-        const Pendente* p = pendente(item(linha));
         if (coluna == VlrUnt || coluna == PercDesc) {
-            if (p && coluna == VlrUnt && !p->precoDigitado.isEmpty())
-                return p->precoDigitado;
-            if (p && coluna == PercDesc && !p->descontoDigitado.isEmpty())
-                return p->descontoDigitado;
+            if (const QString digitado = textoDigitado(item(linha), coluna); !digitado.isEmpty())
+                return digitado;
             const QVariant v = data(indice, Qt::EditRole);
             if (v.isNull() || !v.isValid())
                 return QString();
@@ -237,6 +257,8 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
         }
         return texto(linha, coluna);
     }
+    case kTextoFiltroRole:
+        return proposta_.itens()[item(linha)].descProduto;
     case Qt::TextAlignmentRole:
         if (coluna == SeqItem)
             return int(Qt::AlignCenter);
@@ -281,38 +303,44 @@ bool ModeloProdutos::setData(const QModelIndex& indice, const QVariant& valor, i
         return false;
     const size_t i = item(linha);
     // One item is typed at a time: the grid saves it before the cursor leaves it.
-    if (pendente_ && pendente_->item != i)
+    std::optional<Digitado> p = pendente_.edita(i, armazenado(i));
+    if (!p)
         return false;
-    Pendente p = pendente_ ? *pendente_ : Pendente{i, proposta_.edicao(i), {}, {}};
     const QString texto = valor.toString();
     if (coluna == VlrUnt || coluna == PercDesc) {
-        QString& digitado = coluna == VlrUnt ? p.precoDigitado : p.descontoDigitado;
+        QString& digitado = coluna == VlrUnt ? p->precoDigitado : p->descontoDigitado;
         try {
             const std::optional<double> numero = LeNumeroDigitado(texto);
             digitado.clear();
             if (coluna == VlrUnt)
-                proposta_.digitaPreco(i, p.edicao, numero);
+                proposta_.digitaPreco(i, p->edicao, numero);
             else
-                proposta_.digitaDesconto(i, p.edicao, numero);
+                proposta_.digitaDesconto(i, p->edicao, numero);
         } catch (const Erro&) {
             digitado = texto.trimmed();
         }
     } else if (coluna == CodGgrem) {
-        p.edicao.codGgrem = texto;
+        p->edicao.codGgrem = texto;
     } else {
-        p.edicao.marca = texto;
+        p->edicao.marca = texto;
     }
-    const bool eraPendente = pendente_.has_value();
-    if (p.edicao == proposta_.edicao(i) && p.precoDigitado.isEmpty() && p.descontoDigitado.isEmpty())
-        pendente_.reset();
+    const bool mudouPendencia = pendente_.guarda(i, std::move(*p), armazenado(i));
+    // A price or a discount changes the other one and the total too.
+    if (coluna == VlrUnt || coluna == PercDesc)
+        mudaCelulas(i, VlrUnt, Total);
     else
-        pendente_ = p;
-    mudaLinha(linha);
-    if (eraPendente != pendente_.has_value())
+        mudaCelulas(i, coluna, coluna);
+    if (mudouPendencia)
         emit pendenciaMudou();
     return true;
 }
 
-void ModeloProdutos::mudaLinha(int linha) {
-    emit dataChanged(index(linha, 0), index(linha, kColunas - 1));
+void ModeloProdutos::mudaCelulas(size_t item, Coluna primeira, Coluna ultima) {
+    if (const int linha = linhaDoItem(item); linha >= 0)
+        emit dataChanged(index(linha, primeira), index(linha, ultima));
+}
+
+void ModeloProdutos::mudaValores(size_t item) {
+    mudaCelulas(item, VlrUnt, Total);
+    mudaCelulas(item, CodGgrem, ProdutoMarca);
 }

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "gui/proposta/LinhaPendente.h"
+#include "gui/proposta/ModeloDigitavel.h"
+
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "services/ModeloProposta.h"
 #endif
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <optional>
 #include <vector>
 
-// The items grid of the proposal screen: the items of the proposal (or of its current lot) as
-// the proposal model holds them, computed in memory, with the one item being typed kept apart
-// until it is saved. Saving goes through the proposal model, which applies the rules; a refused
-// item stays pending with everything the user typed.
-class ModeloProdutos : public QAbstractTableModel {
+// The items grid of the proposal screen: the items of the proposal (or of one of its lots) as the
+// proposal document holds them, computed in memory, with the one item being typed kept apart
+// until it is saved. Saving goes through the document, which applies the rules; a refused item
+// stays pending with everything the user typed. The rows follow what the document says changed.
+class ModeloProdutos : public ModeloDigitavel {
     Q_OBJECT
 public:
     enum Coluna {
@@ -36,24 +38,26 @@ public:
     };
     static const QString kDicaAcimaReferencia;
 
-    ModeloProdutos(ModeloProposta& proposta, QObject* parent = nullptr);
+    explicit ModeloProdutos(ModeloProposta& proposta, QObject* parent = nullptr);
 
     // Column titles and display widths in characters.
     static QString titulo(Coluna coluna);
     static int largura(Coluna coluna);
 
-    // Shows these items (indexes into the proposal's items), in this order.
-    void mostra(std::vector<size_t> itens);
+    // Shows the items of lot `lote` (an index into the proposal's lots) of a lot proposal, or
+    // every item of an item proposal; what was typed and not saved is dropped. The proposal read
+    // again keeps the lot while it has one.
+    void mostraLote(int lote);
     size_t item(int linha) const { return linhas_[size_t(linha)]; }
     int linhaDoItem(size_t item) const;
 
     // The item whose value is typed and not saved yet.
-    std::optional<size_t> itemPendente() const;
-    // The pending item, with what was typed, through the proposal model's save. Throws Erro with
-    // the message to show when refused; the item then stays pending as typed.
-    void posta();
-    // Drops what was typed on the pending item.
-    void cancela();
+    std::optional<size_t> itemPendente() const { return pendente_.linha(); }
+    bool pendente() const override { return pendente_.linha().has_value(); }
+    // The pending item, with what was typed, through the document's save. Throws Erro with the
+    // message to show when refused; the item then stays pending as typed.
+    void posta() override;
+    void cancela() override;
 
     bool editavel(int linha, Coluna coluna) const;
     // The price or the discount cell the user types on this row (the price when neither can).
@@ -69,32 +73,34 @@ public:
     // Takes the editor's text; a number that cannot be read is kept as typed and refused on save.
     bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
 
-    // Rows can never be added: items come only from the import and the restore.
-    bool insertRows(int, int, const QModelIndex& = {}) override { return false; }
-
-signals:
-    // The item was saved: its lot and the proposal total changed.
-    void gravado(size_t item);
-    // An item started or stopped being pending.
-    void pendenciaMudou();
-
 private:
-    struct Pendente {
-        size_t item = 0;
+    // What is typed on an item: the values, and a price or discount that is not a number, kept
+    // as typed.
+    struct Digitado {
         EdicaoItem edicao;
-        QString precoDigitado;    // a price that is not a number, kept as typed
-        QString descontoDigitado; // the same for the discount
+        QString precoDigitado;
+        QString descontoDigitado;
+
+        bool operator==(const Digitado&) const = default;
     };
+    Digitado armazenado(size_t item) const { return {proposta_.edicao(item), {}, {}}; }
     // The item as it would be saved: the stored one with what was typed.
     ItemArmazenado itemEfetivo(size_t item) const;
-    const Pendente* pendente(size_t item) const;
     QString texto(int linha, Coluna coluna) const;
+    QString textoDigitado(size_t item, Coluna coluna) const;
     QVariant fundo(int linha, Coluna coluna) const;
-    void mudaLinha(int linha);
+    // The items the lot shows in the proposal as it is now.
+    std::vector<size_t> itensDoLote() const;
+    void recarrega();
+    void itemGravado(size_t item);
+    void mudaCelulas(size_t item, Coluna primeira, Coluna ultima);
+    // The cells of an item that a save or a cancel changes: what is typed and the total.
+    void mudaValores(size_t item);
 
     ModeloProposta& proposta_;
+    int lote_ = -1;
     std::vector<size_t> linhas_;
-    std::optional<Pendente> pendente_;
+    LinhaPendente<Digitado> pendente_;
     QColor corEditavel_ = Qt::white;
     QColor corLeitura_ = Qt::lightGray;
     QColor corAcima_ = QColor(255, 200, 160);

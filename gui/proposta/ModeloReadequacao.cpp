@@ -5,7 +5,7 @@
 #include "core/FormataNumero.h"
 #include "core/NumeroDigitado.h"
 #include "gui/proposta/DefinicaoColuna.h"
-#include "services/EdicaoReadequacao.h"
+#include "services/ModeloProposta.h"
 
 #include <array>
 
@@ -27,8 +27,12 @@ const QString ModeloReadequacao::kDicaItemForaDaProposta =
     QStringLiteral("O pedido de readequação traz este item, que não está na proposta: digite o valor "
                    "unitário dele também, pois ele entra na soma do lote e na resposta.");
 
-ModeloReadequacao::ModeloReadequacao(const QSqlDatabase& db, QObject* parent)
-    : QAbstractTableModel(parent), db_(db) {}
+ModeloReadequacao::ModeloReadequacao(ModeloProposta& proposta, QObject* parent)
+    : ModeloDigitavel(parent), proposta_(proposta) {
+    connect(&proposta, &ModeloProposta::recarregada, this, [this] { recarrega(); });
+    connect(&proposta, &ModeloProposta::linhaReadequacaoMudou, this,
+            [this](size_t linha) { linhaMudou(linha); });
+}
 
 QString ModeloReadequacao::titulo(Coluna coluna) {
     return kDefinicoes[coluna].textoTitulo();
@@ -38,75 +42,62 @@ int ModeloReadequacao::largura(Coluna coluna) {
     return kDefinicoes[coluna].largura;
 }
 
-void ModeloReadequacao::mostra(const std::optional<ChaveProposta>& chave, int nroLote) {
-    const bool eraPendente = pendente_.has_value();
-    beginResetModel();
-    chave_ = chave;
+void ModeloReadequacao::mostraLote(int nroLote) {
     nroLote_ = nroLote;
-    todas_ = chave ? LinhasReadequacao(db_, *chave, nroLote) : std::vector<LinhaReadequacao>{};
-    pendente_.reset();
-    filtro_.clear();
-    refiltra();
-    endResetModel();
-    if (eraPendente)
-        emit pendenciaMudou();
+    recarrega();
 }
 
-void ModeloReadequacao::filtra(const QString& texto) {
-    const bool eraPendente = pendente_.has_value();
+void ModeloReadequacao::recarrega() {
     beginResetModel();
-    filtro_ = texto.trimmed();
-    pendente_.reset();
-    refiltra();
+    linhas_.clear();
+    const std::vector<LinhaReadequacao>& todas = proposta_.linhasReadequacao();
+    for (size_t l = 0; l < todas.size() && nroLote_ > 0; ++l)
+        if (todas[l].nroLote == nroLote_)
+            linhas_.push_back(l);
+    const bool pendia = pendente_.descarta().has_value();
     endResetModel();
-    if (eraPendente)
+    if (pendia)
         emit pendenciaMudou();
 }
 
-void ModeloReadequacao::refiltra() {
-    visiveis_.clear();
-    for (size_t i = 0; i < todas_.size(); ++i)
-        if (filtro_.isEmpty() || todas_[i].descProduto.contains(filtro_, Qt::CaseInsensitive))
-            visiveis_.push_back(i);
+const LinhaReadequacao& ModeloReadequacao::linha(int row) const {
+    return proposta_.linhasReadequacao()[naProposta(row)];
 }
 
-int ModeloReadequacao::procura(const QString& texto, int depois) const {
+bool ModeloReadequacao::encontra(int row, const QString& texto) const {
     const QString procurado = texto.trimmed();
-    const int n = rowCount();
-    if (procurado.isEmpty() || n == 0)
-        return -1;
-    for (int passo = 1; passo <= n; ++passo) {
-        const int row = ((depois + passo) % n + n) % n;
-        const LinhaReadequacao& l = linha(row);
-        if (QString::number(l.seq) == procurado || QString::number(l.codProduto) == procurado ||
-            l.descProduto.contains(procurado, Qt::CaseInsensitive))
-            return row;
-    }
-    return -1;
+    const LinhaReadequacao& l = linha(row);
+    return !procurado.isEmpty() &&
+           (QString::number(l.seq) == procurado || QString::number(l.codProduto) == procurado ||
+            l.descProduto.contains(procurado, Qt::CaseInsensitive));
+}
+
+ModeloReadequacao::Digitado ModeloReadequacao::armazenado(size_t linha) const {
+    return {proposta_.linhasReadequacao()[linha].vlrUnit, {}};
 }
 
 void ModeloReadequacao::posta() {
-    if (!pendente_ || !chave_)
+    const std::optional<size_t> linha = pendente_.linha();
+    if (!linha)
         return;
-    const Pendente p = *pendente_;
-    if (!p.digitado.isEmpty())
-        LeNumeroDigitado(p.digitado); // refuses with the reader's own message
-    LinhaReadequacao& l = todas_[p.linha];
-    GravaValorUnitario(db_, *chave_, l.nroLote, l.seq, p.valor, l.codProduto);
-    l.vlrUnit = p.valor;
-    pendente_.reset();
-    mudaLinha(p.linha);
-    emit pendenciaMudou();
-    emit gravado();
+    const Digitado d = *pendente_.em(*linha);
+    if (!d.digitado.isEmpty())
+        LeNumeroDigitado(d.digitado); // refuses with the reader's own message
+    proposta_.gravaValorReadequacao(*linha, d.valor);
+}
+
+void ModeloReadequacao::linhaMudou(size_t linha) {
+    if (pendente_.linha() == linha)
+        cancela();
+    else
+        mudaValor(linha);
 }
 
 void ModeloReadequacao::cancela() {
-    if (!pendente_)
-        return;
-    const size_t l = pendente_->linha;
-    pendente_.reset();
-    mudaLinha(l);
-    emit pendenciaMudou();
+    if (const std::optional<size_t> linha = pendente_.descarta()) {
+        mudaValor(*linha);
+        emit pendenciaMudou();
+    }
 }
 
 void ModeloReadequacao::defineCores(const QColor& editavel, const QColor& leitura) {
@@ -115,7 +106,7 @@ void ModeloReadequacao::defineCores(const QColor& editavel, const QColor& leitur
 }
 
 int ModeloReadequacao::rowCount(const QModelIndex& pai) const {
-    return pai.isValid() ? 0 : int(visiveis_.size());
+    return pai.isValid() ? 0 : int(linhas_.size());
 }
 
 int ModeloReadequacao::columnCount(const QModelIndex& pai) const {
@@ -123,9 +114,14 @@ int ModeloReadequacao::columnCount(const QModelIndex& pai) const {
 }
 
 std::optional<double> ModeloReadequacao::valorUnitario(int row) const {
-    if (pendente_ && pendente_->linha == visiveis_[size_t(row)])
-        return pendente_->valor;
+    if (const Digitado* d = pendente_.em(naProposta(row)))
+        return d->valor;
     return linha(row).vlrUnit;
+}
+
+QString ModeloReadequacao::digitado(int row) const {
+    const Digitado* d = pendente_.em(naProposta(row));
+    return d ? d->digitado : QString();
 }
 
 QString ModeloReadequacao::texto(int row, Coluna coluna) const {
@@ -141,8 +137,8 @@ QString ModeloReadequacao::texto(int row, Coluna coluna) const {
     case Qtde:
         return kDefinicoes[coluna].formata(l.qtde);
     case VlrUnit:
-        if (pendente_ && pendente_->linha == visiveis_[size_t(row)] && !pendente_->digitado.isEmpty())
-            return pendente_->digitado;
+        if (const QString texto = digitado(row); !texto.isEmpty())
+            return texto;
         return kDefinicoes[coluna].formata(valor);
     case VlrTotalItem:
         if (!l.qtde || !valor)
@@ -170,12 +166,14 @@ QVariant ModeloReadequacao::data(const QModelIndex& indice, int papel) const {
         return texto(row, coluna);
     case kTextoEdicaoRole:
         if (coluna == VlrUnit) {
-            if (pendente_ && pendente_->linha == visiveis_[size_t(row)] && !pendente_->digitado.isEmpty())
-                return pendente_->digitado;
+            if (const QString texto = digitado(row); !texto.isEmpty())
+                return texto;
             const std::optional<double> v = valorUnitario(row);
             return v ? FormataNumero(*v, QStringLiteral("0.0000")) : QString();
         }
         return texto(row, coluna);
+    case kTextoFiltroRole:
+        return linha(row).descProduto;
     case Qt::TextAlignmentRole:
         if (coluna == Seq)
             return int(Qt::AlignCenter);
@@ -211,30 +209,28 @@ bool ModeloReadequacao::setData(const QModelIndex& indice, const QVariant& valor
     if (papel != Qt::EditRole || !indice.isValid() || indice.column() != VlrUnit ||
         indice.row() >= rowCount())
         return false;
-    const size_t l = visiveis_[size_t(indice.row())];
+    const size_t l = naProposta(indice.row());
     // One line is typed at a time: the grid saves it before the cursor leaves it.
-    if (pendente_ && pendente_->linha != l)
+    if (!pendente_.edita(l, armazenado(l)))
         return false;
-    Pendente p{l, todas_[l].vlrUnit, {}};
+    // What is typed replaces the whole value.
+    Digitado d;
     const QString texto = valor.toString();
     try {
-        p.valor = LeNumeroDigitado(texto);
+        d.valor = LeNumeroDigitado(texto);
     } catch (const Erro&) {
-        p.digitado = texto.trimmed();
+        d.valor = proposta_.linhasReadequacao()[l].vlrUnit;
+        d.digitado = texto.trimmed();
     }
-    const bool eraPendente = pendente_.has_value();
-    if (p.digitado.isEmpty() && p.valor == todas_[l].vlrUnit)
-        pendente_.reset();
-    else
-        pendente_ = p;
-    mudaLinha(l);
-    if (eraPendente != pendente_.has_value())
+    const bool mudouPendencia = pendente_.guarda(l, d, armazenado(l));
+    mudaValor(l);
+    if (mudouPendencia)
         emit pendenciaMudou();
     return true;
 }
 
-void ModeloReadequacao::mudaLinha(size_t l) {
-    for (size_t row = 0; row < visiveis_.size(); ++row)
-        if (visiveis_[row] == l)
-            emit dataChanged(index(int(row), 0), index(int(row), kColunas - 1));
+void ModeloReadequacao::mudaValor(size_t linha) {
+    for (size_t row = 0; row < linhas_.size(); ++row)
+        if (linhas_[row] == linha)
+            emit dataChanged(index(int(row), VlrUnit), index(int(row), VlrTotalItem));
 }

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "data/ChaveProposta.h"
-#include "services/ConsultasReadequacao.h"
+#include "gui/proposta/LinhaPendente.h"
+#include "gui/proposta/ModeloDigitavel.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
-#include <QSqlDatabase>
 #include <optional>
 #include <vector>
 
-// The readjustment grid: the lines of one lot of the proposal, where only the unit value is
-// typed. The line being typed is kept apart until it is saved, which writes it to the table at
-// once; a refused line stays as typed. Lines come only from the import: none is added or deleted.
-class ModeloReadequacao : public QAbstractTableModel {
+class ModeloProposta;
+struct LinhaReadequacao;
+
+// The readjustment grid: the lines of one lot of the proposal, as the proposal document holds
+// them, where only the unit value is typed. The line being typed is kept apart until it is saved
+// through the document, which writes it at once; a refused line stays as typed. Lines come only
+// from the import: none is added or deleted.
+class ModeloReadequacao : public ModeloDigitavel {
     Q_OBJECT
 public:
     enum Coluna { Seq, CodProduto, DescProduto, Qtde, VlrUnit, VlrTotalItem, kColunas };
@@ -20,29 +22,23 @@ public:
     static const QString kItemForaDaProposta;
     static const QString kDicaItemForaDaProposta;
 
-    explicit ModeloReadequacao(const QSqlDatabase& db, QObject* parent = nullptr);
+    explicit ModeloReadequacao(ModeloProposta& proposta, QObject* parent = nullptr);
 
     static QString titulo(Coluna coluna);
     static int largura(Coluna coluna);
 
-    // Reads the lines of lot `nroLote` of the proposal again (none without a proposal); what
-    // was typed and not saved is dropped.
-    void mostra(const std::optional<ChaveProposta>& chave, int nroLote);
-    const std::optional<ChaveProposta>& chave() const { return chave_; }
+    // Shows the lines of lot `nroLote` of the proposal (none for 0); what was typed and not saved
+    // is dropped. The proposal read again keeps the lot.
+    void mostraLote(int nroLote);
     int nroLote() const { return nroLote_; }
-    // Shows only the lines whose product contains `texto`; empty shows them all.
-    void filtra(const QString& texto);
-    const QString& filtro() const { return filtro_; }
-    // The first shown line after `depois` (wrapping round) whose SEQ or product code is `texto`
-    // or whose product contains it; -1 when none is.
-    int procura(const QString& texto, int depois) const;
+    // The line at `row` has `texto` as its SEQ or product code, or in its product.
+    bool encontra(int row, const QString& texto) const;
 
-    bool pendente() const { return pendente_.has_value(); }
+    bool pendente() const override { return pendente_.linha().has_value(); }
     // The line being typed, through the save: throws Erro with the message to show when refused
     // ("Valor unitário não pode ser 0.", or a number that cannot be read); it then stays as typed.
-    void posta();
-    // Drops what was typed.
-    void cancela();
+    void posta() override;
+    void cancela() override;
 
     void defineCores(const QColor& editavel, const QColor& leitura);
 
@@ -53,34 +49,31 @@ public:
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
     // Takes the unit value's text; a number that cannot be read is kept as typed.
     bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
-    bool insertRows(int, int, const QModelIndex& = {}) override { return false; }
-    bool removeRows(int, int, const QModelIndex& = {}) override { return false; }
-
-signals:
-    // A line was saved: the lot's sum changed.
-    void gravado();
-    // A line started or stopped being typed.
-    void pendenciaMudou();
 
 private:
-    struct Pendente {
-        size_t linha = 0; // into todas_
+    // What is typed on a line: its unit value, or a text that is not a number, kept as typed.
+    struct Digitado {
         std::optional<double> valor;
-        QString digitado; // a value that is not a number, kept as typed
-    };
-    const LinhaReadequacao& linha(int row) const { return todas_[visiveis_[size_t(row)]]; }
-    std::optional<double> valorUnitario(int row) const;
-    QString texto(int row, Coluna coluna) const;
-    void refiltra();
-    void mudaLinha(size_t linha);
+        QString digitado;
 
-    QSqlDatabase db_;
-    std::optional<ChaveProposta> chave_;
+        bool operator==(const Digitado&) const = default;
+    };
+    // `row`'s line: an index into the document's lines.
+    size_t naProposta(int row) const { return linhas_[size_t(row)]; }
+    const LinhaReadequacao& linha(int row) const;
+    Digitado armazenado(size_t linha) const;
+    std::optional<double> valorUnitario(int row) const;
+    QString digitado(int row) const;
+    QString texto(int row, Coluna coluna) const;
+    void recarrega();
+    void linhaMudou(size_t linha);
+    // The cells of a line that its unit value changes.
+    void mudaValor(size_t linha);
+
+    ModeloProposta& proposta_;
     int nroLote_ = 0;
-    std::vector<LinhaReadequacao> todas_;
-    std::vector<size_t> visiveis_;
-    QString filtro_;
-    std::optional<Pendente> pendente_;
+    std::vector<size_t> linhas_;
+    LinhaPendente<Digitado> pendente_;
     QColor corEditavel_ = Qt::white;
     QColor corLeitura_ = Qt::lightGray;
 };

@@ -1,6 +1,6 @@
 #include "gui/proposta/NavegadorGrade.h"
 
-#include "gui/Aplicacao.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/ImagensNavegador.h"
 #include "gui/TfrmModelo.h"
 
@@ -62,9 +62,9 @@ NavegadorGrade::NavegadorGrade(const QStringList& status, QWidget* parent)
     atualiza(-1, 0, false);
 }
 
-void NavegadorGrade::liga(const QAbstractItemView* grade, Acoes acoes) {
-    auto liga = [this](Botao b, std::function<void()> acao) {
-        connect(botoes_[b], &QToolButton::clicked, this, Protegido(std::move(acao)));
+void NavegadorGrade::liga(const QAbstractItemView* grade, Acoes acoes, Prompter& prompter) {
+    auto liga = [this, &prompter](Botao b, std::function<void()> acao) {
+        connect(botoes_[b], &QToolButton::clicked, this, Protegido(prompter, std::move(acao)));
     };
     const auto vai = acoes.vaiParaLinha;
     const auto linhaAtual = [grade] { return grade->currentIndex().row(); };

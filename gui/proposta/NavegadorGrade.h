@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class Prompter;
 class QAbstractItemView;
-
 class QToolButton;
 
 // The navigator of a grid of the proposal screen (the items, the readjustment lines): first,
@@ -25,7 +25,7 @@ public:
     explicit NavegadorGrade(const QStringList& status, QWidget* parent = nullptr);
 
     // What the buttons do to a grid: the moves go to a row of it through `vaiParaLinha` (which
-    // keeps it in range); each action runs guarded, a refusal shown in its box.
+    // keeps it in range); each action runs guarded, a refusal shown through `prompter`.
     struct Acoes {
         std::function<void(int linha)> vaiParaLinha;
         std::function<void()> grava;
@@ -33,7 +33,7 @@ public:
         std::function<void()> procura;
         std::function<void()> filtra;
     };
-    void liga(const QAbstractItemView* grade, Acoes acoes);
+    void liga(const QAbstractItemView* grade, Acoes acoes, Prompter& prompter);
 
     QToolButton* botao(Botao b) const { return botoes_[b]; }
     // The buttons that apply to the cursor at `linha` of `linhas` rows, with or without a row

@@ -5,10 +5,11 @@
 #include "core/FormataNumero.h"
 #include "core/Prompter.h"
 #include "data/Ajuda.h"
-#include "data/ConexaoBanco.h"
 #include "data/PastaDados.h"
+#include "gui/AcaoProtegida.h"
 #include "gui/Aplicacao.h"
 #include "gui/ImprimePropostaTela.h"
+#include "gui/NomeiaControles.h"
 #include "gui/ProgressoExportacaoTela.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "gui/proposta/AbaReadequacao.h"
@@ -16,13 +17,13 @@
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
 #include "gui/proposta/DelegadoProdutos.h"
+#include "gui/proposta/DigitacaoGrade.h"
+#include "gui/proposta/FiltroDescricao.h"
 #include "gui/proposta/GradeProposta.h"
 #include "gui/proposta/LegendaCotas.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloProdutos.h"
-#include "gui/proposta/ModeloReadequacao.h"
 #include "gui/proposta/NavegadorGrade.h"
-#include "services/ConsultasReadequacao.h"
 #include "services/ExportaProposta.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
@@ -80,10 +81,11 @@ QList<int> larguras(int colunas, int (*largura)(int)) {
 
 } // namespace
 
-TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
-    : TfrmModelo(Aplicacao::prompter(), parent), proposta_(BancoOfertix()), marcas_(BancoOfertix()),
-      qryLicitacao_(new ConjuntoPropostas(BancoOfertix(), this)),
-      produtos_(new ModeloProdutos(proposta_, this)), lotes_(new ModeloLotes(proposta_, this)) {
+TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
+    : TfrmModelo(prompter, parent), db_(db), proposta_(db), marcas_(db),
+      qryLicitacao_(new ConjuntoPropostas(db, this)), produtos_(new ModeloProdutos(proposta_, this)),
+      filtroProdutos_(new FiltroDescricao(produtos_, ModeloProdutos::DescProduto, this)),
+      lotes_(new ModeloLotes(proposta_, this)) {
     setWindowTitle(QStringLiteral("Digitação de Proposta"));
     defineContextoAjuda(kAjudaProposta);
     defineBordaFilha(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -96,17 +98,17 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     botaoNavMain(FilterDialog)
         ->setStatusTip(QStringLiteral("Mostra só as propostas do processo, entidade ou fornecedor."));
 
-    cabecalho = new CabecalhoLicitacao;
+    cabecalho_ = new CabecalhoLicitacao;
     auto* layout = new QVBoxLayout(pnfForm());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(cabecalho);
+    layout->addWidget(cabecalho_);
     layout->addWidget(criaAvisoSemPropostas());
     layout->addWidget(criaLotes());
     layout->addWidget(criaProdutos(), 1);
     layout->addWidget(criaRodape());
 
-    pnlLegenda = new LegendaCotas(this);
+    pnlLegenda_ = new LegendaCotas(this);
 
     const QPalette cores = palette();
     produtos_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window), kCorAcimaReferencia);
@@ -115,22 +117,22 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
     defineConjunto(qryLicitacao_);
     defineProcura([this] { pedeProcuraProposta(); });
     defineFiltro([this] { pedeFiltroProposta(); });
-    // Leaving a proposal saves the item and the readjustment line being typed; a refusal stops the
-    // move.
+    // Leaving a proposal saves the item and the readjustment line being typed; a refusal, already
+    // shown, stops the move.
     qryLicitacao_->defineAntesDeMover([this] {
-        postaProduto();
-        if (!tabReadequa->gravaLinha())
+        if (!gravaEdicoes())
             throw OperacaoAbortada();
     });
+    ligaProposta();
 
     // Ctrl+F finds an item here; proposals are found with the navigator's search.
     atalhoProcura()->setEnabled(false);
     auto* procura = new QShortcut(QKeySequence::Find, this);
     procura->setContext(Qt::WidgetWithChildrenShortcut);
     // On the readjustment tab it finds a line of the lot.
-    connect(procura, &QShortcut::activated, this, Protegido([this] {
-                if (pgcProdutos->currentIndex() == 1)
-                    tabReadequa->pedeProcura();
+    connect(procura, &QShortcut::activated, this, Protegido(prompter, [this] {
+                if (pgcProdutos_->currentIndex() == 1)
+                    tabReadequa_->pedeProcura();
                 else
                     pedeProcuraProduto();
             }));
@@ -140,13 +142,31 @@ TfrmLicitacoes::TfrmLicitacoes(QWidget* parent)
                                        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
         auto* troca = new QShortcut(tecla, this);
         troca->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(troca, &QShortcut::activated, this, [this, passo] { mudaAba(passo); });
+        connect(troca, &QShortcut::activated, this, Protegido(prompter, [this, passo] { mudaAba(passo); }));
     }
     // F6 goes from the lots to the items and back, as the grids' hints say.
     auto* lotesItens = new QShortcut(QKeySequence(Qt::Key_F6), this);
     lotesItens->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(lotesItens, &QShortcut::activated, this, [this] { alternaLotesItens(); });
+    connect(lotesItens, &QShortcut::activated, this, Protegido(prompter, [this] { alternaLotesItens(); }));
 
+    NomeiaControles({{"cabecalho", cabecalho_},
+                     {"pnlLote", pnlLote_},
+                     {"lblLote", lblLote_},
+                     {"grdLotes", grdLotes_},
+                     {"pgcProdutos", pgcProdutos_},
+                     {"tabProdutos", tabProdutos_},
+                     {"tabReadequa", tabReadequa_},
+                     {"navProdutos", navProdutos_},
+                     {"grdProdutos", grdProdutos_},
+                     {"memDetalhe", memDetalhe_},
+                     {"btnExportarXML", btnExportarXML_},
+                     {"btnImprimir", btnImprimir_},
+                     {"btnInfoCotas", btnInfoCotas_},
+                     {"btnImportarXML", btnImportarXML_},
+                     {"pgcRodape", pgcRodape_},
+                     {"edtTotal", edtTotal_},
+                     {"lblAcao", lblAcao_},
+                     {"pbImportacaoXML", pbImportacaoXML_}});
     setMinimumSize(760, 520);
     resize(1000, 660);
 }
@@ -156,178 +176,187 @@ TfrmLicitacoes::~TfrmLicitacoes() {
     // base class deletes the children. An editor still open then loses the focus as the window
     // goes and would hand its text to the missing proposal: it is dropped (closing the window
     // already saved or refused it), and what reads the members goes while they are still here.
-    grdProdutos->descartaEditor();
-    tabReadequa->grdReadequa->descartaEditor();
+    grdProdutos_->descartaEditor();
+    tabReadequa_->grade()->descartaEditor();
     // Tearing the tabs down changes the current tab; nothing of this window may hear it.
-    disconnect(pgcProdutos, nullptr, this, nullptr);
-    delete grdProdutos;
-    delete grdLotes;
+    disconnect(pgcProdutos_, nullptr, this, nullptr);
+    delete grdProdutos_;
+    delete grdLotes_;
+    delete tabReadequa_;
+    delete filtroProdutos_;
     delete produtos_;
     delete lotes_;
 }
 
+void TfrmLicitacoes::ligaProposta() {
+    // The models of the grids hear the document first (they were made before this screen asks);
+    // the screen then shows the rest of what changed.
+    connect(&proposta_, &ModeloProposta::recarregada, this,
+            Protegido(prompter(), [this] { propostaRecarregada(); }));
+    connect(&proposta_, &ModeloProposta::itemGravado, this, [this] {
+        qryLicitacao_->marcaNaoExportada();
+        atualizaTotal();
+    });
+}
+
 QWidget* TfrmLicitacoes::criaAvisoSemPropostas() {
-    lblSemPropostas = new QLabel(kTextoSemPropostas);
-    lblSemPropostas->setObjectName(QStringLiteral("lblSemPropostas"));
-    lblSemPropostas->setWordWrap(true);
-    lblSemPropostas->setMargin(10);
-    lblSemPropostas->setAutoFillBackground(true);
-    QPalette cores = lblSemPropostas->palette();
+    lblSemPropostas_ = new QLabel(kTextoSemPropostas);
+    lblSemPropostas_->setObjectName(QStringLiteral("lblSemPropostas"));
+    lblSemPropostas_->setWordWrap(true);
+    lblSemPropostas_->setMargin(10);
+    lblSemPropostas_->setAutoFillBackground(true);
+    QPalette cores = lblSemPropostas_->palette();
     cores.setColor(QPalette::Window, cores.color(QPalette::ToolTipBase));
     cores.setColor(QPalette::WindowText, cores.color(QPalette::ToolTipText));
-    lblSemPropostas->setPalette(cores);
-    QFont negrito = lblSemPropostas->font();
+    lblSemPropostas_->setPalette(cores);
+    QFont negrito = lblSemPropostas_->font();
     negrito.setBold(true);
-    lblSemPropostas->setFont(negrito);
-    lblSemPropostas->hide();
-    return lblSemPropostas;
+    lblSemPropostas_->setFont(negrito);
+    lblSemPropostas_->hide();
+    return lblSemPropostas_;
 }
 
 QWidget* TfrmLicitacoes::criaLotes() {
-    pnlLote = new QWidget;
-    auto* layout = new QVBoxLayout(pnlLote);
+    pnlLote_ = new QWidget;
+    auto* layout = new QVBoxLayout(pnlLote_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    lblLote = new BarraTitulo(QStringLiteral("Lote"));
-    grdLotes = new GradeProposta;
-    grdLotes->defineModelo(lotes_);
-    grdLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLotes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdLotes->defineLarguras(
+    lblLote_ = new BarraTitulo(QStringLiteral("Lote"));
+    grdLotes_ = new GradeProposta;
+    grdLotes_->defineModelo(lotes_);
+    grdLotes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLotes_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdLotes_->defineLarguras(
         larguras(ModeloLotes::kColunas, [](int c) { return ModeloLotes::largura(ModeloLotes::Coluna(c)); }));
-    grdLotes->setStatusTip(
+    grdLotes_->setStatusTip(
         QStringLiteral("Lotes do processo: escolha o lote para digitar os preços dos seus itens; F6 vai aos "
                        "itens."));
-    grdLotes->setFixedHeight(grdLotes->horizontalHeader()->sizeHint().height() +
-                             kLinhasLotes * grdLotes->verticalHeader()->defaultSectionSize() +
-                             2 * grdLotes->frameWidth() + 2);
-    grdLotes->selecao()->defineGuarda([this] { return gravaEdicoes(); });
-    connect(grdLotes->selecao(), &QItemSelectionModel::currentRowChanged, this,
-            Protegido([this] { dtsLoteDataChange(); }));
-    layout->addWidget(lblLote);
-    layout->addWidget(grdLotes);
-    return pnlLote;
+    grdLotes_->setFixedHeight(grdLotes_->horizontalHeader()->sizeHint().height() +
+                              kLinhasLotes * grdLotes_->verticalHeader()->defaultSectionSize() +
+                              2 * grdLotes_->frameWidth() + 2);
+    grdLotes_->selecao()->defineGuarda([this] { return gravaEdicoes(); });
+    connect(grdLotes_->selecao(), &QItemSelectionModel::currentRowChanged, this,
+            Protegido(prompter(), [this] { dtsLoteDataChange(); }));
+    layout->addWidget(lblLote_);
+    layout->addWidget(grdLotes_);
+    return pnlLote_;
 }
 
 QWidget* TfrmLicitacoes::criaProdutos() {
-    pgcProdutos = new QTabWidget;
-    tabProdutos = new QWidget;
-    tabReadequa = new AbaReadequacao(BancoOfertix());
-    pgcProdutos->addTab(tabProdutos, QStringLiteral("  Produtos  "));
-    pgcProdutos->addTab(tabReadequa, AbaReadequacao::kTitulo);
-    pgcProdutos->setTabVisible(1, false);
-    connect(pgcProdutos, &QTabWidget::currentChanged, this,
-            [this](int aba) { Aplicacao::executaProtegido([&] { pgcProdutosChange(aba); }); });
-    connect(tabReadequa, &AbaReadequacao::exportar, this, Protegido([this] { btnExportReadequaClick(); }));
+    pgcProdutos_ = new QTabWidget;
+    tabProdutos_ = new QWidget;
+    tabReadequa_ = new AbaReadequacao(proposta_, prompter());
+    pgcProdutos_->addTab(tabProdutos_, QStringLiteral("  Produtos  "));
+    pgcProdutos_->addTab(tabReadequa_, AbaReadequacao::kTitulo);
+    pgcProdutos_->setTabVisible(1, false);
+    connect(pgcProdutos_, &QTabWidget::currentChanged, this,
+            [this](int aba) { ExecutaProtegido(prompter(), [&] { pgcProdutosChange(aba); }); });
+    connect(tabReadequa_, &AbaReadequacao::exportar, this,
+            Protegido(prompter(), [this] { btnExportReadequaClick(); }));
 
-    navProdutos = new NavegadorGrade(NavegadorGrade::kStatusItens);
-    grdProdutos = new GradeProposta;
-    grdProdutos->defineModelo(produtos_);
-    auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos);
-    grdProdutos->setItemDelegate(delegado);
-    grdProdutos->defineLarguras(larguras(
+    navProdutos_ = new NavegadorGrade(NavegadorGrade::kStatusItens);
+    grdProdutos_ = new GradeProposta;
+    grdProdutos_->defineModelo(filtroProdutos_);
+    auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos_);
+    grdProdutos_->setItemDelegate(delegado);
+    grdProdutos_->defineLarguras(larguras(
         ModeloProdutos::kColunas, [](int c) { return ModeloProdutos::largura(ModeloProdutos::Coluna(c)); }));
-    memDetalhe = new QPlainTextEdit;
-    memDetalhe->setReadOnly(true);
-    memDetalhe->setFocusPolicy(Qt::ClickFocus);
-    memDetalhe->setStatusTip(QStringLiteral("Descrição detalhada do produto do item atual."));
-    memDetalhe->setFixedHeight(memDetalhe->fontMetrics().lineSpacing() * 3 + 10);
+    memDetalhe_ = new QPlainTextEdit;
+    memDetalhe_->setReadOnly(true);
+    memDetalhe_->setFocusPolicy(Qt::ClickFocus);
+    memDetalhe_->setStatusTip(QStringLiteral("Descrição detalhada do produto do item atual."));
+    memDetalhe_->setFixedHeight(memDetalhe_->fontMetrics().lineSpacing() * 3 + 10);
 
-    auto* layout = new QVBoxLayout(tabProdutos);
+    auto* layout = new QVBoxLayout(tabProdutos_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(navProdutos);
-    layout->addWidget(grdProdutos, 1);
+    layout->addWidget(navProdutos_);
+    layout->addWidget(grdProdutos_, 1);
     layout->addWidget(new BarraTitulo(QStringLiteral("Descrição Detalhada do Produto")));
-    layout->addWidget(memDetalhe);
-    ligaProdutos();
-    navProdutos->liga(grdProdutos, {[this](int linha) { vaiParaLinha(linha); }, [this] { postaProduto(); },
-                                    [this] { cancelaProduto(); }, [this] { pedeProcuraProduto(); },
-                                    [this] { pedeFiltroProdutos(); }});
-    connect(delegado, &DelegadoProdutos::enter, this, Protegido([this] { grdProdutosEnter(); }));
-    connect(delegado, &DelegadoProdutos::cancelar, this, [this] { cancelaProduto(); });
+    layout->addWidget(memDetalhe_);
+    digitacao_ = new DigitacaoGrade(
+        grdProdutos_, delegado, navProdutos_, produtos_, prompter(),
+        {[this] { grdProdutosEnter(); }, [this] { pedeProcuraProduto(); }, [this] { pedeFiltroProdutos(); }});
+    // The refusal may come from a supplier changed in the register: the header shows it.
+    digitacao_->defineAoRecusar([this] {
+        qryLicitacao_->releFornecedores();
+        mostraCabecalho();
+    });
+    connect(digitacao_, &DigitacaoGrade::mudou, this, [this] { mostraDetalhe(); });
     connect(delegado, &DelegadoProdutos::marcaNaoCadastrada, this, [this](const QString& marca) {
         avisaNaBarra(QStringLiteral("Marca não cadastrada: %1 (Cadastros ▸ Marcas)").arg(marca));
     });
-    return pgcProdutos;
+    return pgcProdutos_;
 }
 
 QWidget* TfrmLicitacoes::criaRodape() {
-    btnExportarXML =
+    btnExportarXML_ =
         botao(QStringLiteral("&Exportar Proposta"),
               QStringLiteral("Clique aqui para iniciar a exportação da proposta para arquivo XML."));
-    btnImprimir =
+    btnImprimir_ =
         botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Clique aqui para imprimir a proposta."));
-    btnInfoCotas = botao(QStringLiteral("Tipos de C&otas"),
-                         QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
-    btnImportarXML = botao(QStringLiteral("&Importar Arquivo Readequação"),
-                           QStringLiteral("Escolher arquivo para readequção dos itens do lote"));
-    btnImportarXML->setFocusPolicy(Qt::ClickFocus);
-    connect(btnInfoCotas, &QPushButton::clicked, this, Protegido([this] { btnInfoCotasClick(); }));
-    connect(btnExportarXML, &QPushButton::clicked, this, Protegido([this] { btnExportarXMLClick(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, Protegido([this] { btnImprimirClick(); }));
-    connect(btnImportarXML, &QPushButton::clicked, this, Protegido([this] { btnImportarXMLClick(); }));
+    btnInfoCotas_ = botao(QStringLiteral("Tipos de C&otas"),
+                          QStringLiteral("Mostra ou esconde o que significa cada tipo de cota."));
+    btnImportarXML_ = botao(QStringLiteral("&Importar Arquivo Readequação"),
+                            QStringLiteral("Escolher arquivo para readequção dos itens do lote"));
+    btnImportarXML_->setFocusPolicy(Qt::ClickFocus);
+    connect(btnInfoCotas_, &QPushButton::clicked, this,
+            Protegido(prompter(), [this] { btnInfoCotasClick(); }));
+    connect(btnExportarXML_, &QPushButton::clicked, this,
+            Protegido(prompter(), [this] { btnExportarXMLClick(); }));
+    connect(btnImprimir_, &QPushButton::clicked, this, Protegido(prompter(), [this] { btnImprimirClick(); }));
+    connect(btnImportarXML_, &QPushButton::clicked, this,
+            Protegido(prompter(), [this] { btnImportarXMLClick(); }));
     criaMenusImprimir();
 
-    edtTotal = new QLineEdit;
-    edtTotal->setReadOnly(true);
-    edtTotal->setFocusPolicy(Qt::NoFocus);
-    edtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtTotal->setStatusTip(QStringLiteral("Total da proposta."));
-    edtTotal->setMinimumWidth(
-        edtTotal->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")) + 16);
-    QFont negrito = edtTotal->font();
+    edtTotal_ = new QLineEdit;
+    edtTotal_->setReadOnly(true);
+    edtTotal_->setFocusPolicy(Qt::NoFocus);
+    edtTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtTotal_->setStatusTip(QStringLiteral("Total da proposta."));
+    edtTotal_->setMinimumWidth(
+        edtTotal_->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")) + 16);
+    QFont negrito = edtTotal_->font();
     negrito.setBold(true);
-    edtTotal->setFont(negrito);
+    edtTotal_->setFont(negrito);
     auto* paginaTotal = new QWidget;
     auto* total = new QHBoxLayout(paginaTotal);
     total->setContentsMargins(0, 0, 0, 0);
     total->addWidget(new QLabel(QStringLiteral("Total:")));
-    total->addWidget(edtTotal);
-    lblAcao = new QLabel;
-    pbImportacaoXML = new QProgressBar;
-    pbImportacaoXML->setTextVisible(false);
+    total->addWidget(edtTotal_);
+    lblAcao_ = new QLabel;
+    pbImportacaoXML_ = new QProgressBar;
+    pbImportacaoXML_->setTextVisible(false);
     const QString dicaImportacao =
         QStringLiteral("Demonstra os passos realizados pelo sistema durante a importação do aquivo XML.");
-    pbImportacaoXML->setToolTip(dicaImportacao);
-    pbImportacaoXML->setStatusTip(dicaImportacao);
+    pbImportacaoXML_->setToolTip(dicaImportacao);
+    pbImportacaoXML_->setStatusTip(dicaImportacao);
     auto* paginaImport = new QWidget;
     auto* importacao = new QVBoxLayout(paginaImport);
     importacao->setContentsMargins(0, 0, 0, 0);
     importacao->setSpacing(0);
-    importacao->addWidget(lblAcao);
-    importacao->addWidget(pbImportacaoXML);
-    pgcRodape = new QStackedWidget;
-    pgcRodape->insertWidget(kPaginaTotal, paginaTotal);
-    pgcRodape->insertWidget(kPaginaImport, paginaImport);
-    pgcRodape->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    importacao->addWidget(lblAcao_);
+    importacao->addWidget(pbImportacaoXML_);
+    pgcRodape_ = new QStackedWidget;
+    pgcRodape_->insertWidget(kPaginaTotal, paginaTotal);
+    pgcRodape_->insertWidget(kPaginaImport, paginaImport);
+    pgcRodape_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* rodape = new QWidget;
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     auto* layout = new QHBoxLayout(rodape);
     layout->setContentsMargins(4, 3, 4, 3);
-    for (QPushButton* b : {btnExportarXML, btnImprimir, btnInfoCotas, btnImportarXML})
+    for (QPushButton* b : {btnExportarXML_, btnImprimir_, btnInfoCotas_, btnImportarXML_})
         layout->addWidget(b);
     layout->addStretch();
-    layout->addWidget(pgcRodape);
+    layout->addWidget(pgcRodape_);
     return rodape;
-}
-
-void TfrmLicitacoes::ligaProdutos() {
-    grdProdutos->selecao()->defineGuarda([this] { return gravaProduto(); });
-    connect(produtos_, &ModeloProdutos::gravado, this, [this](size_t item) { tbProdutosAfterPost(item); });
-    connect(produtos_, &ModeloProdutos::pendenciaMudou, this, [this] { dtsProdutosDataChange(); });
-    connect(produtos_, &QAbstractItemModel::modelReset, this, [this] { dtsProdutosDataChange(); });
-    connect(grdProdutos->selecao(), &QItemSelectionModel::currentChanged, this,
-            [this] { dtsProdutosDataChange(); });
-    connect(grdProdutos, &GradeProposta::enter, this, Protegido([this] { grdProdutosEnter(); }));
-    connect(grdProdutos, &GradeProposta::cancelar, this, [this] { cancelaProduto(); });
 }
 
 void TfrmLicitacoes::FormCreate() {
     TfrmModelo::FormCreate();
-    pgcRodape->setCurrentIndex(kPaginaTotal);
-    grdProdutos->setFocus();
+    pgcRodape_->setCurrentIndex(kPaginaTotal);
+    grdProdutos_->setFocus();
 }
 
 void TfrmLicitacoes::showEvent(QShowEvent* evento) {
@@ -338,7 +367,8 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
     auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
     // Coming back to this screen from another child window of the frame.
     if (moldura)
-        connect(moldura, &QMdiSubWindow::aboutToActivate, this, Protegido([this] { mostraBancoAtual(); }));
+        connect(moldura, &QMdiSubWindow::aboutToActivate, this,
+                Protegido(prompter(), [this] { mostraBancoAtual(); }));
     // The screen takes the whole frame: the more items show, the less the supplier scrolls.
     if (QMdiArea* area = moldura ? moldura->mdiArea() : nullptr) {
         const QSize livre = area->viewport()->size() - QSize(0, 1);
@@ -346,14 +376,14 @@ void TfrmLicitacoes::showEvent(QShowEvent* evento) {
         moldura->move(0, 0);
     }
     // The first cell was made current before the grid had its size: show the grid from its left.
-    grdProdutos->horizontalScrollBar()->setValue(0);
-    grdProdutos->scrollTo(grdProdutos->currentIndex());
+    grdProdutos_->horizontalScrollBar()->setValue(0);
+    grdProdutos_->scrollTo(grdProdutos_->currentIndex());
 }
 
 bool TfrmLicitacoes::event(QEvent* evento) {
     // Coming back to the program from another one.
     if (evento->type() == QEvent::WindowActivate)
-        Aplicacao::executaProtegido([this] { FormActivate(); });
+        ExecutaProtegido(prompter(), [this] { FormActivate(); });
     return TfrmModelo::event(evento);
 }
 
@@ -382,13 +412,12 @@ void TfrmLicitacoes::processoImportado() {
 }
 
 bool TfrmLicitacoes::digitando() const {
-    return produtos_->itemPendente() || grdProdutos->editando() || tabReadequa->qryReadequa()->pendente() ||
-           tabReadequa->grdReadequa->editando();
+    return digitacao_->digitando() || tabReadequa_->digitando();
 }
 
 void TfrmLicitacoes::mostraCabecalho() {
     const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
-    cabecalho->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
+    cabecalho_->mostra(cab, cab ? qryLicitacao_->fornecedor(cab->chave.cpfCnpj) : nullptr);
 }
 
 void TfrmLicitacoes::avisaNaBarra(const QString& texto) {
@@ -405,14 +434,14 @@ bool TfrmLicitacoes::emPrimeiroPlano() const {
 }
 
 QWidget* TfrmLicitacoes::gradeDaAba(int aba) const {
-    return aba == 1 ? static_cast<QWidget*>(tabReadequa->grdReadequa) : grdProdutos;
+    return aba == 1 ? static_cast<QWidget*>(tabReadequa_->grade()) : grdProdutos_;
 }
 
 void TfrmLicitacoes::alternaLotesItens() {
-    if (pnlLote->isVisible() && !grdLotes->hasFocus())
-        grdLotes->setFocus(Qt::ShortcutFocusReason);
+    if (pnlLote_->isVisible() && !grdLotes_->hasFocus())
+        grdLotes_->setFocus(Qt::ShortcutFocusReason);
     else
-        gradeDaAba(pgcProdutos->currentIndex())->setFocus(Qt::ShortcutFocusReason);
+        gradeDaAba(pgcProdutos_->currentIndex())->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool TfrmLicitacoes::aceitaEnter(QWidget* foco) const {
@@ -434,51 +463,20 @@ void TfrmLicitacoes::keyPressEvent(QKeyEvent* tecla) {
 int TfrmLicitacoes::loteAtual() const {
     if (!proposta_.aberta() || !proposta_.cabecalho().porLote() || lotes_->rowCount() == 0)
         return -1;
-    return std::max(grdLotes->currentIndex().row(), 0);
-}
-
-void TfrmLicitacoes::postaProduto() {
-    grdProdutos->confirmaEditor();
-    try {
-        produtos_->posta();
-    } catch (const Erro&) {
-        // The refusal may come from a supplier changed in the register: the header shows it.
-        qryLicitacao_->releFornecedores();
-        mostraCabecalho();
-        throw;
-    }
+    return std::max(grdLotes_->currentIndex().row(), 0);
 }
 
 bool TfrmLicitacoes::gravaProduto() {
-    if (!produtos_->itemPendente() && !grdProdutos->editando())
-        return true;
-    if (Aplicacao::executaProtegido([this] { postaProduto(); }))
-        return true;
-    focaRecusa();
-    return false;
-}
-
-void TfrmLicitacoes::focaRecusa() {
-    // Back on the refused item's cell, whatever was clicked.
-    if (grdProdutos->isVisible()) {
-        grdProdutos->setFocus();
-        grdProdutos->scrollTo(grdProdutos->currentIndex());
-    }
+    return digitacao_->grava();
 }
 
 bool TfrmLicitacoes::gravaEdicoes() {
-    return gravaProduto() && tabReadequa->gravaLinha();
-}
-
-void TfrmLicitacoes::cancelaProduto() {
-    grdProdutos->descartaEditor();
-    produtos_->cancela();
+    return gravaProduto() && tabReadequa_->gravaLinha();
 }
 
 void TfrmLicitacoes::btnCloseClick() {
     // A refused item or line keeps the window open with what was typed.
-    postaProduto();
-    if (!tabReadequa->gravaLinha())
+    if (!gravaEdicoes())
         return;
     TfrmModelo::btnCloseClick();
 }
@@ -493,7 +491,7 @@ void TfrmLicitacoes::closeEvent(QCloseEvent* evento) {
 
 void TfrmLicitacoes::resizeEvent(QResizeEvent* evento) {
     TfrmModelo::resizeEvent(evento);
-    pnlLegenda->acompanha(topoLegenda());
+    pnlLegenda_->acompanha(topoLegenda());
 }
 
 void TfrmLicitacoes::dtsMainDataChange() {
@@ -510,47 +508,49 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     const int posicao = qryLicitacao_->posicao();
     mostrada_ = true;
     aberta_.reset();
-    if (posicao >= 0) {
+    if (posicao >= 0)
         aberta_ = qryLicitacao_->atual().chave;
-        proposta_.abre(*aberta_);
-    } else {
-        proposta_.abre(ChaveProposta{}); // nothing to show
-    }
-    filtroProdutos_.clear();
-    pgcProdutos->setTabVisible(1, false);
-    btnImportarXML->hide();
+    // Another proposal starts on its items tab.
+    pgcProdutos_->setTabVisible(1, false);
+    // The document tells the grids, the total and the header (nothing to show without a proposal).
+    proposta_.abre(aberta_.value_or(ChaveProposta{}));
 
     const bool porLote = proposta_.aberta() && proposta_.cabecalho().porLote();
-    lotes_->recarrega();
-    pnlLote->setVisible(porLote);
-    pnlLote->setEnabled(porLote);
-    if (porLote) {
-        btnImportarXML->show();
-        if (lotes_->rowCount() > 0)
-            grdLotes->setCurrentIndex(lotes_->index(0, 0));
-        mostraAbaReadequacao();
-    }
+    pnlLote_->setVisible(porLote);
+    pnlLote_->setEnabled(porLote);
+    btnImportarXML_->setVisible(porLote);
+    if (porLote && lotes_->rowCount() > 0)
+        grdLotes_->setCurrentIndex(lotes_->index(0, 0));
     // The columns first: the cursor goes to the value column that shows.
     aplicaColunas();
     mostraItens();
     mostraLinhasReadequacao();
-    mostraCabecalho();
     // What to do first on an empty screen; a filter that finds nothing is another matter.
-    lblSemPropostas->setVisible(qryLicitacao_->quantidade() == 0 && qryLicitacao_->filtro().isEmpty());
+    lblSemPropostas_->setVisible(qryLicitacao_->quantidade() == 0 && qryLicitacao_->filtro().isEmpty());
     QStringList dica = {
         QStringLiteral("Digite o valor unitário (ou o desconto) e Enter grava e vai ao próximo "
                        "item"),
         QStringLiteral("Esc desfaz o item"), QStringLiteral("Ctrl+F procura um item")};
     if (porLote)
         dica << QStringLiteral("F6 vai aos lotes");
-    grdProdutos->setStatusTip(dica.join(QStringLiteral("; ")) + u'.');
-    atualizaTotal();
-    escolheMenuImprimir();
-    atualizaBotoesRodape();
+    grdProdutos_->setStatusTip(dica.join(QStringLiteral("; ")) + u'.');
     // Ready to type the first price; a screen behind another child window (read again after an
     // import there) does not take the focus from it.
     if (emPrimeiroPlano())
-        grdProdutos->setFocus();
+        grdProdutos_->setFocus();
+}
+
+void TfrmLicitacoes::propostaRecarregada() {
+    filtroProdutos_->filtra({});
+    mostraAbaReadequacao();
+    mostraCabecalho();
+    atualizaTotal();
+    escolheMenuImprimir();
+    atualizaBotoesRodape();
+    vaiAoPrimeiroItem();
+    // Ready to type again on the tab the user was on.
+    if (emPrimeiroPlano())
+        gradeDaAba(pgcProdutos_->currentIndex())->setFocus();
 }
 
 void TfrmLicitacoes::aplicaColunas() {
@@ -563,7 +563,7 @@ void TfrmLicitacoes::aplicaColunas() {
         {Col::CodGgrem, v.ggrem},
     };
     for (const auto& [coluna, visivel] : produtos)
-        grdProdutos->setColumnHidden(coluna, !visivel);
+        grdProdutos_->setColumnHidden(coluna, !visivel);
     const QList<std::pair<int, bool>> lotes = {
         {ModeloLotes::TipoCota, v.cota},
         {ModeloLotes::VlrRef, v.referenciaLote},
@@ -571,114 +571,92 @@ void TfrmLicitacoes::aplicaColunas() {
         {ModeloLotes::TipoProp, v.descontoLote},
     };
     for (const auto& [coluna, visivel] : lotes)
-        grdLotes->setColumnHidden(coluna, !visivel);
+        grdLotes_->setColumnHidden(coluna, !visivel);
 }
 
-// The items of the proposal (item process) or of the current lot, as the filter lets through.
 void TfrmLicitacoes::mostraItens() {
-    std::vector<size_t> itens;
-    if (proposta_.aberta()) {
-        const int lote = loteAtual();
-        if (proposta_.cabecalho().porLote()) {
-            if (lote >= 0)
-                itens = proposta_.itensDoLote(size_t(lote));
-        } else if (proposta_.cabecalho().porItem()) {
-            itens.resize(proposta_.itens().size());
-            for (size_t i = 0; i < itens.size(); ++i)
-                itens[i] = i;
-        }
-    }
-    if (!filtroProdutos_.isEmpty())
-        std::erase_if(itens, [this](size_t i) {
-            return !proposta_.itens()[i].descProduto.contains(filtroProdutos_, Qt::CaseInsensitive);
-        });
-    produtos_->mostra(std::move(itens));
-    grdProdutos->horizontalScrollBar()->setValue(0);
-    if (produtos_->rowCount() > 0)
-        grdProdutos->setCurrentIndex(produtos_->index(0, colunaDeValor(0)));
-    dtsProdutosDataChange();
+    produtos_->mostraLote(loteAtual());
+    vaiAoPrimeiroItem();
+}
+
+void TfrmLicitacoes::vaiAoPrimeiroItem() {
+    grdProdutos_->horizontalScrollBar()->setValue(0);
+    if (filtroProdutos_->rowCount() > 0)
+        grdProdutos_->setCurrentIndex(filtroProdutos_->index(0, colunaDeValor(0)));
+    digitacao_->atualiza();
 }
 
 void TfrmLicitacoes::dtsLoteDataChange() {
     mostraItens();
     mostraLinhasReadequacao();
-    atualizaTotal();
 }
 
 void TfrmLicitacoes::mostraLinhasReadequacao() {
     const int lote = loteAtual();
-    tabReadequa->mostra(aberta_, lote >= 0 ? proposta_.proposta().lotes[size_t(lote)].nroLote : 0);
-}
-
-void TfrmLicitacoes::tbProdutosAfterPost(size_t item) {
-    qryLicitacao_->marcaNaoExportada();
-    if (const std::optional<size_t> lote = proposta_.loteDoItem(item))
-        lotes_->atualizaLote(int(*lote));
-    atualizaTotal();
+    tabReadequa_->mostraLote(lote >= 0 ? proposta_.proposta().lotes[size_t(lote)].nroLote : 0);
 }
 
 void TfrmLicitacoes::atualizaTotal() {
     const double total = proposta_.aberta() ? proposta_.total().paraDouble() : 0;
-    edtTotal->setText(FormataNumero(total, QStringLiteral("###,##0.00")));
+    edtTotal_->setText(FormataNumero(total, QStringLiteral("###,##0.00")));
 }
 
-void TfrmLicitacoes::dtsProdutosDataChange() {
-    const int linha = grdProdutos->currentIndex().row();
-    navProdutos->atualiza(linha, produtos_->rowCount(), produtos_->itemPendente().has_value());
-    memDetalhe->setPlainText(linha >= 0 && linha < produtos_->rowCount()
-                                 ? proposta_.itens()[produtos_->item(linha)].detProduto
-                                 : QString());
+void TfrmLicitacoes::mostraDetalhe() {
+    const int linha = grdProdutos_->currentIndex().row();
+    memDetalhe_->setPlainText(linha >= 0 && linha < filtroProdutos_->rowCount()
+                                  ? proposta_.itens()[itemDaLinha(linha)].detProduto
+                                  : QString());
 }
 
 void TfrmLicitacoes::atualizaBotoesRodape() {
     const bool aberta = proposta_.aberta();
-    btnExportarXML->setEnabled(aberta);
-    btnImprimir->setEnabled(aberta);
+    btnExportarXML_->setEnabled(aberta);
+    btnImprimir_->setEnabled(aberta);
 }
 
 void TfrmLicitacoes::criaMenusImprimir() {
-    popDetalhamento = new QMenu(this);
-    popDetalhamento->setObjectName(QStringLiteral("popDetalhamento"));
-    popDetalhamentoCotas = new QMenu(this);
-    popDetalhamentoCotas->setObjectName(QStringLiteral("popDetalhamentoCotas"));
+    popDetalhamento_ = new QMenu(this);
+    popDetalhamento_->setObjectName(QStringLiteral("popDetalhamento"));
+    popDetalhamentoCotas_ = new QMenu(this);
+    popDetalhamentoCotas_->setObjectName(QStringLiteral("popDetalhamentoCotas"));
     auto item = [this](QMenu* menu, const QString& texto, const QString& nome, bool detalhe, bool cota) {
         QAction* acao = menu->addAction(texto);
         acao->setObjectName(nome);
         connect(acao, &QAction::triggered, this,
-                Protegido([this, detalhe, cota] { ImprimeProposta(detalhe, cota); }));
+                Protegido(prompter(), [this, detalhe, cota] { ImprimeProposta(detalhe, cota); }));
     };
     const QString com = QStringLiteral("Com Detalhamento do Produto");
     const QString sem = QStringLiteral("Sem Detalhamento do Produto");
-    item(popDetalhamento, com, QStringLiteral("ComDetalhamentodoProduto1"), true, true);
-    item(popDetalhamento, sem, QStringLiteral("SemDetalhamentodoProduto1"), false, true);
-    QMenu* comCotas = popDetalhamentoCotas->addMenu(com);
+    item(popDetalhamento_, com, QStringLiteral("ComDetalhamentodoProduto1"), true, true);
+    item(popDetalhamento_, sem, QStringLiteral("SemDetalhamentodoProduto1"), false, true);
+    QMenu* comCotas = popDetalhamentoCotas_->addMenu(com);
     item(comCotas, QStringLiteral("Sem Cota Principal"), QStringLiteral("mnuDetalheSemCotaPrincipal"), true,
          false);
     item(comCotas, QStringLiteral("Com Cota Principal"), QStringLiteral("mnuComCotaPrincipal"), true, true);
-    QMenu* semCotas = popDetalhamentoCotas->addMenu(sem);
+    QMenu* semCotas = popDetalhamentoCotas_->addMenu(sem);
     item(semCotas, QStringLiteral("Sem Cota Principal"), QStringLiteral("mnuSemDetalheSemCotaPrincipal"),
          false, false);
     item(semCotas, QStringLiteral("Com Cota Principal"), QStringLiteral("mnuSemDetalheComCotaPrincipal"),
          false, true);
-    menuImprimir_ = popDetalhamento;
+    menuImprimir_ = popDetalhamento_;
 }
 
 void TfrmLicitacoes::escolheMenuImprimir() {
     const CabecalhoProposta* cab = proposta_.aberta() ? &proposta_.cabecalho() : nullptr;
     const bool cotas =
         cab && cab->diferenciada() && cab->chave.municipio == kMunicipioCotaPrincipal && cab->porItem();
-    menuImprimir_ = cotas ? popDetalhamentoCotas : popDetalhamento;
+    menuImprimir_ = cotas ? popDetalhamentoCotas_ : popDetalhamento_;
 }
 
 void TfrmLicitacoes::btnExportarXMLClick() {
-    exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaProposta(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+    exporta([this](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
+        return ExportaProposta(db_, Aplicacao::pastaDados(), cifra, prompter(), progresso).executa(chave);
     });
 }
 
 void TfrmLicitacoes::btnExportReadequaClick() {
-    exporta([](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
-        return ExportaReadequacao(BancoOfertix(), cifra, Aplicacao::prompter(), progresso).executa(chave);
+    exporta([this](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
+        return ExportaReadequacao(db_, Aplicacao::pastaDados(), cifra, prompter(), progresso).executa(chave);
     });
 }
 
@@ -691,19 +669,22 @@ void TfrmLicitacoes::exporta(const Exportacao& exportacao) {
     const ResultadoExportacao resultado = exportacao(cifra, progresso, chave);
     if (resultado.fim == FimExportacao::Concluida)
         avisaNaBarra(QStringLiteral("Arquivo gravado: %1").arg(QDir::toNativeSeparators(resultado.arquivo)));
-    // The same proposal read again: its counter, its export marks and its brand rows.
-    if (resultado.tabelasMudaram())
-        recarregaProposta();
-    if (resultado.voltaAoPrimeiroItem() && produtos_->rowCount() > 0) {
-        grdProdutos->vaiPara(produtos_->index(0, colunaDeValor(0)));
-        grdProdutos->scrollTo(grdProdutos->currentIndex());
+    // The same proposal read again, in the list and in the document: its counter, its export marks
+    // and its brand rows.
+    if (resultado.tabelasMudaram()) {
+        qryLicitacao_->releia();
+        proposta_.recarrega();
+    }
+    if (resultado.voltaAoPrimeiroItem() && filtroProdutos_->rowCount() > 0) {
+        grdProdutos_->vaiPara(filtroProdutos_->index(0, colunaDeValor(0)));
+        grdProdutos_->scrollTo(grdProdutos_->currentIndex());
     }
 }
 
 void TfrmLicitacoes::mostraAbaReadequacao() {
-    const bool linhas = aberta_ && proposta_.aberta() && proposta_.cabecalho().porLote() &&
-                        ContaReadequacao(BancoOfertix(), *aberta_) > 0;
-    pgcProdutos->setTabVisible(1, linhas);
+    const bool linhas =
+        proposta_.aberta() && proposta_.cabecalho().porLote() && !proposta_.linhasReadequacao().empty();
+    pgcProdutos_->setTabVisible(1, linhas);
 }
 
 void TfrmLicitacoes::pgcProdutosChange(int aba) {
@@ -712,24 +693,24 @@ void TfrmLicitacoes::pgcProdutosChange(int aba) {
     abaAtual_ = aba;
     if (anterior == aba)
         return;
-    if (pgcProdutos->isTabVisible(anterior) &&
-        !(anterior == 0 ? gravaProduto() : tabReadequa->gravaLinha())) {
-        pgcProdutos->setCurrentIndex(anterior);
+    if (pgcProdutos_->isTabVisible(anterior) &&
+        !(anterior == 0 ? gravaProduto() : tabReadequa_->gravaLinha())) {
+        pgcProdutos_->setCurrentIndex(anterior);
         gradeDaAba(anterior)->setFocus();
         return;
     }
     if (aba == 1)
-        tabReadequa->AtualizaRodapeReadequacao();
+        tabReadequa_->AtualizaRodapeReadequacao();
     // Ready to type on the tab's grid.
     if (isVisible())
         gradeDaAba(aba)->setFocus();
 }
 
 void TfrmLicitacoes::mudaAba(int passo) {
-    const int abas = pgcProdutos->count();
-    for (int a = pgcProdutos->currentIndex() + passo; a >= 0 && a < abas; a += passo)
-        if (pgcProdutos->isTabVisible(a)) {
-            pgcProdutos->setCurrentIndex(a);
+    const int abas = pgcProdutos_->count();
+    for (int a = pgcProdutos_->currentIndex() + passo; a >= 0 && a < abas; a += passo)
+        if (pgcProdutos_->isTabVisible(a)) {
+            pgcProdutos_->setCurrentIndex(a);
             return;
         }
 }
@@ -742,44 +723,44 @@ void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {
 }
 
 void TfrmLicitacoes::recarregaProposta() {
-    const int lote = grdLotes->currentIndex().row();
-    const int aba = pgcProdutos->currentIndex();
+    const int lote = grdLotes_->currentIndex().row();
+    const int aba = pgcProdutos_->currentIndex();
     qryLicitacao_->releia();
     qryLicitacaoAfterScroll();
     if (lote > 0 && lote < lotes_->rowCount())
-        grdLotes->vaiPara(lotes_->index(lote, 0));
-    if (pgcProdutos->isTabVisible(aba))
-        pgcProdutos->setCurrentIndex(aba);
+        grdLotes_->vaiPara(lotes_->index(lote, 0));
+    if (pgcProdutos_->isTabVisible(aba))
+        pgcProdutos_->setCurrentIndex(aba);
 }
 
 void TfrmLicitacoes::btnImportarXMLClick() {
     if (!gravaEdicoes())
         return;
-    pgcRodape->setCurrentIndex(kPaginaImport);
-    pbImportacaoXML->setValue(0);
+    pgcRodape_->setCurrentIndex(kPaginaImport);
+    pbImportacaoXML_->setValue(0);
     // Whatever happens, the total is shown again, and the tab when the proposal has lines.
     struct Fim {
         TfrmLicitacoes* tela;
         ~Fim() {
-            tela->pgcRodape->setCurrentIndex(kPaginaTotal);
-            Aplicacao::executaProtegido([this] { tela->mostraAbaReadequacao(); });
+            tela->pgcRodape_->setCurrentIndex(kPaginaTotal);
+            ExecutaProtegido(tela->prompter(), [this] { tela->mostraAbaReadequacao(); });
         }
     } fim{this};
-    const QString arquivo = Aplicacao::prompter().chooseOpenFile(
+    const QString arquivo = prompter().chooseOpenFile(
         QStringLiteral("Informe o arquivo XML para readequação"), QStringLiteral("XML Document (*.xml)"));
     if (arquivo.isEmpty())
         return;
-    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao, pbImportacaoXML));
+    ProgressoImportacao progresso(ObservadorProgressoTela(lblAcao_, pbImportacaoXML_));
     const ResultadoImportacaoReadequacao resultado =
-        ImportaReadequacao(BancoOfertix(), Aplicacao::prompter(), progresso).executa(arquivo);
+        ImportaReadequacao(db_, prompter(), progresso).executa(arquivo);
     if (!resultado.proposta)
         return;
     mostraProposta(*resultado.proposta);
     // Where the new unit values are typed.
     if (resultado.fim == FimImportacaoReadequacao::Importada) {
         mostraAbaReadequacao();
-        if (pgcProdutos->isTabVisible(1))
-            pgcProdutos->setCurrentIndex(1);
+        if (pgcProdutos_->isTabVisible(1))
+            pgcProdutos_->setCurrentIndex(1);
     }
 }
 
@@ -787,8 +768,8 @@ void TfrmLicitacoes::btnImprimirClick() {
     // At the mouse, as a pop-up menu; from the keyboard the mouse may be anywhere, so then
     // under the button.
     const QPoint cursor = QCursor::pos();
-    const bool sobreBotao = btnImprimir->rect().contains(btnImprimir->mapFromGlobal(cursor));
-    menuImprimir_->popup(sobreBotao ? cursor : btnImprimir->mapToGlobal(QPoint(0, btnImprimir->height())));
+    const bool sobreBotao = btnImprimir_->rect().contains(btnImprimir_->mapFromGlobal(cursor));
+    menuImprimir_->popup(sobreBotao ? cursor : btnImprimir_->mapToGlobal(QPoint(0, btnImprimir_->height())));
     // Enter takes the first entry at once.
     menuImprimir_->setActiveAction(menuImprimir_->actions().value(0));
 }
@@ -797,68 +778,68 @@ void TfrmLicitacoes::ImprimeProposta(bool detalhe, bool cotaPrincipal) {
     if (!gravaProduto() || qryLicitacao_->posicao() < 0)
         return;
     const ChaveProposta chave = qryLicitacao_->atual().chave;
-    btnImprimir->setEnabled(false);
+    btnImprimir_->setEnabled(false);
     struct Reabilita {
         TfrmLicitacoes* tela;
         ~Reabilita() { tela->atualizaBotoesRodape(); }
     } reabilita{this};
-    ImprimePropostaTela(this, chave, detalhe, cotaPrincipal);
+    ImprimePropostaTela(this, db_, prompter(), chave, detalhe, cotaPrincipal);
+}
+
+size_t TfrmLicitacoes::itemDaLinha(int linha) const {
+    return produtos_->item(filtroProdutos_->linhaDaOrigem(linha));
+}
+
+int TfrmLicitacoes::linhaDoItem(size_t item) const {
+    const int origem = produtos_->linhaDoItem(item);
+    return origem < 0 ? -1 : filtroProdutos_->linhaNaGrade(origem);
 }
 
 int TfrmLicitacoes::colunaDeValor(int linha) const {
-    const int coluna = produtos_->colunaDeValor(linha);
-    return grdProdutos->isColumnHidden(coluna) ? int(Col::VlrUnt) : coluna;
-}
-
-void TfrmLicitacoes::vaiParaLinha(int linha) {
-    if (produtos_->rowCount() == 0)
-        return;
-    linha = std::clamp(linha, 0, produtos_->rowCount() - 1);
-    const int coluna = std::max(grdProdutos->currentIndex().column(), 0);
-    grdProdutos->vaiPara(produtos_->index(linha, coluna));
+    const int coluna = produtos_->colunaDeValor(filtroProdutos_->linhaDaOrigem(linha));
+    return grdProdutos_->isColumnHidden(coluna) ? int(Col::VlrUnt) : coluna;
 }
 
 // Enter: after a price or a discount, saves and goes to the next item's value; elsewhere goes
 // to the next cell, and from the last one to the next item's value.
 void TfrmLicitacoes::grdProdutosEnter() {
-    const QModelIndex atual = grdProdutos->currentIndex();
+    const QModelIndex atual = grdProdutos_->currentIndex();
     if (!atual.isValid())
         return;
     const int linha = atual.row();
     int coluna = atual.column();
     if (coluna != Col::VlrUnt && coluna != Col::PercDesc) {
         for (int c = coluna + 1; c < ModeloProdutos::kColunas; ++c)
-            if (!grdProdutos->isColumnHidden(c)) {
-                grdProdutos->vaiPara(produtos_->index(linha, c));
+            if (!grdProdutos_->isColumnHidden(c)) {
+                grdProdutos_->vaiPara(filtroProdutos_->index(linha, c));
                 return;
             }
     }
-    if (linha + 1 < produtos_->rowCount()) {
-        grdProdutos->vaiPara(produtos_->index(linha + 1, colunaDeValor(linha + 1)));
+    if (linha + 1 < filtroProdutos_->rowCount()) {
+        grdProdutos_->vaiPara(filtroProdutos_->index(linha + 1, colunaDeValor(linha + 1)));
         return;
     }
     // The last item: saved where it is, since no row is ever added.
-    postaProduto();
+    digitacao_->posta();
 }
 
 bool TfrmLicitacoes::mostraItem(size_t item) {
     if (const std::optional<size_t> lote = proposta_.loteDoItem(item);
         lote && proposta_.cabecalho().porLote() && int(*lote) != loteAtual()) {
-        if (!grdLotes->vaiPara(lotes_->index(int(*lote), 0)))
+        if (!grdLotes_->vaiPara(lotes_->index(int(*lote), 0)))
             return false;
     }
-    if (produtos_->linhaDoItem(item) < 0 && !filtroProdutos_.isEmpty()) {
+    if (linhaDoItem(item) < 0 && !filtroProdutos_->filtro().isEmpty()) {
         if (!gravaProduto())
             return false;
-        filtroProdutos_.clear();
-        mostraItens();
+        filtroProdutos_->filtra({});
     }
-    const int linha = produtos_->linhaDoItem(item);
+    const int linha = linhaDoItem(item);
     if (linha < 0)
         return false;
-    const bool foi = grdProdutos->vaiPara(produtos_->index(linha, colunaDeValor(linha)));
-    grdProdutos->scrollTo(grdProdutos->currentIndex());
-    grdProdutos->setFocus();
+    const bool foi = grdProdutos_->vaiPara(filtroProdutos_->index(linha, colunaDeValor(linha)));
+    grdProdutos_->scrollTo(grdProdutos_->currentIndex());
+    grdProdutos_->setFocus();
     return foi;
 }
 
@@ -869,8 +850,8 @@ bool TfrmLicitacoes::procuraProduto(const QString& texto) {
     std::optional<size_t> achado = proposta_.procuraItem(procurado);
     if (!achado) {
         const size_t n = proposta_.itens().size();
-        const int linha = grdProdutos->currentIndex().row();
-        const size_t inicio = linha >= 0 ? produtos_->item(linha) : n - 1;
+        const int linha = grdProdutos_->currentIndex().row();
+        const size_t inicio = linha >= 0 ? itemDaLinha(linha) : n - 1;
         for (size_t passo = 1; passo <= n && !achado; ++passo) {
             const size_t i = (inicio + passo) % n;
             if (proposta_.itens()[i].descProduto.contains(procurado, Qt::CaseInsensitive))
@@ -891,17 +872,17 @@ bool TfrmLicitacoes::procuraProposta(const QString& texto) {
 void TfrmLicitacoes::filtraProdutos(const QString& texto) {
     if (!gravaProduto())
         return;
-    filtroProdutos_ = texto.trimmed();
-    mostraItens();
+    filtroProdutos_->filtra(texto);
+    vaiAoPrimeiroItem();
 }
 
 void TfrmLicitacoes::btnInfoCotasClick() {
-    pnlLegenda->alterna(btnInfoCotas->mapTo(this, QPoint(0, 0)).x(), topoLegenda());
+    pnlLegenda_->alterna(btnInfoCotas_->mapTo(this, QPoint(0, 0)).x(), topoLegenda());
 }
 
 int TfrmLicitacoes::topoLegenda() const {
-    const QWidget* rodape = pgcRodape->parentWidget();
-    return height() - pnlLegenda->height() - rodape->height() - 32;
+    const QWidget* rodape = pgcRodape_->parentWidget();
+    return height() - pnlLegenda_->height() - rodape->height() - 32;
 }
 
 // The text of a search or a filter; nothing when the user gave up.
@@ -919,13 +900,14 @@ void TfrmLicitacoes::pedeProcuraProduto() {
     const std::optional<QString> texto =
         perguntaTexto(QStringLiteral("Procurar Item"), QStringLiteral("Número do item ou texto do produto:"));
     if (texto && !texto->trimmed().isEmpty() && !procuraProduto(*texto))
-        Aplicacao::prompter().info(QStringLiteral("Nenhum item encontrado."));
+        prompter().info(QStringLiteral("Nenhum item encontrado."));
 }
 
 void TfrmLicitacoes::pedeFiltroProdutos() {
-    if (const std::optional<QString> texto = perguntaTexto(
-            QStringLiteral("Filtrar Itens"),
-            QStringLiteral("Mostrar os itens cujo produto contém (vazio: todos):"), filtroProdutos_))
+    if (const std::optional<QString> texto =
+            perguntaTexto(QStringLiteral("Filtrar Itens"),
+                          QStringLiteral("Mostrar os itens cujo produto contém (vazio: todos):"),
+                          filtroProdutos_->filtro()))
         filtraProdutos(*texto);
 }
 
@@ -933,7 +915,7 @@ void TfrmLicitacoes::pedeProcuraProposta() {
     const std::optional<QString> texto = perguntaTexto(
         QStringLiteral("Procurar Proposta"), QStringLiteral("Número do processo, entidade ou fornecedor:"));
     if (texto && !texto->trimmed().isEmpty() && !procuraProposta(*texto))
-        Aplicacao::prompter().info(QStringLiteral("Nenhuma proposta encontrada."));
+        prompter().info(QStringLiteral("Nenhuma proposta encontrada."));
 }
 
 void TfrmLicitacoes::pedeFiltroProposta() {

@@ -8,6 +8,7 @@
 #endif
 #include "gui/TfrmModelo.h"
 
+#include <QSqlDatabase>
 #include <functional>
 #include <optional>
 
@@ -15,11 +16,14 @@ class AbaReadequacao;
 class BarraTitulo;
 class CabecalhoLicitacao;
 class ConjuntoPropostas;
+class DigitacaoGrade;
+class FiltroDescricao;
 class GradeProposta;
 class LegendaCotas;
 class ModeloLotes;
 class ModeloProdutos;
 class NavegadorGrade;
+class Prompter;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,7 +36,9 @@ class QTabWidget;
 // "Digitação de Proposta": where the supplier prices an imported process. One proposal at a
 // time (the window's navigator moves among them), its lots for a process judged per lot, and its
 // items, where a unit price or a discount, a brand and a GGREM code are typed. Every saved item
-// goes straight to the tables through the proposal model and marks the proposal as not exported.
+// goes straight to the tables through the proposal document and marks the proposal as not
+// exported; the grids, the lots and the total follow what the document says changed. Each
+// control is named as its member (grdProdutos, edtTotal, ...), for the tests to find.
 class TfrmLicitacoes : public TfrmModelo {
     Q_OBJECT
 public:
@@ -43,32 +49,13 @@ public:
         "Fornecedores). Uma proposta já exportada volta pelo menu Movimento ▸ Restaurar Proposta. A "
         "proposta aparece aqui assim que a importação termina.");
 
-    explicit TfrmLicitacoes(QWidget* parent = nullptr);
+    // Works on the proposals of `db`; every box and file chooser goes through `prompter`.
+    TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr);
     ~TfrmLicitacoes() override;
-
-    CabecalhoLicitacao* cabecalho;
-    QLabel* lblSemPropostas;
-    QWidget* pnlLote;
-    BarraTitulo* lblLote;
-    GradeProposta* grdLotes;
-    QTabWidget* pgcProdutos;
-    QWidget* tabProdutos;
-    AbaReadequacao* tabReadequa;
-    NavegadorGrade* navProdutos;
-    GradeProposta* grdProdutos;
-    QPlainTextEdit* memDetalhe;
-    QPushButton* btnExportarXML;
-    QPushButton* btnImprimir;
-    QPushButton* btnInfoCotas;
-    QPushButton* btnImportarXML;
-    QStackedWidget* pgcRodape;
-    QLineEdit* edtTotal;
-    QLabel* lblAcao;
-    QProgressBar* pbImportacaoXML;
-    LegendaCotas* pnlLegenda;
 
     ConjuntoPropostas* qryLicitacao() const { return qryLicitacao_; }
     const ModeloProposta& proposta() const { return proposta_; }
+    // The items of the lot on display; the grid shows them through its filter.
     ModeloProdutos* produtos() const { return produtos_; }
     ModeloLotes* lotes() const { return lotes_; }
     // The lot on display (an index into the proposal's lots), -1 for an item process.
@@ -90,11 +77,9 @@ public:
     // same lot.
     void processoImportado();
 
-    // The print button's menus: with the main-quota choices under each detail option, for a
-    // process with differential treatment of municipality 3502804 judged per item; the plain one
-    // otherwise. menuImprimir is the one the current proposal gets.
-    QMenu* popDetalhamento;
-    QMenu* popDetalhamentoCotas;
+    // The print button's menu the current proposal gets: with the main-quota choices under each
+    // detail option (popDetalhamentoCotas) for a process with differential treatment of
+    // municipality 3502804 judged per item; the plain one (popDetalhamento) otherwise.
     QMenu* menuImprimir() const { return menuImprimir_; }
 
 protected:
@@ -116,13 +101,8 @@ private:
     QWidget* criaLotes();
     QWidget* criaProdutos();
     QWidget* criaRodape();
-    void ligaProdutos();
+    void ligaProposta();
 
-    // The item being typed through the save, throwing the refusal (for the actions that stop).
-    void postaProduto();
-    void cancelaProduto();
-    // Puts the focus back on the item whose save was refused.
-    void focaRecusa();
     // Something is typed and not saved yet, on either tab.
     bool digitando() const;
     void mostraCabecalho();
@@ -138,14 +118,18 @@ private:
     // display read again when an import replaced it and nothing typed on it is pending.
     void mostraBancoAtual();
     void qryLicitacaoAfterScroll();
+    // The document opened or read the proposal again: what shows it, from its first item.
+    void propostaRecarregada();
     void aplicaColunas();
+    // The items of the lot on display, from the first one.
     void mostraItens();
+    void vaiAoPrimeiroItem();
     void dtsLoteDataChange();
     // The readjustment lines of the current lot on their tab.
     void mostraLinhasReadequacao();
-    void tbProdutosAfterPost(size_t item);
     void atualizaTotal();
-    void dtsProdutosDataChange();
+    // The detailed description of the item under the cursor.
+    void mostraDetalhe();
     void atualizaBotoesRodape();
     void escolheMenuImprimir();
     void criaMenusImprimir();
@@ -154,12 +138,12 @@ private:
     void btnImportarXMLClick();
     void btnExportReadequaClick();
     // An export of the current proposal (the proposal file or the readjustment answer): what is
-    // typed is saved first; afterwards the proposal is read again where it was and the items
-    // cursor goes to the first item.
+    // typed is saved first; afterwards the document reads the proposal again where it was and the
+    // items cursor goes to the first item.
     using Exportacao =
         std::function<ResultadoExportacao(const FieldCipher&, ProgressoExportacao&, const ChaveProposta&)>;
     void exporta(const Exportacao& exportacao);
-    // The same proposal read again after a file was written or read, on the same lot and tab.
+    // The same proposal read again after an import replaced it, on the same lot and tab.
     void recarregaProposta();
     // Goes to the proposal `chave` (read again when it is already the current one).
     void mostraProposta(const ChaveProposta& chave);
@@ -170,7 +154,10 @@ private:
     void mudaAba(int passo);
     void ImprimeProposta(bool detalhe, bool cotaPrincipal);
     void grdProdutosEnter();
-    void vaiParaLinha(int linha);
+    // The items grid's rows are those its filter lets through: the item shown on a row, and the
+    // row that shows an item (-1 when none does).
+    size_t itemDaLinha(int linha) const;
+    int linhaDoItem(size_t item) const;
     // Where the user types on a row: the price or the discount, whichever can be typed and shows.
     int colunaDeValor(int linha) const;
     bool mostraItem(size_t item);
@@ -183,14 +170,40 @@ private:
     void pedeProcuraProposta();
     void pedeFiltroProposta();
 
+    QSqlDatabase db_;
     ModeloProposta proposta_;
     CadastroMarca marcas_;
     ConjuntoPropostas* qryLicitacao_;
     ModeloProdutos* produtos_;
+    FiltroDescricao* filtroProdutos_;
     ModeloLotes* lotes_;
     std::optional<ChaveProposta> aberta_;
+
+    CabecalhoLicitacao* cabecalho_;
+    QLabel* lblSemPropostas_;
+    QWidget* pnlLote_;
+    BarraTitulo* lblLote_;
+    GradeProposta* grdLotes_;
+    QTabWidget* pgcProdutos_;
+    QWidget* tabProdutos_;
+    AbaReadequacao* tabReadequa_;
+    NavegadorGrade* navProdutos_;
+    GradeProposta* grdProdutos_;
+    DigitacaoGrade* digitacao_;
+    QPlainTextEdit* memDetalhe_;
+    QPushButton* btnExportarXML_;
+    QPushButton* btnImprimir_;
+    QPushButton* btnInfoCotas_;
+    QPushButton* btnImportarXML_;
+    QStackedWidget* pgcRodape_;
+    QLineEdit* edtTotal_;
+    QLabel* lblAcao_;
+    QProgressBar* pbImportacaoXML_;
+    LegendaCotas* pnlLegenda_;
+    QMenu* popDetalhamento_;
+    QMenu* popDetalhamentoCotas_;
     QMenu* menuImprimir_ = nullptr;
-    QString filtroProdutos_;
+
     bool dimensionada_ = false;
     bool mostrada_ = false;      // the screen shows the current proposal (or that there is none)
     bool desatualizada_ = false; // an import may have replaced the proposal on display

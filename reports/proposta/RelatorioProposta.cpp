@@ -1,25 +1,15 @@
 #include "reports/proposta/RelatorioProposta.h"
 
-#include "data/CarregaProposta.h"
 #include "reports/proposta/BandasProposta.h"
 
 namespace {
 
 constexpr double kMargem = 12.7;
-bool paginasPreparadas = false;
 
 } // namespace
 
-RelatorioProposta::RelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
-    if (std::optional<PropostaArmazenada> lida = CarregaProposta(db, chave)) {
-        proposta_ = std::move(*lida);
-    } else {
-        // A proposal no longer in the database prints as an empty one under its key.
-        proposta_.cabecalho.chave = chave;
-    }
-    if (proposta_.fornecedor)
-        fornecedor_ = *proposta_.fornecedor;
-}
+RelatorioProposta::RelatorioProposta(const PropostaArmazenada& proposta)
+    : proposta_(proposta), fornecedor_(proposta.fornecedor.value_or(Fornecedor())) {}
 
 int RelatorioProposta::prepara() {
     paginas_ = QuickRep1_.gera();
@@ -42,12 +32,4 @@ void RelatorioProposta::defineMargensTimbre() {
     const double direita = QuickRep1_.tamanhoPaginaMm().width() - kMargem - kLarguraImpressa;
     QuickRep1_.defineMargens(
         {kMargem, kMargem + fornecedor_.timbreSuperior, direita, kMargem + fornecedor_.timbreInferior});
-}
-
-bool PaginasPreparadas() {
-    return paginasPreparadas;
-}
-
-void MarcaPaginasPreparadas(bool marcada) {
-    paginasPreparadas = marcada;
 }

@@ -5,10 +5,9 @@
 #include "reports/motor/DocumentoRelatorio.h"
 #include "reports/motor/Relatorio.h"
 
-#include <QSqlDatabase>
-
-// What the item report and the lot report share: the proposal they print (read whole when the
-// report is made), the banded report itself (`QuickRep1`), the page-total label of the footer
+// What the item report and the lot report share: the proposal they print (a copy of the one the
+// caller loaded, so the report never reads the database), the banded report itself (`QuickRep1`), the
+// page-total label of the footer
 // (`TotalPagina`), the detail option, and the pages of the last preparation.
 //
 // The loaders prepare a report, put "/ " and the page count into `TotalPagina`, and prepare it
@@ -34,7 +33,7 @@ public:
     const PropostaArmazenada& proposta() const { return proposta_; }
 
 protected:
-    RelatorioProposta(const QSqlDatabase& db, const ChaveProposta& chave);
+    explicit RelatorioProposta(const PropostaArmazenada& proposta);
 
     const Fornecedor& fornecedor() const { return fornecedor_; }
     // The page margins: 12.7 mm (the right one what leaves kLarguraImpressa between them), the top
@@ -49,9 +48,3 @@ private:
     Elemento* TotalPagina_ = nullptr;
     DocumentoRelatorio paginas_;
 };
-
-// The prepared-pages mark, one for the whole program: a loader sets it when it hands over a report
-// whose pages it has just prepared; printing then prints those pages as they are, instead of
-// preparing the report again, and clears it.
-bool PaginasPreparadas();
-void MarcaPaginasPreparadas(bool marcada);

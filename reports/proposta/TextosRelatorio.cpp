@@ -27,10 +27,6 @@ QString ModalidadeNum(const CabecalhoProposta& cabecalho) {
     return cabecalho.modalidade + QStringLiteral(" / ") + cabecalho.numLic;
 }
 
-QString SeqImpresso(const ItemArmazenado& item) {
-    return item.iteSubItem.isEmpty() ? QString::number(item.seq) : item.iteSubItem;
-}
-
 QString FormataOpcional(std::optional<double> valor, const QString& padrao) {
     return valor ? FormataNumero(*valor, padrao) : QString();
 }

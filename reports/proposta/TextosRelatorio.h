@@ -16,8 +16,6 @@ QString MascaraDocumento(const QString& documento, int tipoPessoa);
 QString VersaoApp(const CabecalhoProposta& cabecalho);
 // MODALIDADE, " / ", NUM_LIC.
 QString ModalidadeNum(const CabecalhoProposta& cabecalho);
-// The item's number as printed: its sub-item code when it has one, else its SEQ.
-QString SeqImpresso(const ItemArmazenado& item);
 
 // `valor` in the number pattern, empty when there is no value (an empty column prints nothing).
 QString FormataOpcional(std::optional<double> valor, const QString& padrao);

@@ -5,7 +5,6 @@
 #include "core/FieldCipher.h"
 #include "data/PastaDados.h"
 #include "interchange/LeitorProposta.h"
-#include "support/ScriptedPrompter.h"
 #include "support/banco/BancoTeste.h"
 
 #include <QDir>
@@ -50,19 +49,18 @@ TEST(CorridaExportacao, AProposalMarkedExportedHasItsStoredPricesInTheFile) {
         if (ValorNoBanco(dados.path(), "SELECT EXPORTADO FROM LICITACAO") != "S")
             return;
         ++conferidas;
-        ScriptedPrompter prompter;
-        const PropostaArquivo lida =
-            LeProposta(Bytes(arquivo).toStdString(), CifraConfigurada(dados.path()), prompter);
+        const PropostaArmazenada lida =
+            LeProposta(Bytes(arquivo).toStdString(), CifraConfigurada(dados.path()));
         ASSERT_FALSE(lida.itens.empty());
-        for (const ItemProposta& item : lida.itens) {
+        for (const ItemArmazenado& item : lida.itens) {
             const QString guardado = ValorNoBanco(
                 dados.path(),
                 QStringLiteral("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = %1 AND COD_PRODUTO = %2 "
                                "AND COALESCE(ITE_SUB_ITEM, '') = '%3'")
-                    .arg(item.seq.value_or(0))
-                    .arg(item.codigoProd.value_or(0))
+                    .arg(item.seq)
+                    .arg(item.codProduto)
                     .arg(item.iteSubItem));
-            EXPECT_EQ(item.vlrUnitario.value_or(0), guardado.toDouble()) << "Seq " << item.seq.value_or(0);
+            EXPECT_EQ(item.vlrUnt ? item.vlrUnt->paraDouble() : 0, guardado.toDouble()) << "Seq " << item.seq;
         }
     };
 

@@ -20,9 +20,11 @@ TEST_F(LotesParciaisTela, EnterOnThePartlyPricedLotsQuestionExportsNothing) {
     vaiParaProcesso("16/2024");
     PerguntasReais perguntas(prompter);
     Aplicacao::definePrompter(&perguntas);
+    prompterDaTela.troca(perguntas);
     TeclasNasCaixas enter({Qt::Key_Return});
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     Aplicacao::definePrompter(&prompter);
+    prompterDaTela.troca(prompter);
 
     ASSERT_EQ(enter.vistas.size(), 1);
     EXPECT_EQ(enter.vistas[0].titulo, QString::fromUtf8("Atenção"));

@@ -73,7 +73,7 @@ protected:
 TEST_F(PropostaAtual, FornecedorMudadoNoCadastroValeNaGravacaoSeguinte) {
     importaProcessoItem();
     abre();
-    EXPECT_EQ(janela->cabecalho->edtTipoFornecedor->text(), "ME");
+    EXPECT_EQ(controle<QLineEdit>("edtTipoFornecedor")->text(), "ME");
     // The register turns the supplier into "Outros" while the screen is open.
     sql("UPDATE FORNECEDOR SET TIPO_FORNECEDOR = 'Outros'");
     // Item 1 is exclusive to small enterprises, offered as a discount.
@@ -82,11 +82,11 @@ TEST_F(PropostaAtual, FornecedorMudadoNoCadastroValeNaGravacaoSeguinte) {
     EXPECT_EQ(prompter.texts(), QStringList({kOutros}));
     EXPECT_TRUE(preco(1, "15/2024").isNull());
     EXPECT_EQ(linhaAtual(), 0);
-    EXPECT_EQ(janela->cabecalho->edtTipoFornecedor->text(), "Outros") << "the header says why";
+    EXPECT_EQ(controle<QLineEdit>("edtTipoFornecedor")->text(), "Outros") << "the header says why";
 
     // Back to ME in the register: the same typed item now saves.
     sql("UPDATE FORNECEDOR SET TIPO_FORNECEDOR = 'ME'");
-    janela->navProdutos->botao(NavegadorGrade::Post)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->click();
     EXPECT_EQ(prompter.boxes().size(), 1u);
     EXPECT_DOUBLE_EQ(preco(1, "15/2024").toDouble(), 2.475);
 }
@@ -95,7 +95,7 @@ TEST_F(PropostaAtual, VoltarATelaMostraOFornecedorEAsPropostasDoBanco) {
     importaProcessoItem();
     abreNoQuadro();
     ASSERT_EQ(tela()->qryLicitacao()->quantidade(), 1);
-    EXPECT_EQ(tela()->cabecalho->edtTipoFornecedor->text(), "ME");
+    EXPECT_EQ(controle<QLineEdit>("edtTipoFornecedor")->text(), "ME");
     // Another child window is used meanwhile, and the database changes under the screen.
     ControleTela<QAction>(&frmMain, "Marcas1")->trigger();
     ASSERT_NE(frmMain.area()->activeSubWindow()->widget(), tela());
@@ -104,8 +104,8 @@ TEST_F(PropostaAtual, VoltarATelaMostraOFornecedorEAsPropostasDoBanco) {
     EXPECT_EQ(tela()->qryLicitacao()->quantidade(), 1);
 
     ativaTela();
-    EXPECT_EQ(tela()->cabecalho->edtTipoFornecedor->text(), "EPP");
-    EXPECT_EQ(tela()->cabecalho->edtFornecedor->text(), "FORNECEDOR A LTDA");
+    EXPECT_EQ(controle<QLineEdit>("edtTipoFornecedor")->text(), "EPP");
+    EXPECT_EQ(controle<QLineEdit>("edtFornecedor")->text(), "FORNECEDOR A LTDA");
     EXPECT_EQ(tela()->qryLicitacao()->quantidade(), 2);
     // The proposal on display stays, the newer one listed before it.
     EXPECT_EQ(tela()->proposta().cabecalho().chave.processo, "15/2024");
@@ -115,10 +115,10 @@ TEST_F(PropostaAtual, VoltarATelaMostraOFornecedorEAsPropostasDoBanco) {
 
 TEST_F(PropostaAtual, ProcessoImportadoComATelaAbertaApareceNoNavegador) {
     abreNoQuadro();
-    EXPECT_TRUE(tela()->lblSemPropostas->isVisible());
+    EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->isVisible());
     const QString lote = copia("processo_lote.xml", kTrocasLote);
     importaPelaJanela(lote, {false});
-    EXPECT_FALSE(tela()->lblSemPropostas->isVisible());
+    EXPECT_FALSE(controle<QLabel>("lblSemPropostas")->isVisible());
     ASSERT_EQ(tela()->qryLicitacao()->quantidade(), 1);
     ASSERT_TRUE(tela()->proposta().aberta());
     EXPECT_EQ(tela()->proposta().cabecalho().chave.processo, "16/2024");
@@ -127,7 +127,7 @@ TEST_F(PropostaAtual, ProcessoImportadoComATelaAbertaApareceNoNavegador) {
     // On the second lot, a price typed and not saved yet: importing the same process again
     // (replacing it) keeps the screen on its proposal and lot, and what was typed.
     ativaTela();
-    tela()->grdLotes->setCurrentIndex(tela()->lotes()->index(1, 0));
+    controle<GradeProposta>("grdLotes")->setCurrentIndex(tela()->lotes()->index(1, 0));
     digita(0, Col::VlrUnt, "9");
     grade()->confirmaEditor();
     ASSERT_TRUE(produtos()->itemPendente());
@@ -136,7 +136,7 @@ TEST_F(PropostaAtual, ProcessoImportadoComATelaAbertaApareceNoNavegador) {
     EXPECT_EQ(texto(0, Col::VlrUnt), "9,0000");
     // Saved, it goes to the new rows; coming back shows the proposal as now stored.
     ativaTela();
-    tela()->navProdutos->botao(NavegadorGrade::Post)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->click();
     EXPECT_DOUBLE_EQ(preco(4, "16/2024").toDouble(), 9);
     importaPelaJanela(lote, {false, true});
     EXPECT_TRUE(preco(4, "16/2024").isNull());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CaixasReais.h"
+#include "ControleTela.h"
+
 #include "core/Erro.h"
 #include "gui/Aplicacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -47,6 +50,7 @@ protected:
 
     void SetUp() override {
         Aplicacao::definePrompter(&prompter);
+        Aplicacao::definePastaDados(banco.pasta());
         sql("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO, TIPO_FORNECEDOR) VALUES ('" + kDocumento +
             "', 'FORNECEDOR A', 2, 'ME')");
         for (const char* marca : {"ACME", "BOSCH"})
@@ -55,6 +59,7 @@ protected:
     void TearDown() override {
         janela.reset();
         Aplicacao::definePrompter(nullptr);
+        Aplicacao::definePastaDados({});
         EXPECT_TRUE(prompter.allAnswersUsed());
     }
 
@@ -95,7 +100,7 @@ protected:
     }
 
     void abre() {
-        janela = std::make_unique<TfrmLicitacoes>();
+        janela = std::make_unique<TfrmLicitacoes>(banco.db(), prompterDaTela);
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -108,10 +113,14 @@ protected:
 
     // The screen under test: the one opened alone, or the one in a main window's frame.
     TfrmLicitacoes* tela() const { return telaNoQuadro ? telaNoQuadro : janela.get(); }
-    GradeProposta* grade() const { return tela()->grdProdutos; }
+    // A control of the screen, by its name.
+    template <class T> T* controle(const char* nome) const { return ControleTela<T>(tela(), nome); }
+    GradeProposta* grade() const { return controle<GradeProposta>("grdProdutos"); }
     ModeloProdutos* produtos() const { return tela()->produtos(); }
+    // The items as the grid shows them, through its filter.
+    QAbstractItemModel* itensNaGrade() const { return grade()->model(); }
     QModelIndex celula(int linha, ModeloProdutos::Coluna coluna) const {
-        return produtos()->index(linha, coluna);
+        return itensNaGrade()->index(linha, coluna);
     }
     QString texto(int linha, ModeloProdutos::Coluna coluna) const {
         return celula(linha, coluna).data().toString();
@@ -142,6 +151,8 @@ protected:
     BancoTemporario banco;
     QTemporaryDir pasta;
     ScriptedPrompter prompter;
+    // The screen's boxes go to `prompter`, unless a test puts other boxes in for a step.
+    PrompterTrocavel prompterDaTela{prompter};
     std::unique_ptr<TfrmLicitacoes> janela;
     TfrmLicitacoes* telaNoQuadro = nullptr;
     int copias_ = 0;

@@ -79,21 +79,26 @@ protected:
     // The import as the user runs it: the button, the file chosen in the dialog.
     void importaPeloBotao(const QString& arquivo) {
         prompter.answerFile(arquivo);
-        janela->btnImportarXML->click();
+        controle<QPushButton>("btnImportarXML")->click();
     }
     void importaLotes1e3() {
         importaPeloBotao(pedidoDosLotes1e3());
         ASSERT_EQ(prompter.texts().last(), ImportaReadequacao::kSucesso);
     }
 
-    AbaReadequacao* aba() const { return janela->tabReadequa; }
-    GradeProposta* gradeLinhas() const { return aba()->grdReadequa; }
-    ModeloReadequacao* linhas() const { return aba()->qryReadequa(); }
+    AbaReadequacao* aba() const { return controle<AbaReadequacao>("tabReadequa"); }
+    GradeProposta* gradeLinhas() const { return aba()->grade(); }
+    // The lines as the grid shows them, through its filter.
+    QAbstractItemModel* linhas() const { return gradeLinhas()->model(); }
+    bool linhaPendente() const { return aba()->qryReadequa()->pendente(); }
+    QPushButton* btnExportReadequa() const { return controle<QPushButton>("btnExportReadequa"); }
+    NavegadorGrade* navegador() const { return controle<NavegadorGrade>("navReadequa"); }
+    RodapeGrade* rodape() const { return controle<RodapeGrade>("rodapeReadequa"); }
     QString celulaLinha(int linha, Col coluna) const {
         return linhas()->index(linha, coluna).data().toString();
     }
-    QString total() const { return aba()->rodape->texto(Col::VlrTotalItem); }
-    bool abaVisivel() const { return janela->pgcProdutos->isTabVisible(1); }
+    QString total() const { return rodape()->texto(Col::VlrTotalItem); }
+    bool abaVisivel() const { return controle<QTabWidget>("pgcProdutos")->isTabVisible(1); }
     // Types on a line's unit value and presses Enter, as the user does.
     void digitaValor(int linha, const QString& digitado) {
         gradeLinhas()->setFocus();
@@ -101,7 +106,9 @@ protected:
         teclas(digitado);
         tecla(Qt::Key_Return);
     }
-    void vaiParaLote(int linha) { janela->grdLotes->setCurrentIndex(janela->lotes()->index(linha, 0)); }
+    void vaiParaLote(int linha) {
+        controle<GradeProposta>("grdLotes")->setCurrentIndex(janela->lotes()->index(linha, 0));
+    }
     QString linhaNoBanco(int seq) const {
         return valor(
                    QStringLiteral("SELECT COALESCE(VLR_UNIT, 'NULL') FROM READEQUA_PROD_LOTE WHERE SEQ = %1")
@@ -110,7 +117,7 @@ protected:
     }
     // Prices every line so that lot 1 adds up to 100 and lot 3 to 50.
     void precificaTudo() {
-        janela->pgcProdutos->setCurrentIndex(1);
+        controle<QTabWidget>("pgcProdutos")->setCurrentIndex(1);
         digitaValor(0, "10");
         teclas("4");
         tecla(Qt::Key_Return);
@@ -127,14 +134,15 @@ protected:
 
 TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     // The lot proposal, newest first: the button, not yet the tab.
-    EXPECT_EQ(janela->btnImportarXML->text(), "&Importar Arquivo Readequação");
-    EXPECT_EQ(janela->btnImportarXML->toolTip(), "Escolher arquivo para readequção dos itens do lote");
-    EXPECT_EQ(janela->btnImportarXML->focusPolicy() & Qt::TabFocus, 0);
-    EXPECT_TRUE(janela->btnImportarXML->isVisible());
+    EXPECT_EQ(controle<QPushButton>("btnImportarXML")->text(), "&Importar Arquivo Readequação");
+    EXPECT_EQ(controle<QPushButton>("btnImportarXML")->toolTip(),
+              "Escolher arquivo para readequção dos itens do lote");
+    EXPECT_EQ(controle<QPushButton>("btnImportarXML")->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_TRUE(controle<QPushButton>("btnImportarXML")->isVisible());
     EXPECT_FALSE(abaVisivel());
-    EXPECT_EQ(janela->pgcProdutos->tabText(1), "     Readequação Valor do Lote    ");
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->tabText(1), "     Readequação Valor do Lote    ");
     // Its own accelerator, Alt+X: no other button of the screen nor menu of the main window has it.
-    EXPECT_EQ(aba()->btnExportReadequa->text(), "E&xportar Readequação");
+    EXPECT_EQ(btnExportReadequa()->text(), "E&xportar Readequação");
     TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
     QStringList legendas;
     for (const QAction* menu : frmMain.menuBar()->actions())
@@ -150,12 +158,12 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
         }
     }
     EXPECT_TRUE(atalhos.contains(QKeySequence(Qt::ALT | Qt::Key_X)));
-    EXPECT_EQ(aba()->btnExportReadequa->toolTip(),
+    EXPECT_EQ(btnExportReadequa()->toolTip(),
               "Clique aqui para iniciar a exportação da Readequação dos Lotes para arquivo XML.");
 
     // The import is started from the item proposal: the lot proposal becomes the current one.
     vaiParaProcesso("15/2024");
-    EXPECT_FALSE(janela->btnImportarXML->isVisible());
+    EXPECT_FALSE(controle<QPushButton>("btnImportarXML")->isVisible());
     sql("INSERT INTO READEQUA_PROD_LOTE (SEQ, COD_PRODUTO, NRO_LOTE, ANO, PROCESSO, COD_MUNICIPIO, "
         "RED_GESTORA, "
         "CPF_CNPJ, QTDE, SEQ_ITEM) SELECT SEQ, COD_PRODUTO, 1, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, "
@@ -168,17 +176,18 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     vaiParaProcesso("15/2024");
 
     prompter.answerFile(pedidoDosLotes1e3());
-    janela->btnImportarXML->click();
+    controle<QPushButton>("btnImportarXML")->click();
     ASSERT_EQ(prompter.boxes().size(), 2u);
     EXPECT_EQ(prompter.boxes()[0].kind, Kind::OpenFile);
     EXPECT_EQ(prompter.boxes()[0].text, "Informe o arquivo XML para readequação");
     EXPECT_EQ(prompter.boxes()[1].text, ImportaReadequacao::kSucesso);
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "16/2024");
     EXPECT_TRUE(abaVisivel());
-    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1) << "the user goes on where the values are typed";
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->currentIndex(), 1)
+        << "the user goes on where the values are typed";
     EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
-    EXPECT_EQ(janela->pgcRodape->currentIndex(), 0) << "the total shows again";
-    EXPECT_TRUE(janela->lblAcao->text().isEmpty());
+    EXPECT_EQ(controle<QStackedWidget>("pgcRodape")->currentIndex(), 0) << "the total shows again";
+    EXPECT_TRUE(controle<QLabel>("lblAcao")->text().isEmpty());
 
     // The lots show the value to readjust to; the tab the first lot's lines and their sum.
     EXPECT_EQ(janela->lotes()->index(0, ModeloLotes::VlrReadequa).data().toString(), "100,0000");
@@ -193,7 +202,7 @@ TEST_F(ReadequacaoTelaTeste, ButtonAndTabAreShownForALotProposalWithLines) {
     for (int c = 0; c < ModeloReadequacao::kColunas; ++c)
         primeira << celulaLinha(1, Col(c));
     EXPECT_EQ(primeira, QStringList({"2", "2002", "PRODUTO 2", "5,2500", "", ""}));
-    EXPECT_EQ(aba()->rodape->texto(Col::DescProduto), "Total da readequação Lote --> ");
+    EXPECT_EQ(rodape()->texto(Col::DescProduto), "Total da readequação Lote --> ");
     EXPECT_EQ(total(), "R$ 0,0000");
     EXPECT_EQ(gradeLinhas()->currentIndex(), linhas()->index(0, Col::VlrUnit));
 
@@ -222,7 +231,7 @@ TEST_F(ReadequacaoTelaTeste, TypedValuesAreSavedAtOnceAndZeroIsRefused) {
     EXPECT_EQ(prompter.texts().last(), kValorZero);
     EXPECT_EQ(prompter.boxes().back().kind, Kind::Error);
     EXPECT_EQ(gradeLinhas()->currentIndex().row(), 1);
-    EXPECT_TRUE(linhas()->pendente());
+    EXPECT_TRUE(linhaPendente());
     EXPECT_EQ(linhaNoBanco(2), "NULL");
     // Nor can the lot change while the line is refused.
     const size_t caixas = prompter.boxes().size();
@@ -249,8 +258,8 @@ TEST_F(ReadequacaoTelaTeste, TypedValuesAreSavedAtOnceAndZeroIsRefused) {
     gradeLinhas()->setCurrentIndex(linhas()->index(0, Col::VlrUnit));
     teclas("99");
     gradeLinhas()->confirmaEditor();
-    EXPECT_TRUE(aba()->navegador->botao(NavegadorGrade::Cancel)->isEnabled());
-    aba()->navegador->botao(NavegadorGrade::Cancel)->click();
+    EXPECT_TRUE(navegador()->botao(NavegadorGrade::Cancel)->isEnabled());
+    navegador()->botao(NavegadorGrade::Cancel)->click();
     EXPECT_EQ(celulaLinha(0, Col::VlrUnit), "10,0000");
     EXPECT_EQ(linhaNoBanco(1), "10");
 }
@@ -261,7 +270,7 @@ TEST_F(ReadequacaoTelaTeste, ExportWritesTheAnswerAndMarksTheProposal) {
 
     // An empty line blocks the export.
     prompter.answerFile(resposta);
-    aba()->btnExportReadequa->click();
+    btnExportReadequa()->click();
     EXPECT_EQ(prompter.boxes().back().kind, Kind::Warning);
     EXPECT_TRUE(
         prompter.texts().last().startsWith("O(s) lote(s) abaixo tem item(ns) com valor unitário zerado: "));
@@ -273,7 +282,7 @@ TEST_F(ReadequacaoTelaTeste, ExportWritesTheAnswerAndMarksTheProposal) {
     vaiParaLote(0);
     const QString exportado = valor("SELECT EXPORTADO FROM LICITACAO WHERE PROCESSO = '16/2024'").toString();
     prompter.answerFile(resposta);
-    aba()->btnExportReadequa->click();
+    btnExportReadequa()->click();
     EXPECT_EQ(prompter.texts().last(), kSucessoExportacao);
     EXPECT_TRUE(QFile::exists(resposta));
     EXPECT_EQ(valor("SELECT READEQUA_EXPORTADA FROM LICITACAO WHERE PROCESSO = '16/2024'").toInt(), 1);
@@ -285,7 +294,7 @@ TEST_F(ReadequacaoTelaTeste, ExportWritesTheAnswerAndMarksTheProposal) {
     // The user stays where they were.
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "16/2024");
     EXPECT_TRUE(abaVisivel());
-    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1);
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->currentIndex(), 1);
 }
 
 TEST_F(ReadequacaoTelaTeste, ARequestForAnotherProposalOrACancelledReplacementChangesNothing) {
@@ -297,11 +306,11 @@ TEST_F(ReadequacaoTelaTeste, ARequestForAnotherProposalOrACancelledReplacementCh
         prompter.texts().last().startsWith("Processo: 2024/99/2024 não encontrado para o fornecedor "));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM READEQUA_PROD_LOTE").toInt(), 0);
     EXPECT_FALSE(abaVisivel());
-    EXPECT_EQ(janela->pgcRodape->currentIndex(), 0);
+    EXPECT_EQ(controle<QStackedWidget>("pgcRodape")->currentIndex(), 0);
 
     // A dialog closed without a file: nothing at all.
     prompter.answerFile({});
-    janela->btnImportarXML->click();
+    controle<QPushButton>("btnImportarXML")->click();
     EXPECT_EQ(prompter.boxes().size(), 3u);
 
     // Lines already there, the replacement cancelled: they stay, and so does the tab.
@@ -334,27 +343,27 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     importaLotes1e3();
     // Ctrl+PgUp and Ctrl+PgDn change tab from the keyboard, each grid taking the focus.
     QTest::keyClick(gradeLinhas(), Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 0);
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), grade());
     QTest::keyClick(grade(), Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1);
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
 
     // Ctrl+F on the tab finds a line, by its product's text or its code.
     respondeDialogo("produto 3");
     QTest::keyClick(gradeLinhas(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(janela->pgcProdutos->currentIndex(), 1);
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->currentIndex(), 1);
     EXPECT_EQ(gradeLinhas()->currentIndex(), linhas()->index(2, Col::VlrUnit));
     respondeDialogo("2002");
-    aba()->navegador->botao(NavegadorGrade::SearchDialog)->click();
+    navegador()->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(gradeLinhas()->currentIndex().row(), 1);
     respondeDialogo("NADA");
-    aba()->navegador->botao(NavegadorGrade::SearchDialog)->click();
+    navegador()->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(prompter.texts().last(), "Nenhuma linha encontrada.");
 
     // The filter keeps the lines whose product has the text; empty shows them all again.
     respondeDialogo("produto 2");
-    aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
+    navegador()->botao(NavegadorGrade::FilterDialog)->click();
     ASSERT_EQ(linhas()->rowCount(), 1);
     EXPECT_EQ(celulaLinha(0, Col::Seq), "2");
     janela->activateWindow();
@@ -362,7 +371,7 @@ TEST_F(ReadequacaoTelaTeste, KeyboardReachesTheTabAndFindsAndFiltersItsLines) {
     digitaValor(0, "3");
     EXPECT_EQ(linhaNoBanco(2), "3");
     respondeDialogo("");
-    aba()->navegador->botao(NavegadorGrade::FilterDialog)->click();
+    navegador()->botao(NavegadorGrade::FilterDialog)->click();
     EXPECT_EQ(linhas()->rowCount(), 3);
     EXPECT_EQ(celulaLinha(1, Col::VlrUnit), "3,0000");
 }
@@ -372,7 +381,7 @@ TEST_F(ReadequacaoTelaTeste, AltXExportaAReadequacaoEF6VaiAosLotes) {
     ASSERT_EQ(QApplication::focusWidget(), gradeLinhas());
     EXPECT_TRUE(gradeLinhas()->statusTip().contains("F6 vai aos lotes"));
     tecla(Qt::Key_F6);
-    EXPECT_EQ(QApplication::focusWidget(), janela->grdLotes);
+    EXPECT_EQ(QApplication::focusWidget(), controle<GradeProposta>("grdLotes"));
     tecla(Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), gradeLinhas());
 
@@ -380,7 +389,7 @@ TEST_F(ReadequacaoTelaTeste, AltXExportaAReadequacaoEF6VaiAosLotes) {
     gradeLinhas()->setCurrentIndex(linhas()->index(0, Col::VlrUnit));
     teclas("7");
     tecla(Qt::Key_Escape);
-    EXPECT_FALSE(linhas()->pendente());
+    EXPECT_FALSE(linhaPendente());
     EXPECT_EQ(celulaLinha(0, Col::VlrUnit), "");
 
     // Alt+X presses the button (shown pressed a moment first) and starts the export, whose checks
@@ -419,7 +428,7 @@ TEST_F(ReadequacaoTelaTeste, LinhaDeItemForaDaPropostaApareceEEDigitada) {
     EXPECT_EQ(total(), "R$ 61,0000");
     const QString resposta = pasta.filePath("resposta.xml");
     prompter.answerFile(resposta);
-    aba()->btnExportReadequa->click();
+    btnExportReadequa()->click();
     EXPECT_EQ(prompter.texts().last(), kSucessoExportacao);
     EXPECT_TRUE(QFile::exists(resposta));
 }
@@ -432,9 +441,11 @@ TEST_F(ReadequacaoTelaTeste, EnterOnTheReplacementQuestionKeepsTheTypedValues) {
     ASSERT_EQ(linhaNoBanco(1), "10");
     PerguntasReais perguntas(prompter);
     Aplicacao::definePrompter(&perguntas);
+    prompterDaTela.troca(perguntas);
     TeclasNasCaixas enter({Qt::Key_Return});
     importaPeloBotao(pedido({{3, "70", {{4, 2004, "1"}}}}));
     Aplicacao::definePrompter(&prompter);
+    prompterDaTela.troca(prompter);
     ASSERT_EQ(enter.vistas.size(), 1);
     EXPECT_EQ(enter.vistas[0].texto, ImportaReadequacao::kPerguntaSubstituir);
     EXPECT_EQ(enter.vistas[0].padrao, "Cancelar");

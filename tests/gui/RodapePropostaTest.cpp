@@ -1,6 +1,7 @@
 #include "PropostaNaTela.h"
 
 #include "gui/TfrmProgressBar.h"
+#include "gui/proposta/ModeloLotes.h"
 #include "services/ExportaProposta.h"
 #include "services/ImprimeProposta.h"
 
@@ -29,7 +30,7 @@ protected:
     }
     // The print button's menu, opened as the user opens it.
     QMenu* abreMenuImprimir() {
-        janela->btnImprimir->click();
+        controle<QPushButton>("btnImprimir")->click();
         QMenu* menu = janela->menuImprimir();
         EXPECT_TRUE(menu->isVisible());
         return menu;
@@ -47,32 +48,32 @@ protected:
 TEST_F(RodapePropostaTeste, BotoesComLegendaEDica) {
     importaProcessoItem();
     abre();
-    EXPECT_EQ(janela->btnExportarXML->text(), "&Exportar Proposta");
-    EXPECT_EQ(janela->btnExportarXML->toolTip(),
+    EXPECT_EQ(controle<QPushButton>("btnExportarXML")->text(), "&Exportar Proposta");
+    EXPECT_EQ(controle<QPushButton>("btnExportarXML")->toolTip(),
               "Clique aqui para iniciar a exportação da proposta para arquivo XML.");
-    EXPECT_EQ(janela->btnImprimir->text(), "Im&primir Proposta");
-    EXPECT_EQ(janela->btnImprimir->toolTip(), "Clique aqui para imprimir a proposta.");
-    EXPECT_TRUE(janela->btnExportarXML->isEnabled());
-    EXPECT_TRUE(janela->btnImprimir->isEnabled());
+    EXPECT_EQ(controle<QPushButton>("btnImprimir")->text(), "Im&primir Proposta");
+    EXPECT_EQ(controle<QPushButton>("btnImprimir")->toolTip(), "Clique aqui para imprimir a proposta.");
+    EXPECT_TRUE(controle<QPushButton>("btnExportarXML")->isEnabled());
+    EXPECT_TRUE(controle<QPushButton>("btnImprimir")->isEnabled());
 }
 
 TEST_F(RodapePropostaTeste, SemPropostaOsBotoesFicamDesabilitados) {
     abre();
-    EXPECT_FALSE(janela->btnExportarXML->isEnabled());
-    EXPECT_FALSE(janela->btnImprimir->isEnabled());
+    EXPECT_FALSE(controle<QPushButton>("btnExportarXML")->isEnabled());
+    EXPECT_FALSE(controle<QPushButton>("btnImprimir")->isEnabled());
 }
 
 TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
     importaProcessoItem();
     abre();
     digita(2, Col::CodGgrem, "123");
-    janela->grdProdutos->setCurrentIndex(celula(3, Col::VlrUnt));
+    controle<GradeProposta>("grdProdutos")->setCurrentIndex(celula(3, Col::VlrUnt));
     ASSERT_EQ(linhaAtual(), 3);
     const QString arquivo = pasta.filePath("proposta.xml");
     prompter.answerFile(arquivo);
     BarraDeStatus barra;
     janela->installEventFilter(&barra);
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     janela->removeEventFilter(&barra);
     EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
     // Where the file went.
@@ -88,7 +89,7 @@ TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
     EXPECT_EQ(valor("SELECT COD_GGREM FROM LIC_PRODUTO WHERE SEQ = 3").toString(), "123");
 
     prompter.answerFile(arquivo);
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     EXPECT_EQ(campo("VERSAO_GERACAO"), "2");
     EXPECT_EQ(janela->proposta().cabecalho().versaoGeracao, 2);
 }
@@ -96,9 +97,9 @@ TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
 TEST_F(RodapePropostaTeste, ExportarCanceladoSoVoltaAoPrimeiroItem) {
     importaProcessoItem();
     abre();
-    janela->grdProdutos->setCurrentIndex(celula(4, Col::VlrUnt));
+    controle<GradeProposta>("grdProdutos")->setCurrentIndex(celula(4, Col::VlrUnt));
     prompter.answerFile(QString());
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo}));
     EXPECT_NE(campo("EXPORTADO"), "S");
     EXPECT_EQ(campo("VERSAO_GERACAO"), "");
@@ -109,7 +110,7 @@ TEST_F(RodapePropostaTeste, ExportarComItemRecusadoNaoExporta) {
     importaProcessoLote();
     abre();
     digita(0, Col::VlrUnt, "0");
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     EXPECT_EQ(prompter.texts(), QStringList({"O valor unitário não pode ser menor ou igual a zero."}));
     EXPECT_EQ(valor("SELECT VERSAO_GERACAO FROM LICITACAO").toString(), "");
 }
@@ -123,7 +124,7 @@ TEST_F(RodapePropostaTeste, ImprimirRecusaPropostaNaoExportada) {
     QTest::keyClick(menu, Qt::Key_Return);
     menu->hide();
     EXPECT_EQ(prompter.texts(), QStringList({kPropostaNaoExportada}));
-    EXPECT_TRUE(janela->btnImprimir->isEnabled());
+    EXPECT_TRUE(controle<QPushButton>("btnImprimir")->isEnabled());
 }
 
 TEST_F(RodapePropostaTeste, MenuDeImpressaoSegundoOProcesso) {
@@ -157,7 +158,7 @@ TEST_F(RodapePropostaTeste, ImprimirPropostaExportadaMostraAVisualizacao) {
     importaProcessoItem();
     abre();
     prompter.answerFile(pasta.filePath("proposta.xml"));
-    janela->btnExportarXML->click();
+    controle<QPushButton>("btnExportarXML")->click();
     // The preview is modal: it is closed as soon as it shows.
     QStringList vistas;
     QTimer vigia;
@@ -174,5 +175,25 @@ TEST_F(RodapePropostaTeste, ImprimirPropostaExportadaMostraAVisualizacao) {
     vigia.stop();
     EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
     EXPECT_EQ(vistas.size(), 1) << vistas.join(",").toStdString();
-    EXPECT_TRUE(janela->btnImprimir->isEnabled());
+    EXPECT_TRUE(controle<QPushButton>("btnImprimir")->isEnabled());
+}
+
+TEST_F(RodapePropostaTeste, ExportarPropostaPorLoteFicaNoLoteEmQueEstava) {
+    importaProcessoLote();
+    abre();
+    auto* lotes = controle<GradeProposta>("grdLotes");
+    const int ultimo = janela->lotes()->rowCount() - 1;
+    lotes->setCurrentIndex(janela->lotes()->index(ultimo, 0));
+    digita(0, Col::VlrUnt, "5");
+    tecla(Qt::Key_Return);
+    const QString total = controle<QLineEdit>("edtTotal")->text();
+    ASSERT_NE(total, "0,00");
+    prompter.answerFile(pasta.filePath("proposta.xml"));
+    controle<QPushButton>("btnExportarXML")->click();
+    EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
+    EXPECT_EQ(janela->proposta().cabecalho().versaoGeracao, 1);
+    EXPECT_EQ(janela->loteAtual(), ultimo);
+    EXPECT_EQ(texto(0, Col::VlrUnt), "5,0000");
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), total);
+    EXPECT_EQ(linhaAtual(), 0);
 }

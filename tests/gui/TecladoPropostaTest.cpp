@@ -30,11 +30,11 @@ protected:
 } // namespace
 
 TEST_F(TecladoProposta, F6VaiDosItensAosLotesEVolta) {
-    EXPECT_TRUE(janela->grdLotes->statusTip().contains("F6 vai aos itens"));
+    EXPECT_TRUE(controle<GradeProposta>("grdLotes")->statusTip().contains("F6 vai aos itens"));
     EXPECT_TRUE(grade()->statusTip().contains("F6 vai aos lotes"));
     ASSERT_EQ(foco(), grade());
     tecla(Qt::Key_F6);
-    EXPECT_EQ(foco(), janela->grdLotes);
+    EXPECT_EQ(foco(), controle<GradeProposta>("grdLotes"));
     // The lot is chosen with the arrows, and F6 goes back to its items.
     tecla(Qt::Key_Down);
     EXPECT_EQ(janela->loteAtual(), 1);
@@ -44,12 +44,12 @@ TEST_F(TecladoProposta, F6VaiDosItensAosLotesEVolta) {
     // From an open editor too: what was typed stays with its item.
     digita(0, Col::VlrUnt, "5");
     tecla(Qt::Key_F6);
-    EXPECT_EQ(foco(), janela->grdLotes);
+    EXPECT_EQ(foco(), controle<GradeProposta>("grdLotes"));
     EXPECT_EQ(texto(0, Col::VlrUnt), "5,0000");
 
     // An item process has no lots: F6 stays on the items, and the hint does not offer it.
     tecla(Qt::Key_F6);
-    janela->navProdutos->botao(NavegadorGrade::Post)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->click();
     vaiParaProcesso("15/2024");
     EXPECT_FALSE(grade()->statusTip().contains("F6"));
     grade()->setFocus();
@@ -103,8 +103,9 @@ TEST_F(TecladoProposta, EscDesfazOItemDigitado) {
 
 TEST_F(TecladoProposta, ValorRecusadoDeixaOFocoNaCelulaMesmoClicandoOutroLote) {
     digita(0, Col::VlrUnt, "0");
-    const QRect outroLote = janela->grdLotes->visualRect(janela->lotes()->index(1, 0));
-    QTest::mouseClick(janela->grdLotes->viewport(), Qt::LeftButton, {}, outroLote.center());
+    const QRect outroLote = controle<GradeProposta>("grdLotes")->visualRect(janela->lotes()->index(1, 0));
+    QTest::mouseClick(controle<GradeProposta>("grdLotes")->viewport(), Qt::LeftButton, {},
+                      outroLote.center());
     EXPECT_EQ(prompter.texts(), QStringList({kPrecoInvalido}));
     EXPECT_EQ(janela->loteAtual(), 0);
     EXPECT_EQ(foco(), grade());
@@ -124,10 +125,11 @@ TEST_F(TecladoProposta, EnterApertaOBotaoComOFoco) {
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "15/2024");
 
     // A button of the bottom bar.
-    janela->btnInfoCotas->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(foco(), janela->btnInfoCotas);
+    controle<QPushButton>("btnInfoCotas")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(foco(), controle<QPushButton>("btnInfoCotas"));
     tecla(Qt::Key_Enter);
-    EXPECT_TRUE(janela->pnlLegenda->deslizando() || janela->pnlLegenda->mostrada());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela->pnlLegenda->deslizando(); }));
-    EXPECT_TRUE(janela->pnlLegenda->mostrada());
+    EXPECT_TRUE(controle<LegendaCotas>("pnlLegenda")->deslizando() ||
+                controle<LegendaCotas>("pnlLegenda")->mostrada());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controle<LegendaCotas>("pnlLegenda")->deslizando(); }));
+    EXPECT_TRUE(controle<LegendaCotas>("pnlLegenda")->mostrada());
 }

@@ -52,32 +52,32 @@ TEST_F(TfrmLicitacoesTeste, TelaDeUmaPropostaPorItem) {
     abre();
     EXPECT_EQ(janela->windowTitle(), "Digitação de Proposta");
     EXPECT_EQ(janela->contextoAjuda(), 108);
-    EXPECT_EQ(janela->cabecalho->edtProcesso->text(), "15/2024");
-    EXPECT_EQ(janela->cabecalho->edtFornecedor->text(), "FORNECEDOR A");
-    EXPECT_EQ(janela->cabecalho->edtDocumento->text(), "12.345.678/0001-95");
-    EXPECT_TRUE(janela->cabecalho->chkMaiorDesconto->isChecked());
-    EXPECT_FALSE(janela->cabecalho->chkMaiorDesconto->isEnabled());
-    EXPECT_FALSE(janela->pnlLote->isVisible());
-    EXPECT_FALSE(janela->lblSemPropostas->isVisible());
-    EXPECT_EQ(produtos()->rowCount(), 6);
+    EXPECT_EQ(controle<QLineEdit>("edtProcesso")->text(), "15/2024");
+    EXPECT_EQ(controle<QLineEdit>("edtFornecedor")->text(), "FORNECEDOR A");
+    EXPECT_EQ(controle<QLineEdit>("edtDocumento")->text(), "12.345.678/0001-95");
+    EXPECT_TRUE(controle<QCheckBox>("chkMaiorDesconto")->isChecked());
+    EXPECT_FALSE(controle<QCheckBox>("chkMaiorDesconto")->isEnabled());
+    EXPECT_FALSE(controle<QWidget>("pnlLote")->isVisible());
+    EXPECT_FALSE(controle<QLabel>("lblSemPropostas")->isVisible());
+    EXPECT_EQ(itensNaGrade()->rowCount(), 6);
     EXPECT_EQ(texto(0, Col::SeqItem), "1");
     EXPECT_EQ(texto(3, Col::SeqItem), "A");
     EXPECT_EQ(texto(0, Col::TipoCotaDescr), "Item Exclusivo");
     EXPECT_EQ(texto(0, Col::CotaProduto), "100,00%");
     EXPECT_EQ(texto(0, Col::Qtde), "10,5000");
     EXPECT_EQ(texto(0, Col::VlrRef), "2,7500");
-    EXPECT_TRUE(janela->memDetalhe->toPlainText().startsWith("TIJOLO"))
-        << janela->memDetalhe->toPlainText().toStdString();
-    EXPECT_EQ(janela->edtTotal->text(), "0,00");
-    EXPECT_EQ(janela->pgcProdutos->tabText(0), "  Produtos  ");
-    EXPECT_FALSE(janela->pgcProdutos->isTabVisible(1));
-    EXPECT_FALSE(janela->btnImportarXML->isVisible());
+    EXPECT_TRUE(controle<QPlainTextEdit>("memDetalhe")->toPlainText().startsWith("TIJOLO"))
+        << controle<QPlainTextEdit>("memDetalhe")->toPlainText().toStdString();
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "0,00");
+    EXPECT_EQ(controle<QTabWidget>("pgcProdutos")->tabText(0), "  Produtos  ");
+    EXPECT_FALSE(controle<QTabWidget>("pgcProdutos")->isTabVisible(1));
+    EXPECT_FALSE(controle<QPushButton>("btnImportarXML")->isVisible());
     for (QToolButton* escondido :
          {janela->botaoNavMain(TfrmModelo::Insert), janela->botaoNavMain(TfrmModelo::Delete),
           janela->botaoNavMain(TfrmModelo::Post), janela->botaoNavMain(TfrmModelo::Cancel)})
         EXPECT_FALSE(escondido->isVisible());
-    EXPECT_EQ(janela->btnInfoCotas->text(), "Tipos de C&otas");
-    EXPECT_TRUE(janela->btnInfoCotas->isEnabled());
+    EXPECT_EQ(controle<QPushButton>("btnInfoCotas")->text(), "Tipos de C&otas");
+    EXPECT_TRUE(controle<QPushButton>("btnInfoCotas")->isEnabled());
 }
 
 TEST_F(TfrmLicitacoesTeste, PrecoEEnterGravamEVaoAoProximoItem) {
@@ -91,7 +91,7 @@ TEST_F(TfrmLicitacoesTeste, PrecoEEnterGravamEVaoAoProximoItem) {
     EXPECT_EQ(exportado(), "N");
     EXPECT_EQ(texto(2, Col::VlrUnt), "12,5000");
     EXPECT_EQ(texto(2, Col::Total), "50,0000");
-    EXPECT_EQ(janela->edtTotal->text(), "50,00");
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "50,00");
     EXPECT_EQ(grade()->currentIndex(), celula(3, Col::VlrUnt));
     EXPECT_FALSE(produtos()->itemPendente());
 
@@ -100,7 +100,7 @@ TEST_F(TfrmLicitacoesTeste, PrecoEEnterGravamEVaoAoProximoItem) {
     tecla(Qt::Key_Enter);
     EXPECT_DOUBLE_EQ(preco(4).toDouble(), 2.5);
     EXPECT_EQ(texto(3, Col::Total), "20,0000");
-    EXPECT_EQ(janela->edtTotal->text(), "70,00");
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "70,00");
     EXPECT_EQ(linhaAtual(), 4);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TfrmLicitacoesTeste, EnterVaiAoDescontoQuandoOPrecoNaoPodeSerDigitado) {
     importaProcessoItem();
     sql("UPDATE LIC_PRODUTO SET IP_TIPO_PROP = 1, IP_VLR_REF = 10 WHERE SEQ = 3");
     abre();
-    EXPECT_FALSE(produtos()->flags(celula(2, Col::VlrUnt)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(itensNaGrade()->flags(celula(2, Col::VlrUnt)) & Qt::ItemIsEditable);
     digita(1, Col::VlrUnt, "1");
     tecla(Qt::Key_Return);
     EXPECT_EQ(grade()->currentIndex(), celula(2, Col::PercDesc));
@@ -149,7 +149,7 @@ TEST_F(TfrmLicitacoesTeste, CodigoGgremDigitado) {
     digita(1, Col::CodGgrem, "12345");
     tecla(Qt::Key_Return);
     EXPECT_EQ(grade()->currentIndex(), celula(1, Col::ProdutoMarca));
-    janela->navProdutos->botao(NavegadorGrade::Post)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->click();
     EXPECT_EQ(valor("SELECT COD_GGREM FROM LIC_PRODUTO WHERE SEQ = 2").toString(), "12345");
 }
 
@@ -166,11 +166,11 @@ TEST_F(TfrmLicitacoesTeste, PrecoRecusadoFicaNaCelulaEOCursorNoItem) {
     EXPECT_EQ(texto(2, Col::VlrUnt), "0,0000");
     EXPECT_TRUE(preco(3).isNull());
     EXPECT_EQ(produtos()->itemPendente(), size_t(2));
-    EXPECT_TRUE(janela->navProdutos->botao(NavegadorGrade::Post)->isEnabled());
+    EXPECT_TRUE(controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->isEnabled());
 
     // Every way out of the item saves it first, and is refused the same way.
     tecla(Qt::Key_Down);
-    janela->navProdutos->botao(NavegadorGrade::Last)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Last)->click();
     janela->botaoNavMain(TfrmModelo::First)->click();
     janela->btnClose()->click();
     EXPECT_EQ(prompter.texts(), QStringList(5, kPrecoInvalido));
@@ -198,7 +198,7 @@ TEST_F(TfrmLicitacoesTeste, CancelarDesfazODigitado) {
     digita(2, Col::VlrUnt, "-1");
     tecla(Qt::Key_Return);
     ASSERT_EQ(prompter.texts(), QStringList({kPrecoInvalido}));
-    janela->navProdutos->botao(NavegadorGrade::Cancel)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Cancel)->click();
     EXPECT_FALSE(produtos()->itemPendente());
     EXPECT_EQ(texto(2, Col::VlrUnt), "");
     tecla(Qt::Key_Down);
@@ -259,7 +259,7 @@ TEST_F(TfrmLicitacoesTeste, CelulasSomenteLeituraNaoAceitamDigitacao) {
     digita(0, Col::VlrUnt, "9");
     EXPECT_FALSE(grade()->editando());
     EXPECT_FALSE(produtos()->itemPendente());
-    EXPECT_EQ(janela->grdLotes->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(controle<GradeProposta>("grdLotes")->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(TfrmLicitacoesTeste, NenhumaLinhaEInserida) {
@@ -269,13 +269,13 @@ TEST_F(TfrmLicitacoesTeste, NenhumaLinhaEInserida) {
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Insert);
     QTest::keyClick(grade(), Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(produtos()->rowCount(), 6);
+    EXPECT_EQ(itensNaGrade()->rowCount(), 6);
     EXPECT_EQ(linhaAtual(), 5);
     EXPECT_FALSE(produtos()->insertRows(6, 1));
     // Enter on the last item's price saves it where it is.
     teclas("1");
     tecla(Qt::Key_Return);
-    EXPECT_EQ(produtos()->rowCount(), 6);
+    EXPECT_EQ(itensNaGrade()->rowCount(), 6);
     EXPECT_EQ(linhaAtual(), 5);
     EXPECT_DOUBLE_EQ(preco(6).toDouble(), 1);
 }
@@ -324,9 +324,11 @@ TEST_F(TfrmLicitacoesTeste, ColunasConformeAProposta) {
         abre();
         EXPECT_EQ(visiveis(grade()), caso.produtos) << caso.licitacao.toStdString();
         if (!caso.lotes.isEmpty()) {
-            EXPECT_EQ(visiveis(janela->grdLotes), caso.lotes) << caso.licitacao.toStdString();
+            EXPECT_EQ(visiveis(controle<GradeProposta>("grdLotes")), caso.lotes)
+                << caso.licitacao.toStdString();
         }
-        EXPECT_EQ(janela->pnlLote->isVisible(), !caso.lotes.isEmpty()) << caso.licitacao.toStdString();
+        EXPECT_EQ(controle<QWidget>("pnlLote")->isVisible(), !caso.lotes.isEmpty())
+            << caso.licitacao.toStdString();
     }
 }
 
@@ -336,15 +338,15 @@ TEST_F(TfrmLicitacoesTeste, PropostaPorLoteMostraOsItensDoLote) {
     abre();
     // Newest process first: the lot process.
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "16/2024");
-    EXPECT_TRUE(janela->pnlLote->isVisible());
-    EXPECT_TRUE(janela->btnImportarXML->isVisible());
-    EXPECT_TRUE(janela->btnImportarXML->isEnabled());
+    EXPECT_TRUE(controle<QWidget>("pnlLote")->isVisible());
+    EXPECT_TRUE(controle<QPushButton>("btnImportarXML")->isVisible());
+    EXPECT_TRUE(controle<QPushButton>("btnImportarXML")->isEnabled());
     ModeloLotes* lotes = janela->lotes();
     ASSERT_GE(lotes->rowCount(), 2);
     EXPECT_EQ(lotes->index(0, ModeloLotes::DescLote).data().toString(), "LOTE UM");
     EXPECT_EQ(janela->loteAtual(), 0);
     QStringList itens;
-    for (int l = 0; l < produtos()->rowCount(); ++l)
+    for (int l = 0; l < itensNaGrade()->rowCount(); ++l)
         itens << texto(l, Col::DescProduto);
     // Both parts of lot 1 in the file make one lot.
     EXPECT_EQ(itens, QStringList({"PRODUTO 1", "PRODUTO 2", "PRODUTO 3"}));
@@ -353,40 +355,40 @@ TEST_F(TfrmLicitacoesTeste, PropostaPorLoteMostraOsItensDoLote) {
     digita(0, Col::VlrUnt, "10");
     tecla(Qt::Key_Return);
     EXPECT_EQ(lotes->index(0, ModeloLotes::TotalLote).data().toString(), "");
-    EXPECT_EQ(janela->edtTotal->text(), "0,00");
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "0,00");
     teclas("2");
     tecla(Qt::Key_Return);
     teclas("1");
     tecla(Qt::Key_Return);
     EXPECT_TRUE(prompter.boxes().empty());
     EXPECT_EQ(lotes->index(0, ModeloLotes::TotalLote).data().toString(), "47,50");
-    EXPECT_EQ(janela->edtTotal->text(), "47,50");
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "47,50");
 
     // Another lot: its items only.
     const int ultimo = lotes->rowCount() - 1;
-    janela->grdLotes->setCurrentIndex(lotes->index(ultimo, 0));
+    controle<GradeProposta>("grdLotes")->setCurrentIndex(lotes->index(ultimo, 0));
     EXPECT_EQ(janela->loteAtual(), ultimo);
-    ASSERT_EQ(produtos()->rowCount(), 1);
+    ASSERT_EQ(itensNaGrade()->rowCount(), 1);
     EXPECT_EQ(texto(0, Col::DescProduto), "PRODUTO 4");
 
     // The item process: no lot panel, every item.
     janela->botaoNavMain(TfrmModelo::Next)->click();
     EXPECT_EQ(janela->proposta().cabecalho().chave.processo, "15/2024");
-    EXPECT_FALSE(janela->pnlLote->isVisible());
-    EXPECT_FALSE(janela->btnImportarXML->isVisible());
-    EXPECT_EQ(produtos()->rowCount(), 6);
-    EXPECT_EQ(janela->edtTotal->text(), "0,00");
+    EXPECT_FALSE(controle<QWidget>("pnlLote")->isVisible());
+    EXPECT_FALSE(controle<QPushButton>("btnImportarXML")->isVisible());
+    EXPECT_EQ(itensNaGrade()->rowCount(), 6);
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "0,00");
     janela->botaoNavMain(TfrmModelo::Prior)->click();
-    EXPECT_TRUE(janela->pnlLote->isVisible());
-    EXPECT_EQ(produtos()->rowCount(), 3);
-    EXPECT_EQ(janela->edtTotal->text(), "47,50");
+    EXPECT_TRUE(controle<QWidget>("pnlLote")->isVisible());
+    EXPECT_EQ(itensNaGrade()->rowCount(), 3);
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "47,50");
 }
 
 TEST_F(TfrmLicitacoesTeste, LoteNaoMudaComItemRecusado) {
     importaProcessoLote();
     abre();
     digita(0, Col::VlrUnt, "0");
-    janela->grdLotes->setCurrentIndex(janela->lotes()->index(1, 0));
+    controle<GradeProposta>("grdLotes")->setCurrentIndex(janela->lotes()->index(1, 0));
     EXPECT_EQ(prompter.texts(), QStringList({kPrecoInvalido}));
     EXPECT_EQ(janela->loteAtual(), 0);
     EXPECT_EQ(texto(0, Col::VlrUnt), "0,0000");
@@ -403,10 +405,10 @@ TEST_F(TfrmLicitacoesTeste, CtrlFProcuraItemPeloNumeroOuProduto) {
     EXPECT_TRUE(janela->procuraProduto("A"));
     EXPECT_EQ(linhaAtual(), 3);
     respondeDialogo("2");
-    janela->navProdutos->botao(NavegadorGrade::SearchDialog)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(linhaAtual(), 1);
     respondeDialogo("NADA DISSO");
-    janela->navProdutos->botao(NavegadorGrade::SearchDialog)->click();
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::SearchDialog)->click();
     EXPECT_EQ(prompter.texts(), QStringList({"Nenhum item encontrado."}));
     EXPECT_EQ(linhaAtual(), 1);
 
@@ -421,9 +423,9 @@ TEST_F(TfrmLicitacoesTeste, FiltroDeItens) {
     importaProcessoItem();
     abre();
     janela->filtraProdutos("produto");
-    EXPECT_EQ(produtos()->rowCount(), 5);
+    EXPECT_EQ(itensNaGrade()->rowCount(), 5);
     janela->filtraProdutos("");
-    EXPECT_EQ(produtos()->rowCount(), 6);
+    EXPECT_EQ(itensNaGrade()->rowCount(), 6);
 }
 
 TEST_F(TfrmLicitacoesTeste, ProcuraPropostaPorProcessoEntidadeOuFornecedor) {
@@ -448,22 +450,23 @@ TEST_F(TfrmLicitacoesTeste, ProcuraPropostaPorProcessoEntidadeOuFornecedor) {
     // A filter that finds nothing is not an empty database: no import is suggested.
     janela->qryLicitacao()->filtra("NADA");
     EXPECT_EQ(janela->qryLicitacao()->quantidade(), 0);
-    EXPECT_FALSE(janela->lblSemPropostas->isVisible());
+    EXPECT_FALSE(controle<QLabel>("lblSemPropostas")->isVisible());
 }
 
 TEST_F(TfrmLicitacoesTeste, LegendaDasCotasApareceESome) {
     importaProcessoItem();
     abre();
-    LegendaCotas* legenda = janela->pnlLegenda;
+    LegendaCotas* legenda = controle<LegendaCotas>("pnlLegenda");
     EXPECT_GE(legenda->y(), janela->height());
-    janela->btnInfoCotas->click();
+    controle<QPushButton>("btnInfoCotas")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !legenda->deslizando(); }));
     EXPECT_TRUE(legenda->mostrada());
-    EXPECT_LT(legenda->geometry().bottom(), janela->btnInfoCotas->mapTo(janela.get(), QPoint(0, 0)).y());
-    EXPECT_EQ(legenda->x(), janela->btnInfoCotas->mapTo(janela.get(), QPoint(0, 0)).x());
+    EXPECT_LT(legenda->geometry().bottom(),
+              controle<QPushButton>("btnInfoCotas")->mapTo(janela.get(), QPoint(0, 0)).y());
+    EXPECT_EQ(legenda->x(), controle<QPushButton>("btnInfoCotas")->mapTo(janela.get(), QPoint(0, 0)).x());
     EXPECT_GE(legenda->width(), 410);
     EXPECT_GE(legenda->height(), 73);
-    janela->btnInfoCotas->click();
+    controle<QPushButton>("btnInfoCotas")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !legenda->deslizando(); }));
     EXPECT_FALSE(legenda->mostrada());
     EXPECT_GE(legenda->y(), janela->height());
@@ -472,19 +475,19 @@ TEST_F(TfrmLicitacoesTeste, LegendaDasCotasApareceESome) {
 TEST_F(TfrmLicitacoesTeste, SemPropostasNadaParaDigitar) {
     abre();
     // The screen says what to do first, naming the menu entries as the main window has them.
-    EXPECT_TRUE(janela->lblSemPropostas->isVisible());
+    EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->isVisible());
     TfrmMain frmMain{ConfiguracaoAtualizacao{}, banco.db(), prompter};
     for (const QAction* entrada : {ControleTela<QAction>(&frmMain, "ImportarProcesso1"),
                                    ControleTela<QAction>(&frmMain, "RestaurarProposta1")}) {
         const QString caminho = QStringLiteral("Movimento ▸ ") + QString(entrada->text()).remove(u'&');
-        EXPECT_TRUE(janela->lblSemPropostas->text().contains(caminho)) << caminho.toStdString();
+        EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->text().contains(caminho)) << caminho.toStdString();
     }
-    EXPECT_TRUE(janela->lblSemPropostas->text().contains("Cadastros ▸ Fornecedores"));
-    EXPECT_EQ(produtos()->rowCount(), 0);
-    EXPECT_EQ(janela->edtTotal->text(), "0,00");
-    EXPECT_FALSE(janela->pnlLote->isVisible());
+    EXPECT_TRUE(controle<QLabel>("lblSemPropostas")->text().contains("Cadastros ▸ Fornecedores"));
+    EXPECT_EQ(itensNaGrade()->rowCount(), 0);
+    EXPECT_EQ(controle<QLineEdit>("edtTotal")->text(), "0,00");
+    EXPECT_FALSE(controle<QWidget>("pnlLote")->isVisible());
     tecla(Qt::Key_Insert);
-    EXPECT_EQ(produtos()->rowCount(), 0);
+    EXPECT_EQ(itensNaGrade()->rowCount(), 0);
 }
 
 TEST_F(TfrmLicitacoesTeste, FecharGravaOItemDigitado) {
@@ -527,4 +530,28 @@ TEST_F(TfrmLicitacoesTeste, TodoControleTemDicaNaBarraDeStatus) {
                 << controle->metaObject()->className() << " " << controle->objectName().toStdString();
         }
     }
+}
+
+// A saved price repaints its item's values and total and its lot's total and discount, nothing
+// else of the grids.
+TEST_F(TfrmLicitacoesTeste, GravarRepintaSoAsCelulasQueMudam) {
+    importaProcessoLote();
+    abre();
+    QSet<std::pair<int, int>> itens, lotes;
+    auto anota = [](QSet<std::pair<int, int>>& celulas) {
+        return [&celulas](const QModelIndex& de, const QModelIndex& ate) {
+            for (int l = de.row(); l <= ate.row(); ++l)
+                for (int c = de.column(); c <= ate.column(); ++c)
+                    celulas.insert({l, c});
+        };
+    };
+    QObject::connect(itensNaGrade(), &QAbstractItemModel::dataChanged, anota(itens));
+    QObject::connect(janela->lotes(), &QAbstractItemModel::dataChanged, anota(lotes));
+    digita(1, Col::VlrUnt, "10");
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(preco(2, "16/2024").toDouble(), 10);
+    const QSet<std::pair<int, int>> valores = {
+        {1, Col::VlrUnt}, {1, Col::PercDesc}, {1, Col::Total}, {1, Col::CodGgrem}, {1, Col::ProdutoMarca}};
+    EXPECT_EQ(itens, valores);
+    EXPECT_EQ(lotes, (QSet<std::pair<int, int>>{{0, ModeloLotes::TotalLote}, {0, ModeloLotes::PercDesc}}));
 }

@@ -3,20 +3,17 @@
 #include "PropostasExemplo.h"
 
 #include "core/Versao.h"
+#include "core/VersaoArquivo.h"
 #include "interchange/CamposElemento.h"
 #include "interchange/LeitorProposta.h"
 #include "interchange/NavegacaoArquivo.h"
-#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-PropostaArquivo releia(const QByteArray& arquivo) {
-    ScriptedPrompter prompter;
-    PropostaArquivo lido = LeProposta(arquivo.toStdString(), CifraFixa(0), prompter);
-    EXPECT_TRUE(prompter.boxes().empty());
-    return lido;
+PropostaArmazenada releia(const QByteArray& arquivo) {
+    return LeProposta(arquivo.toStdString(), CifraFixa(0));
 }
 
 void comparaFornecedor(const Fornecedor& lido, const Fornecedor& f) {
@@ -39,101 +36,80 @@ void comparaFornecedor(const Fornecedor& lido, const Fornecedor& f) {
     EXPECT_EQ(lido.timbreInferior, f.timbreInferior);
 }
 
-void comparaCabecalho(const DadosGeraisArquivo& d, const CabecalhoProposta& h) {
-    EXPECT_EQ(d.vAPP, kVersaoExecutavel);
-    EXPECT_EQ(d.anoProcesso, h.chave.ano);
-    EXPECT_EQ(d.numProcesso, h.chave.processo);
-    EXPECT_EQ(d.numLicitacao, h.numLic);
-    EXPECT_EQ(d.municipio, h.chave.municipio);
-    EXPECT_EQ(d.codEntidade, h.chave.redGestora);
-    EXPECT_EQ(d.desEntidade, h.desGestora);
+// The reader refuses any TipoXML but PROPOSTA, so a file read back carries it.
+void comparaCabecalho(const CabecalhoProposta& d, const CabecalhoProposta& h) {
+    EXPECT_EQ(d.versaoGeracao, NumeroVersao(kVersaoExecutavel));
+    EXPECT_EQ(d.chave, h.chave);
+    EXPECT_EQ(d.numLic, h.numLic);
+    EXPECT_EQ(d.desGestora, h.desGestora);
     EXPECT_EQ(d.modalidade, h.modalidade);
-    EXPECT_EQ(d.julgamento, h.tipoJulgamento);
-    EXPECT_EQ(d.objeto, h.objetoLic);
-    EXPECT_EQ(d.tipoInformacao, h.tipoLic);
-    EXPECT_EQ(d.documento, h.chave.cpfCnpj);
+    EXPECT_EQ(d.tipoJulgamento, h.tipoJulgamento);
+    EXPECT_EQ(d.objetoLic, h.objetoLic);
+    EXPECT_EQ(d.tipoLic, h.tipoLic);
     EXPECT_EQ(d.dataGeracao, h.dataGeracao);
-    EXPECT_EQ(d.licDiferenciada, h.licSDifer.value());
-    EXPECT_EQ(d.tipoXML, "PROPOSTA");
-    EXPECT_EQ(d.maiorDesconto, h.licMaiorDesconto.value());
-    EXPECT_EQ(d.tipoObjeto, h.licTpObj.value());
-    EXPECT_EQ(d.enviarValorReferencia, h.enviarVlrRef.value());
-}
-
-std::optional<double> preco(const ItemArmazenado& i) {
-    return i.vlrUnt ? std::optional(i.vlrUnt->paraDouble()) : std::nullopt;
+    EXPECT_EQ(d.licSDifer, h.licSDifer.value());
+    EXPECT_EQ(d.licMaiorDesconto, h.licMaiorDesconto.value());
+    EXPECT_EQ(d.licTpObj, h.licTpObj.value());
+    EXPECT_EQ(d.enviarVlrRef, h.enviarVlrRef.value());
 }
 
 // What item processes and lot processes read alike; `indice` is the item's place in the file.
-void comparaItem(const PropostaArquivo& lido, size_t indice, const ItemArmazenado& i) {
+void comparaItem(const PropostaArmazenada& lido, size_t indice, const ItemArmazenado& i) {
     SCOPED_TRACE("item " + std::to_string(indice));
-    const ItemProposta& e = lido.itens.at(indice);
+    const ItemArmazenado& e = lido.itens.at(indice);
     EXPECT_EQ(e.seq, i.seq);
-    EXPECT_EQ(e.codigoProd, i.codProduto);
-    EXPECT_EQ(e.descProd, i.descProduto);
-    EXPECT_EQ(e.descProdDet, i.detProduto);
-    EXPECT_EQ(e.unidadeMedida, i.undDesc);
-    EXPECT_EQ(e.siglaUnidMedida, i.undSigla);
-    EXPECT_EQ(e.quantidadeTotal, i.qtde);
-    EXPECT_EQ(e.vlrUnitario, preco(i));
-    std::vector<std::optional<double>> quantidades;
-    for (const QuantidadeProposta& q : lido.quantidades) {
-        if (q.item == int(indice))
-            quantidades.push_back(q.quantidade);
-    }
-    std::vector<std::optional<double>> esperadas;
-    for (const QuantidadeArmazenada& q : i.quantidades)
-        esperadas.push_back(q.qtde);
-    EXPECT_EQ(quantidades, esperadas);
+    EXPECT_EQ(e.codProduto, i.codProduto);
+    EXPECT_EQ(e.descProduto, i.descProduto);
+    EXPECT_EQ(e.detProduto, i.detProduto);
+    EXPECT_EQ(e.undDesc, i.undDesc);
+    EXPECT_EQ(e.undSigla, i.undSigla);
+    EXPECT_EQ(e.qtde, i.qtde);
+    EXPECT_EQ(e.vlrUnt, i.vlrUnt);
+    EXPECT_EQ(e.quantidades, i.quantidades);
 }
 
 TEST(EscritorPropostaLeitura, ItemProcessReadsBackAsWritten) {
     const PropostaArmazenada p = PropostaItensEscrita();
-    const PropostaArquivo lido = releia(EscreveProposta(p, {}, CifraFixa(90)));
+    const PropostaArmazenada lido = releia(EscreveProposta(p, {}, CifraFixa(90)));
 
-    comparaFornecedor(lido.fornecedor, *p.fornecedor);
-    comparaCabecalho(lido.dadosGerais, p.cabecalho);
+    comparaFornecedor(*lido.fornecedor, *p.fornecedor);
+    comparaCabecalho(lido.cabecalho, p.cabecalho);
     EXPECT_TRUE(lido.lotes.empty());
     ASSERT_EQ(lido.itens.size(), p.itens.size());
     for (size_t n = 0; n < p.itens.size(); ++n) {
         comparaItem(lido, n, p.itens[n]);
         const ItemArmazenado& i = p.itens[n];
-        const ItemProposta& e = lido.itens[n];
-        EXPECT_EQ(e.lote, -1);
-        EXPECT_EQ(e.valorReferencia, i.ipVlrRef.value_or(0));
-        EXPECT_EQ(e.percentualDesconto, i.itePercDesc);
-        EXPECT_EQ(e.codGGRem, i.codGgrem);
-        EXPECT_EQ(e.cotaProd, i.cotaProduto);
+        const ItemArmazenado& e = lido.itens[n];
+        // An item process's items are stored under lot 0; an empty quota is read as 0.
+        EXPECT_EQ(e.nroLote, 0);
+        EXPECT_EQ(e.ipVlrRef, i.ipVlrRef.value_or(0));
+        EXPECT_EQ(e.itePercDesc, i.itePercDesc);
+        EXPECT_EQ(e.codGgrem, i.codGgrem);
+        EXPECT_EQ(e.cotaProduto, i.cotaProduto.value_or(0));
         EXPECT_EQ(e.iteSubItem, i.iteSubItem);
     }
-    ASSERT_EQ(lido.marcas.size(), p.marcas.size());
-    for (size_t n = 0; n < p.marcas.size(); ++n) {
-        EXPECT_EQ(lido.marcas[n].codProduto, p.marcas[n].codProduto);
-        EXPECT_EQ(lido.marcas[n].seq, p.marcas[n].seq);
-        EXPECT_EQ(lido.marcas[n].marca, p.marcas[n].marca);
-    }
+    EXPECT_EQ(lido.marcas, p.marcas);
 }
 
 TEST(EscritorPropostaLeitura, LotProcessReadsBackAsWritten) {
     const PropostaArmazenada p = PropostaLotesEscrita();
     const QByteArray arquivo = EscreveProposta(p, ValoresLotesEscrita(), CifraFixa(90));
-    const PropostaArquivo lido = releia(arquivo);
+    const PropostaArmazenada lido = releia(arquivo);
 
-    comparaFornecedor(lido.fornecedor, *p.fornecedor);
-    comparaCabecalho(lido.dadosGerais, p.cabecalho);
-    ASSERT_EQ(lido.lotes.size(), 3u);
-    // The restore takes the lot total for the lot's description.
-    const QStringList descricoes = {"37,5", "", ""};
-    for (size_t n = 0; n < 3; ++n) {
+    comparaFornecedor(*lido.fornecedor, *p.fornecedor);
+    comparaCabecalho(lido.cabecalho, p.cabecalho);
+    // The restore takes the lot total for the lot's description; lot 3 has no items, so no row.
+    ASSERT_EQ(lido.lotes.size(), 2u);
+    const QStringList descricoes = {"37,5", ""};
+    for (size_t n = 0; n < 2; ++n) {
         EXPECT_EQ(lido.lotes[n].nroLote, p.lotes[n].nroLote);
         EXPECT_EQ(lido.lotes[n].descLote, descricoes[n]);
         EXPECT_EQ(lido.lotes[n].vlrRef, p.lotes[n].vlrRef.value_or(0));
     }
     ASSERT_EQ(lido.itens.size(), p.itens.size());
-    const std::vector<int> lotes = {0, 0, 1, 1};
     for (size_t n = 0; n < p.itens.size(); ++n) {
         comparaItem(lido, n, p.itens[n]);
-        EXPECT_EQ(lido.itens[n].lote, lotes[n]);
+        EXPECT_EQ(lido.itens[n].nroLote, p.itens[n].nroLote);
     }
     EXPECT_TRUE(lido.marcas.empty());
 

@@ -1,7 +1,7 @@
 #include "interchange/LeitorReadequacao.h"
 #include "core/Erro.h"
+#include "interchange/ArquivoRecusado.h"
 #include "interchange/LeituraArquivoXml.h"
-#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,11 @@ TEST(LeitorReadequacao, ReadsBothDecimalMarksAndDecodesEntitiesInTextsOnly) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ScriptedPrompter prompter;
-        const ArquivoReadequacao a = LeArquivoReadequacao(std::string(c.texto), prompter);
+        const ArquivoReadequacao a = LeArquivoReadequacao(std::string(c.texto));
         ASSERT_EQ(a.itens.size(), 1u);
         EXPECT_EQ(a.itens[0].valorLote, c.valorLote);
         EXPECT_EQ(a.itens[0].qtde, c.qtde);
         EXPECT_EQ(a.itens[0].descProd, c.descProd);
-        EXPECT_TRUE(prompter.boxes().empty());
     }
 }
 
@@ -71,20 +69,19 @@ TEST(LeitorReadequacao, RefusesBadValuesWithTheConversionMessage) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ScriptedPrompter prompter;
         try {
-            LeArquivoReadequacao(std::string(c.texto), prompter);
+            LeArquivoReadequacao(std::string(c.texto));
             ADD_FAILURE() << "accepted";
-        } catch (const OperacaoAbortada&) {
-            ADD_FAILURE() << "silent stop";
+        } catch (const ArquivoRecusado&) {
+            ADD_FAILURE() << "refused whole";
         } catch (const Erro& e) {
             EXPECT_FALSE(e.mensagem().isEmpty());
         }
-        EXPECT_TRUE(prompter.boxes().empty());
     }
 }
 
-TEST(LeitorReadequacao, ForeignFilesGetTheirBoxAndStopSilently) {
+// The text is shown in an error box by the import, which then stops silently.
+TEST(LeitorReadequacao, ForeignFilesAreRefusedWholeWithTheirErrorText) {
     const struct {
         const char* nome;
         std::string texto;
@@ -98,17 +95,18 @@ TEST(LeitorReadequacao, ForeignFilesGetTheirBoxAndStopSilently) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        ScriptedPrompter prompter;
-        EXPECT_THROW(LeArquivoReadequacao(std::string(c.texto), prompter), OperacaoAbortada);
-        ASSERT_EQ(prompter.boxes().size(), 1u);
-        EXPECT_EQ(prompter.boxes()[0].kind, ScriptedPrompter::Kind::Error);
-        EXPECT_EQ(prompter.boxes()[0].text, c.caixa);
+        try {
+            LeArquivoReadequacao(std::string(c.texto));
+            ADD_FAILURE() << "accepted";
+        } catch (const ArquivoRecusado& recusa) {
+            EXPECT_FALSE(recusa.aviso());
+            EXPECT_EQ(recusa.mensagem(), c.caixa);
+        }
     }
 }
 
 TEST(LeitorReadequacao, StagesTwoLotsOfTwoItemsEachWithItsLotValues) {
-    ScriptedPrompter prompter;
-    const ArquivoReadequacao a = LeArquivoReadequacao(LeArquivoXml(kPedido), prompter);
+    const ArquivoReadequacao a = LeArquivoReadequacao(LeArquivoXml(kPedido));
     const DadosGeraisReadequacao& d = a.dadosGerais;
     EXPECT_EQ(d.vAPP, "OFTX1.00.33");
     EXPECT_EQ(d.chave(), (ChaveProposta{2024, "15/2024", "4205407", 3, "12345678000195"}));
@@ -136,15 +134,12 @@ TEST(LeitorReadequacao, StagesTwoLotsOfTwoItemsEachWithItsLotValues) {
     EXPECT_EQ(a.itens[0].tipoCotaLote, 2);
     EXPECT_EQ(a.itens[0].siglaUnidMedida, "SC");
     EXPECT_EQ(a.itens[2].tipoProposta, std::nullopt);
-    EXPECT_TRUE(prompter.boxes().empty());
 }
 
 TEST(LeitorReadequacao, CutsTextsToTheirWidths) {
-    ScriptedPrompter prompter;
     const ArquivoReadequacao a = LeArquivoReadequacao(
         pedido("<DescLote>" + std::string(70, 'L') + "</DescLote>",
-               "<SiglaUnidMedida>ABCDEFGHIJ</SiglaUnidMedida><QuantidadeTotal>1</QuantidadeTotal>"),
-        prompter);
+               "<SiglaUnidMedida>ABCDEFGHIJ</SiglaUnidMedida><QuantidadeTotal>1</QuantidadeTotal>"));
     EXPECT_EQ(a.itens[0].descLote, QString(60, 'L'));
     EXPECT_EQ(a.itens[0].siglaUnidMedida, "ABCDEFG");
 }
@@ -170,10 +165,9 @@ TEST(LeitorReadequacao, NumbersTheColumnsCannotHoldRefuseTheFileNamingTheElement
     };
     for (const Limite& c : casos) {
         SCOPED_TRACE(c.nome);
-        ScriptedPrompter prompter;
         QString recusa;
         try {
-            LeArquivoReadequacao(std::string(c.texto), prompter);
+            LeArquivoReadequacao(std::string(c.texto));
         } catch (const Erro& e) {
             recusa = e.mensagem();
         }

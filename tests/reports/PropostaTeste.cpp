@@ -1,5 +1,7 @@
 #include "PropostaTeste.h"
 
+#include "data/CarregaProposta.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <numeric>
@@ -89,13 +91,19 @@ void RemoveChaveMarcas() {
 std::unique_ptr<PdfExtraido> RelatorioPropostaBase::imprime(bool detalhe, bool cotaPrincipal) {
     GravaFornecedor(fornecedor);
     GravaProcesso(processo);
-    relatorio =
-        CriaRelatorioProposta(banco.db(), processo.chave, processo.tipoLic == "ITEM", detalhe, cotaPrincipal);
+    relatorio = criaRelatorio(detalhe, cotaPrincipal);
     paginas = PreparaComTotalPaginas(*relatorio);
     if (paginas == 0)
         return nullptr;
     const MetadadosPdf m = relatorio->metadados();
     return std::make_unique<PdfExtraido>(relatorio->paginas(), m.titulo, m.autor);
+}
+
+std::unique_ptr<RelatorioProposta> RelatorioPropostaBase::criaRelatorio(bool detalhe,
+                                                                        bool cotaPrincipal) const {
+    const std::optional<PropostaArmazenada> proposta = CarregaProposta(banco.db(), processo.chave);
+    EXPECT_TRUE(proposta);
+    return CriaRelatorioProposta(proposta.value_or(PropostaArmazenada()), detalhe, cotaPrincipal);
 }
 
 ItemTeste RelatorioPropostaBase::item(int seq, const QString& produto, std::optional<double> preco,

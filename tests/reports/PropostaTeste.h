@@ -85,6 +85,8 @@ class RelatorioPropostaBase : public ::testing::Test {
 protected:
     // Writes the supplier and the process, and prints it (null when the report has no pages).
     std::unique_ptr<PdfExtraido> imprime(bool detalhe = true, bool cotaPrincipal = true);
+    // The report of the process as the database holds it now, loaded as the callers load it.
+    std::unique_ptr<RelatorioProposta> criaRelatorio(bool detalhe = true, bool cotaPrincipal = true) const;
     // A priced (or unpriced) item with one quantity row.
     static ItemTeste item(int seq, const QString& produto, std::optional<double> preco, double qtde = 10);
 

@@ -5,7 +5,6 @@
 
 #include "reports/CriaRelatorioProposta.h"
 #include "reports/TFrmRelProposta.h"
-#include "reports/TfrmRelPropostaLote.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -209,7 +208,7 @@ TEST_F(RelatorioPropostaTest, AssinaturaLigadaEDesligada) {
     EXPECT_EQ(com->pagina(1).count(fornecedor.nome), 2);
 
     BancoOfertix().exec("UPDATE FORNECEDOR SET IMP_ASSINATURA = 0");
-    relatorio = CriaRelatorioProposta(banco.db(), processo.chave, true, true, true);
+    relatorio = criaRelatorio();
     PreparaComTotalPaginas(*relatorio);
     PdfExtraido sem(relatorio->paginas());
     EXPECT_EQ(sem.pagina(1).count("529.982.247-25"), 1);
@@ -222,7 +221,7 @@ TEST_F(RelatorioPropostaTest, MargensDoTimbre) {
     auto semTimbre = imprime();
     ASSERT_TRUE(semTimbre);
     BancoOfertix().exec("UPDATE FORNECEDOR SET TIMBRE_SUPERIOR = 30, TIMBRE_INFERIOR = 20");
-    relatorio = CriaRelatorioProposta(banco.db(), processo.chave, true, true, true);
+    relatorio = criaRelatorio();
     PreparaComTotalPaginas(*relatorio);
     PdfExtraido comTimbre(relatorio->paginas());
     EXPECT_NEAR(comTimbre.topoPalavraMm(1, "Escrita") - semTimbre->topoPalavraMm(1, "Escrita"), 30, 0.2);
@@ -272,13 +271,13 @@ TEST(TipoCotaCalculado, Limites) {
     const struct {
         std::optional<double> cota;
         bool principal;
-        R::GrupoCota grupo;
+        CodigoTipoCota grupo;
     } casos[] = {
-        {100, true, R::kItemExclusivo},  {25, true, R::kCotaReservada},
-        {0.5, false, R::kCotaReservada}, {75, true, R::kCotaPrincipal},
-        {75, false, R::kItemGeral},      {99.99, true, R::kCotaPrincipal},
-        {0, true, R::kItemGeral},        {50, true, R::kItemGeral},
-        {100.5, true, R::kItemGeral},    {std::nullopt, true, R::kItemGeral},
+        {100, true, kCotaExclusiva},  {25, true, kCotaReservada},
+        {0.5, false, kCotaReservada}, {75, true, kCotaPrincipal},
+        {75, false, kCotaGeral},      {99.99, true, kCotaPrincipal},
+        {0, true, kCotaGeral},        {50, true, kCotaGeral},
+        {100.5, true, kCotaGeral},    {std::nullopt, true, kCotaGeral},
     };
     for (const auto& c : casos)
         EXPECT_EQ(R::TipoCotaCalculado(c.cota, c.principal), c.grupo) << c.cota.value_or(-1);
@@ -331,18 +330,6 @@ TEST_F(RelatorioPropostaTest, LoteCompletoEIncompleto) {
             EXPECT_TRUE(l.endsWith("0,00 0,00 25,00%")) << l.toStdString();
         }
     }
-}
-
-TEST(TextoDesconto, DescontoDoLote) {
-    using L = TfrmRelPropostaLote;
-    EXPECT_EQ(L::TextoDesconto(Dinheiro::deDouble(850), 1000), "15,00%");
-    EXPECT_EQ(L::TextoDesconto(Dinheiro::deDouble(850), 0), "");
-    EXPECT_EQ(L::TextoDesconto(Dinheiro::deDouble(850), std::nullopt), "");
-    EXPECT_EQ(L::TextoDesconto(Dinheiro(), 1000), "");
-    EXPECT_EQ(L::TextoDesconto(Dinheiro::deDouble(1000), 3000), "66,67%");
-    EXPECT_EQ(L::TipoCota(1), "GERAL");
-    EXPECT_EQ(L::TipoCota(2), "RESERVADO");
-    EXPECT_EQ(L::TipoCota(3), "");
 }
 
 // Reference values sent: the "Ref." and "Ref. Tot." columns and the lot's reference value, no

@@ -105,6 +105,17 @@ std::vector<Recusa> recusas() {
          kAbortada,
          {{Kind::Warning, kAvisoVersao}},
          true},
+        // A price no money column can hold is refused before anything is written.
+        {"restauracao_preco_fora_do_intervalo",
+         nullptr,
+         [] {
+             PropostaTeste p = PropostaItensExemplo();
+             DefineCampo(p.produtos[0].campos, "VlrUnitario", "1E20");
+             return EscreveProposta(p);
+         },
+         kFalha + "Valor fora do intervalo permitido para valores monetários.",
+         {},
+         true},
         {"restauracao_data_invalida",
          nullptr,
          [] { return EscreveProposta(comCabecalho("DataGeracao", "2024-03-15")); },

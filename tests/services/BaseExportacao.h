@@ -50,11 +50,12 @@ protected:
     // Exports through the save dialog, which answers `arquivo` (empty: Cancel).
     ResultadoExportacao exporta(const QString& arquivo) {
         prompter.answerFile(arquivo);
-        return ExportaProposta(banco.db(), cifra, prompter, progresso).executa(kChave);
+        return ExportaProposta(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
     }
     // Exports to `destino` without the dialog, as the command line does.
     ResultadoExportacao exportaPara(const QString& destino) {
-        return ExportaProposta(banco.db(), cifra, prompter, progresso).executa(kChave, destino);
+        return ExportaProposta(banco.db(), banco.pasta(), cifra, prompter, progresso)
+            .executa(kChave, destino);
     }
 
     QString caminho(const QString& nome) const { return saida.filePath(nome); }

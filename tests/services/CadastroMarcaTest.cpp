@@ -49,6 +49,16 @@ TEST_F(CadastroMarcaTest, StoresBrandsInUpperCaseAndRefusesRepeats) {
     EXPECT_TRUE(prompter.boxes().empty());
 }
 
+// An older installation or a file may have left a brand in other letters: it is the same brand.
+TEST_F(CadastroMarcaTest, ABrandHeldInOtherLettersIsAlreadyRegistered) {
+    QSqlQuery q(banco.db());
+    ASSERT_TRUE(q.exec("INSERT INTO COMMARCA (MAR_A_DES) VALUES ('Acme')"));
+    const auto recusa = cadastro.inclui("acme");
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->texto, "Esta marca já está cadastrada.");
+    EXPECT_EQ(cadastro.lista(), QStringList{"Acme"});
+}
+
 TEST_F(CadastroMarcaTest, BrandUsedByAProposalBrandRowCannotBeDeleted) {
     ASSERT_FALSE(cadastro.inclui("ACME"));
     usaEmProposta("PRODUTO_MARCA", "ACME");

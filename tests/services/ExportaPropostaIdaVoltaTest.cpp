@@ -46,11 +46,8 @@ protected:
     }
 
     // The file as the restore's reader takes it.
-    PropostaArquivo leArquivo(const QString& arquivo) {
-        ScriptedPrompter leitor;
-        PropostaArquivo lido = LeProposta(conteudo(arquivo).toStdString(), cifra, leitor);
-        EXPECT_TRUE(leitor.boxes().empty());
-        return lido;
+    PropostaArmazenada leArquivo(const QString& arquivo) {
+        return LeProposta(conteudo(arquivo).toStdString(), cifra);
     }
 };
 
@@ -136,48 +133,33 @@ TEST_F(ExportaPropostaIdaVolta, EveryValueOfTheFileMatchesTheTables) {
     ASSERT_EQ(exporta(caminho("lotes.xml")).fim, FimExportacao::Concluida);
 
     const PropostaArmazenada p = *CarregaProposta(banco.db(), kChave);
-    const PropostaArquivo lido = leArquivo(caminho("lotes.xml"));
-    EXPECT_EQ(lido.fornecedor.cpfCnpj, p.fornecedor->cpfCnpj);
-    EXPECT_EQ(lido.fornecedor.nome, p.fornecedor->nome);
-    EXPECT_EQ(lido.fornecedor.tipoFornecedor, p.fornecedor->tipoFornecedor);
-    const DadosGeraisArquivo& d = lido.dadosGerais;
-    EXPECT_EQ(d.anoProcesso, p.cabecalho.chave.ano);
-    EXPECT_EQ(d.numProcesso, p.cabecalho.chave.processo);
-    EXPECT_EQ(d.municipio, p.cabecalho.chave.municipio);
-    EXPECT_EQ(d.codEntidade, p.cabecalho.chave.redGestora);
-    EXPECT_EQ(d.documento, p.cabecalho.chave.cpfCnpj);
-    EXPECT_EQ(d.desEntidade, p.cabecalho.desGestora);
-    EXPECT_EQ(d.objeto, p.cabecalho.objetoLic);
+    const PropostaArmazenada lido = leArquivo(caminho("lotes.xml"));
+    EXPECT_EQ(lido.fornecedor->cpfCnpj, p.fornecedor->cpfCnpj);
+    EXPECT_EQ(lido.fornecedor->nome, p.fornecedor->nome);
+    EXPECT_EQ(lido.fornecedor->tipoFornecedor, p.fornecedor->tipoFornecedor);
+    // The reader refuses any TipoXML but PROPOSTA, so a file read back carries it.
+    const CabecalhoProposta& d = lido.cabecalho;
+    EXPECT_EQ(d.chave, p.cabecalho.chave);
+    EXPECT_EQ(d.desGestora, p.cabecalho.desGestora);
+    EXPECT_EQ(d.objetoLic, p.cabecalho.objetoLic);
     EXPECT_EQ(d.dataGeracao, p.cabecalho.dataGeracao);
-    EXPECT_EQ(d.tipoInformacao, "LOTE");
-    EXPECT_EQ(d.tipoXML, "PROPOSTA");
-    EXPECT_EQ(d.maiorDesconto, 1);
-    EXPECT_EQ(d.tipoObjeto, 6);
+    EXPECT_EQ(d.tipoLic, "LOTE");
+    EXPECT_EQ(d.licMaiorDesconto, 1);
+    EXPECT_EQ(d.licTpObj, 6);
 
     ASSERT_EQ(lido.itens.size(), p.itens.size());
     for (size_t n = 0; n < p.itens.size(); ++n) {
         SCOPED_TRACE(n);
         const ItemArmazenado& i = p.itens[n];
         EXPECT_EQ(lido.itens[n].seq, i.seq);
-        EXPECT_EQ(lido.itens[n].codigoProd, i.codProduto);
-        EXPECT_EQ(lido.itens[n].descProd, i.descProduto);
-        EXPECT_EQ(lido.itens[n].quantidadeTotal, i.qtde);
-        EXPECT_EQ(lido.itens[n].vlrUnitario,
-                  i.vlrUnt ? std::optional(i.vlrUnt->paraDouble()) : std::optional<double>());
-        EXPECT_EQ(lido.lotes[size_t(lido.itens[n].lote)].nroLote, i.nroLote);
-        std::vector<std::optional<double>> doArquivo, doBanco;
-        for (const QuantidadeProposta& q : lido.quantidades) {
-            if (q.item == int(n))
-                doArquivo.push_back(q.quantidade);
-        }
-        for (const QuantidadeArmazenada& q : i.quantidades)
-            doBanco.push_back(q.qtde);
-        EXPECT_EQ(doArquivo, doBanco);
+        EXPECT_EQ(lido.itens[n].codProduto, i.codProduto);
+        EXPECT_EQ(lido.itens[n].descProduto, i.descProduto);
+        EXPECT_EQ(lido.itens[n].qtde, i.qtde);
+        EXPECT_EQ(lido.itens[n].vlrUnt, i.vlrUnt);
+        EXPECT_EQ(lido.itens[n].nroLote, i.nroLote);
+        EXPECT_EQ(lido.itens[n].quantidades, i.quantidades);
     }
-    ASSERT_EQ(lido.marcas.size(), 1u);
-    EXPECT_EQ(lido.marcas[0].codProduto, 1001);
-    EXPECT_EQ(lido.marcas[0].seq, 1);
-    EXPECT_EQ(lido.marcas[0].marca, "ACME");
+    EXPECT_EQ(lido.marcas, (std::vector<MarcaArmazenada>{{1001, 1, "ACME"}}));
 
     // The lot values the reader leaves aside: lot 1 totals 200 x 3 + 150 x 2 = 900 against a
     // reference of 1000, a discount of 10; lot 2 is priced in part, so both stay empty.

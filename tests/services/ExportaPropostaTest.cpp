@@ -97,7 +97,8 @@ TEST_F(BaseExportacao, PartlyPricedLotsAreNamedAndNoWritesNothing) {
         "MARCA) VALUES (2024, '15/2024', '4205407', 3, '12345678000195', 1001, 1, 'ANTIGA')");
 
     prompter.answer({false});
-    const ResultadoExportacao r = ExportaProposta(banco.db(), cifra, prompter, progresso).executa(kChave);
+    const ResultadoExportacao r =
+        ExportaProposta(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
     EXPECT_EQ(r.fim, FimExportacao::Recusada);
     EXPECT_FALSE(r.voltaAoPrimeiroItem());
     EXPECT_FALSE(r.tabelasMudaram());
@@ -122,7 +123,7 @@ TEST_F(BaseExportacao, QuestionListsEveryPartlyPricedLot) {
     cria(itens, "LOTE");
     EXPECT_EQ(LotesParciais(banco.db(), kChave), QList<int>({2, 7}));
     prompter.answer({false});
-    EXPECT_EQ(ExportaProposta(banco.db(), cifra, prompter, progresso).executa(kChave).fim,
+    EXPECT_EQ(ExportaProposta(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave).fim,
               FimExportacao::Recusada);
     EXPECT_EQ(prompter.texts(), QStringList({PerguntaLotesParciais({2, 7})}));
     EXPECT_TRUE(prompter.texts().front().startsWith("Os lotes: 2,7.\rEstão"));
@@ -289,7 +290,9 @@ TEST_F(BaseExportacao, MissingProposalIsRefusedBeforeAnyQuestion) {
     cria({{.seq = 1}});
     ChaveProposta outra = kChave;
     outra.ano = 2023;
-    EXPECT_EQ(MensagemErro([&] { ExportaProposta(banco.db(), cifra, prompter, progresso).executa(outra); }),
+    EXPECT_EQ(MensagemErro([&] {
+                  ExportaProposta(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(outra);
+              }),
               "Proposta não encontrada.");
     EXPECT_TRUE(prompter.boxes().empty());
 }

@@ -119,6 +119,15 @@ TEST_F(ImportaProcessoTest, BrandsOnlyWhenAskedAndNeverTwice) {
               QStringList({"ACME", "BOA MARCA", "J&J"}));
 }
 
+// A brand the catalogue holds in other letters is the same brand: it is not added a second time.
+TEST_F(ImportaProcessoTest, BrandsInOtherLettersAreNotAddedAgain) {
+    Executa("INSERT INTO COMMARCA (MAR_A_DES) VALUES ('Acme'), ('boa marca')");
+    prompter_.answer({true});
+    ASSERT_EQ(importa(processo("processo_item.xml"), kNomeA), "");
+    EXPECT_EQ(Linhas("SELECT MAR_A_DES FROM COMMARCA ORDER BY MAR_A_DES"),
+              QStringList({"Acme", "J&J", "boa marca"}));
+}
+
 TEST_F(ImportaProcessoTest, ReimportAsksAndCancelKeepsTheTypedPrices) {
     prompter_.answer({false});
     ASSERT_EQ(importa(processo("processo_item.xml"), kNomeA), "");

@@ -30,21 +30,21 @@ TEST(ImprimeProposta, SoPropostaExportada) {
     BancoTemporario banco;
     insere(kItem, "ITEM", "S", "PREFEITURA");
     insere(kLote, "LOTE", "N", "PREFEITURA");
-    const PropostaImpressa p = VerificaImpressao(banco.db(), kItem);
-    EXPECT_TRUE(p.porItem);
-    EXPECT_EQ(p.chave, kItem);
+    const PropostaImpressa p = CarregaPropostaImpressa(banco.db(), kItem);
+    EXPECT_TRUE(p.porItem());
+    EXPECT_EQ(p.proposta.cabecalho.chave, kItem);
     EXPECT_EQ(p.nomeArquivoPdf, "Prop15-2024-2024vOFTX1.00.33.pdf");
 
     for (const ChaveProposta& recusada : {kLote, ChaveProposta{2023, "1/2023", "4205407", 3, "1"}}) {
         try {
-            VerificaImpressao(banco.db(), recusada);
+            CarregaPropostaImpressa(banco.db(), recusada);
             ADD_FAILURE() << "aceitou " << recusada.processo.toStdString();
         } catch (const Erro& e) {
             EXPECT_EQ(e.mensagem(), "A proposta ainda não foi exportada. ");
         }
     }
     BancoOfertix().exec("UPDATE LICITACAO SET EXPORTADO = 'S'");
-    EXPECT_FALSE(VerificaImpressao(banco.db(), kLote).porItem);
+    EXPECT_FALSE(CarregaPropostaImpressa(banco.db(), kLote).porItem());
 }
 
 TEST(ImprimeProposta, NomeDoPdf) {

@@ -51,23 +51,6 @@ TEST_F(PropostaEmEdicao, ClearingThePriceIsAcceptedAndEmptiesTheTotal) {
     EXPECT_TRUE(valor("SELECT VLR_UNT FROM LIC_PRODUTO").isNull());
 }
 
-TEST(ClassificaCota, ByThePercentageReserved) {
-    const struct {
-        std::optional<double> cota;
-        const char* letra;
-        const char* descricao;
-    } casos[] = {
-        {100, "E", "Item Exclusivo"},   {25, "R", "Cota Reservada"}, {20, "R", "Cota Reservada"},
-        {25.5, "O", "Item Geral"},      {50, "O", "Item Geral"},     {75, "G", "Cota Principal"},
-        {99.99, "G", "Cota Principal"}, {0, "O", "Item Geral"},      {std::nullopt, "O", "Item Geral"},
-        {101, "O", "Item Geral"},       {-5, "O", "Item Geral"},     {74.99, "O", "Item Geral"}};
-    for (const auto& c : casos) {
-        const ClasseCota classe = ClassificaCota(c.cota);
-        EXPECT_EQ(classe.letra, c.letra) << c.cota.value_or(-1);
-        EXPECT_EQ(classe.descricao, c.descricao) << c.cota.value_or(-1);
-    }
-}
-
 TEST_F(PropostaEmEdicao, PriceAndDiscountDeriveEachOther) {
     cria({{.seq = 1, .referencia = "50", .tipoProp = "2"},
           {.seq = 2, .referencia = "50", .tipoProp = "1"},
@@ -339,4 +322,36 @@ TEST_F(PropostaEmEdicao, TotalsKeptAcrossSavesMatchAFreshComputation) {
             }
         }
     }
+}
+
+// Whoever shows the proposal hears what a save changed: the item always, its lot only when the
+// item's total moved; a refused or unchanged save says nothing, and reading the proposal again
+// says that everything may have changed.
+TEST_F(PropostaEmEdicao, TheDocumentTellsWhatChanged) {
+    cria({{.seq = 1, .preco = "10", .lote = 1}, {.seq = 2, .lote = 2}, {.seq = 3, .preco = "1", .lote = 2}},
+         "LOTE");
+    QStringList avisos;
+    QObject::connect(&modelo, &ModeloProposta::itemGravado,
+                     [&](size_t i) { avisos << QStringLiteral("item %1").arg(i); });
+    QObject::connect(&modelo, &ModeloProposta::loteMudou,
+                     [&](size_t l) { avisos << QStringLiteral("lote %1").arg(l); });
+    QObject::connect(&modelo, &ModeloProposta::recarregada, [&] { avisos << QStringLiteral("recarregada"); });
+
+    EXPECT_EQ(gravaPreco(1, 4), "");
+    EXPECT_EQ(avisos, QStringList({"item 1", "lote 1"}));
+    avisos.clear();
+    EdicaoItem marca = modelo.edicao(0);
+    marca.codGgrem = "123";
+    modelo.grava(0, marca);
+    EXPECT_EQ(avisos, QStringList({"item 0"})) << "the lot's total did not move";
+    avisos.clear();
+    EXPECT_EQ(gravaPreco(2, 0), ModeloProposta::kPrecoInvalido);
+    modelo.grava(2, modelo.edicao(2));
+    EXPECT_TRUE(avisos.isEmpty());
+
+    sql("UPDATE LIC_PRODUTO SET VLR_UNT = 7 WHERE SEQ = 3");
+    EXPECT_TRUE(modelo.recarrega());
+    EXPECT_EQ(avisos, QStringList({"recarregada"}));
+    EXPECT_EQ(modelo.itens()[2].vlrUnt, Dinheiro::deDezMilesimos(70000));
+    EXPECT_EQ(modelo.valoresLote(1).total, Dinheiro::deDezMilesimos(110000));
 }

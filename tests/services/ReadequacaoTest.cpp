@@ -6,6 +6,7 @@
 #include "services/EdicaoReadequacao.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
+#include "services/ModeloProposta.h"
 #include "services/ProgressoImportacao.h"
 #include "support/MensagemErro.h"
 
@@ -82,7 +83,7 @@ protected:
 
     ResultadoExportacao exportaReadequacao(const QString& arquivo) {
         prompter.answerFile(arquivo);
-        return ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave);
+        return ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
     }
 
     // The deciphered values of an answer file, "Nome=valor" each, in order.
@@ -274,8 +275,9 @@ TEST_F(Readequacao, ChecksBlockExcessAndEmptyLinesAndAskOnShortfall) {
         const bool exporta = c.fim == FimExportacao::Concluida;
         const QString arquivo = caminho(QStringLiteral("%1.xml").arg(c.nome));
         const ResultadoExportacao r =
-            exporta ? exportaReadequacao(arquivo)
-                    : ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave);
+            exporta
+                ? exportaReadequacao(arquivo)
+                : ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave);
         EXPECT_EQ(r.fim, c.fim);
         ASSERT_FALSE(prompter.boxes().empty());
         EXPECT_EQ(prompter.boxes().back().kind, c.caixa);
@@ -328,7 +330,7 @@ TEST_F(Readequacao, FooterShowsTheSumTheChecksCompare) {
     preco(2, 29.33324);
     EXPECT_EQ(TextoRodapeReadequacao(banco.db(), kChave, 1), "R$ 479,9995");
     prompter.answer(Pergunta::ReadequacaoAbaixo, false);
-    EXPECT_EQ(ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave).fim,
+    EXPECT_EQ(ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso).executa(kChave).fim,
               FimExportacao::Recusada);
     EXPECT_TRUE(prompter.texts().last().contains("Somatória itens: R$ 479,9995"))
         << prompter.texts().last().toStdString();
@@ -396,11 +398,32 @@ TEST_F(Readequacao, TheLotValuesAreStoredOnlyWithTheFileInPlaceAndAsRead) {
 TEST_F(Readequacao, AProposalWithNoLotToReadjustHasNoAnswer) {
     criaLotes();
     sql("UPDATE LICITACAO SET VERSAO_GERACAO = 4");
-    const ResultadoExportacao r =
-        ExportaReadequacao(banco.db(), cifra, prompter, progresso).executa(kChave, caminho("resposta.xml"));
+    const ResultadoExportacao r = ExportaReadequacao(banco.db(), banco.pasta(), cifra, prompter, progresso)
+                                      .executa(kChave, caminho("resposta.xml"));
     EXPECT_EQ(r.fim, FimExportacao::Recusada);
     EXPECT_EQ(prompter.texts(), QStringList({"Nenhum lote a readequar."}));
     EXPECT_EQ(arquivosDaSaida(), QStringList());
     EXPECT_EQ(linhas("SELECT VERSAO_GERACAO, COALESCE(READEQUA_EXPORTADA, 0) FROM LICITACAO"),
               QStringList({"4|0"}));
+}
+
+// The proposal document holds a lot proposal's lines and saves a typed unit value through the
+// same rule, telling which line changed; a refused value changes nothing.
+TEST_F(Readequacao, TheProposalDocumentHoldsAndSavesTheLines) {
+    loteDeMil();
+    ModeloProposta modelo(banco.db());
+    ASSERT_TRUE(modelo.abre(kChave));
+    ASSERT_EQ(modelo.linhasReadequacao().size(), 2u);
+    std::vector<size_t> mudaram;
+    QObject::connect(&modelo, &ModeloProposta::linhaReadequacaoMudou,
+                     [&](size_t l) { mudaram.push_back(l); });
+
+    modelo.gravaValorReadequacao(1, 12.5);
+    EXPECT_EQ(mudaram, std::vector<size_t>({1}));
+    EXPECT_EQ(modelo.linhasReadequacao()[1].vlrUnit, 12.5);
+    EXPECT_EQ(linhas(kLinhas), QStringList({"1|1|1001|10|0|NULL", "1|2|1002|5|0|12.5"}));
+
+    EXPECT_EQ(MensagemErro([&] { modelo.gravaValorReadequacao(0, 0); }), "Valor unitário não pode ser 0.");
+    EXPECT_EQ(mudaram.size(), 1u);
+    EXPECT_FALSE(modelo.linhasReadequacao()[0].vlrUnit);
 }

@@ -69,11 +69,11 @@ TEST_F(RestauraPropostaTest, UnknownSupplierIsRegisteredWhenTheUserAgrees) {
     EXPECT_EQ(
         Linhas(
             "SELECT CPF_CNPJ, NOME, NOMEFANSTASIA, ENDERECO, COMPLEMENTO, BAIRRO, CEP, CIDADE, RG_IE, FONE, "
-            "EMAIL, TIPO, OBS, SITE, TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR FROM FORNECEDOR "
-            "WHERE CPF_CNPJ = '11222333000181'"),
-        QStringList(
-            {"11222333000181|COMÉRCIO EXEMPLO LTDA|EXEMPLO|RUA DAS FLORES, 10|SALA 2|CENTRO|88000000|"
-             "FLORIANÓPOLIS|123456|4833330000|vendas@exemplo.com.br|2|NULL|www.exemplo.com.br|ME|30|20"}));
+            "EMAIL, TIPO, OBS, SITE, TIPO_FORNECEDOR, TIMBRE_SUPERIOR, TIMBRE_INFERIOR, IMP_ASSINATURA FROM "
+            "FORNECEDOR WHERE CPF_CNPJ = '11222333000181'"),
+        QStringList({"11222333000181|COMÉRCIO EXEMPLO LTDA|EXEMPLO|RUA DAS FLORES, 10|SALA 2|CENTRO|88000000|"
+                     "FLORIANÓPOLIS|123456|4833330000|vendas@exemplo.com.br|2|NULL|www.exemplo.com.br|ME|30|"
+                     "20|NULL"}));
     EXPECT_EQ(Linhas("SELECT CPF_CNPJ FROM LICITACAO"), QStringList({"11222333000181"}));
 }
 
@@ -97,6 +97,15 @@ TEST_F(RestauraPropostaTest, TwoBrandsForOneItemKeepTheLast) {
               QStringList({"1|SEGUNDA", "2|NULL"}));
     EXPECT_EQ(Linhas("SELECT MAR_A_DES FROM COMMARCA ORDER BY MAR_A_DES"),
               QStringList({"PRIMEIRA", "SEGUNDA"}));
+}
+
+// The catalogue keeps the brand in the letters it holds; the proposal keeps the file's.
+TEST_F(RestauraPropostaTest, ABrandTheCatalogueHoldsInOtherLettersIsNotAddedAgain) {
+    Executa("INSERT INTO COMMARCA (MAR_A_DES) VALUES ('Acme')");
+    ASSERT_EQ(restauraProposta(PropostaItensExemplo()), "");
+    EXPECT_EQ(Linhas("SELECT MAR_A_DES FROM COMMARCA"), QStringList({"Acme"}));
+    EXPECT_EQ(Linhas("SELECT MARCA FROM PRODUTO_MARCA"), QStringList({"ACME"}));
+    EXPECT_EQ(Linhas("SELECT MARCA FROM LIC_PRODUTO WHERE SEQ = 1"), QStringList({"ACME"}));
 }
 
 TEST_F(RestauraPropostaTest, RestoringTwiceAsksToReplace) {

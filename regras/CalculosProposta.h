@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dinheiro.h"
+#include "core/TipoCota.h"
 #include "data/PropostaArmazenada.h"
 
 #include <QString>
@@ -10,6 +11,8 @@
 
 // The calculated values of a proposal, the same for the screen, the command line, the export
 // and the reports. They hold no state: every one is computed from the proposal as stored.
+// This layer sits below both the services and the reports, so that a report prints what the
+// screen shows without a second copy of the rule.
 
 // The number an item is shown with: its sub-item label, else its SEQ.
 QString SeqItem(const ItemArmazenado& item);
@@ -24,6 +27,8 @@ struct ClasseCota {
     QString descricao; // "Item Exclusivo", "Cota Reservada", "Cota Principal", "Item Geral"
 };
 ClasseCota ClassificaCota(std::optional<double> cotaProduto);
+// The letter and text of a quota kind.
+ClasseCota ClasseDaCota(CodigoTipoCota codigo);
 
 // "% Desconto" for a proposal by discount percentage (code 1), else "Valor Unit.".
 QString TextoTipoProposta(std::optional<int> tipoProp);
@@ -55,6 +60,14 @@ ValoresLote CalculaLote(const CabecalhoProposta& cabecalho, const LoteArmazenado
 // The same from the lot's total, for a caller that keeps the total itself (SomaLote).
 ValoresLote ValoresDoLote(const CabecalhoProposta& cabecalho, const LoteArmazenado& lote,
                           std::optional<Dinheiro> total);
+
+// A lot's discount against its reference value: 100 - (total x 100 / reference) at four decimals,
+// kept as its two-decimal text says. Empty without a total (a lot not wholly priced) or without a
+// reference that is still above zero at four decimals.
+std::optional<double> DescontoDoLote(std::optional<Dinheiro> total, std::optional<double> referencia);
+
+// The quota kind of a lot by LOT_TIPO_COTA: "GERAL" for 1, "RESERVADO" for 2, empty otherwise.
+QString TipoCotaDoLote(std::optional<int> lotTipoCota);
 
 // A lot total kept item by item: the sum of the item totals, empty as soon as one item totals
 // zero (or when the sum is zero).

@@ -1,4 +1,4 @@
-#include "data/TipoCota.h"
+#include "core/TipoCota.h"
 
 CodigoTipoCota TipoCota(double cota) {
     if (cota == 100)

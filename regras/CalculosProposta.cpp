@@ -1,8 +1,8 @@
-#include "services/CalculosProposta.h"
+#include "regras/CalculosProposta.h"
 
 #include "core/Arredondamento.h"
 #include "core/FormataNumero.h"
-#include "data/TipoCota.h"
+#include "core/TipoCota.h"
 #include "data/TotalItem.h"
 
 #include <QLocale>
@@ -25,7 +25,11 @@ Dinheiro TotalDoItem(const ItemArmazenado& item) {
 }
 
 ClasseCota ClassificaCota(std::optional<double> cotaProduto) {
-    switch (TipoCota(cotaProduto.value_or(0))) {
+    return ClasseDaCota(TipoCota(cotaProduto.value_or(0)));
+}
+
+ClasseCota ClasseDaCota(CodigoTipoCota codigo) {
+    switch (codigo) {
     case kCotaExclusiva:
         return {QStringLiteral("E"), QStringLiteral("Item Exclusivo")};
     case kCotaReservada:
@@ -72,21 +76,31 @@ ValoresLote ValoresDoLote(const CabecalhoProposta& cabecalho, const LoteArmazena
     v.total = total;
     const double referencia = lote.vlrRef.value_or(0);
     if (cabecalho.maiorDesconto()) {
-        if (referencia > 0 && v.total) {
-            const double parcela = ArredondaDecimais(4, v.total->paraDouble() * 100 / referencia);
-            const Dinheiro desconto = Dinheiro::deDezMilesimos(1000000) - Dinheiro::deDouble(parcela);
-            // The discount is kept as its two-decimal text says.
-            v.desconto = QLocale::c().toDouble(
-                FormataNumero(desconto.paraDouble(), QStringLiteral("########0.00")).replace(',', '.'));
-        }
+        v.desconto = DescontoDoLote(v.total, lote.vlrRef);
         v.tipoProp = TextoTipoProposta(lote.tipoProp);
     }
-    if (lote.tipoCota == 1)
-        v.tipoCota = QStringLiteral("GERAL");
-    else if (lote.tipoCota == 2)
-        v.tipoCota = QStringLiteral("RESERVADO");
+    v.tipoCota = TipoCotaDoLote(lote.tipoCota);
     v.acimaReferencia = referencia > 0 && v.total && *v.total > Dinheiro::deDouble(referencia);
     return v;
+}
+
+std::optional<double> DescontoDoLote(std::optional<Dinheiro> total, std::optional<double> referencia) {
+    const double r = referencia.value_or(0);
+    if (!total || total->ehZero() || ArredondaDecimais(4, r) <= 0)
+        return std::nullopt;
+    const Dinheiro parcela = Dinheiro::deDouble(ArredondaDecimais(4, total->paraDouble() * 100 / r));
+    const Dinheiro desconto = Dinheiro::deDezMilesimos(1000000) - parcela;
+    // The discount is kept as its two-decimal text says.
+    return QLocale::c().toDouble(
+        FormataNumero(desconto.paraDouble(), QStringLiteral("########0.00")).replace(',', '.'));
+}
+
+QString TipoCotaDoLote(std::optional<int> lotTipoCota) {
+    if (lotTipoCota == 1)
+        return QStringLiteral("GERAL");
+    if (lotTipoCota == 2)
+        return QStringLiteral("RESERVADO");
+    return {};
 }
 
 void SomaLote::adiciona(Dinheiro totalItem, int sinal) {

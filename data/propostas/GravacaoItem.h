@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/ChaveProposta.h"
+#include "data/PropostaArmazenada.h"
+#include "data/propostas/EdicaoItem.h"
+#include "data/sqlite/ComandoSqlite.h"
+
+#include <QSqlDatabase>
+
+// The writes of a typed item of one proposal. The statements are prepared once, with the
+// proposal's key bound once for all their runs: a price sheet saves every item.
+class GravacaoItem {
+public:
+    GravacaoItem(const QSqlDatabase& db, const ChaveProposta& chave);
+
+    // Writes the typed values of `item` (found by its SEQ, product and sub-item) and marks the
+    // proposal as not exported, in one unit of work: the caller's when one is open.
+    void grava(const ItemArmazenado& item, const EdicaoItem& valores);
+
+private:
+    QSqlDatabase db_;
+    ComandoSqlite atualizaItem_;
+    ComandoSqlite desmarcaExportada_;
+};
