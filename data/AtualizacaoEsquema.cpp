@@ -9,7 +9,7 @@
 #include "data/Transacao.h"
 #include "data/historico/TextosProduto.h"
 #include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/MemoriaSqlite.h"
+#include "data/sqlite/DialetoSqlite.h"
 
 #include <functional>
 
@@ -219,7 +219,7 @@ void AtualizacaoEsquema::CriaMemoriaPrecos() {
             for (const DefinicaoIndice& i : Esquema::indicesMemoriaPrecos())
                 if (i.tabela == textos)
                     comandos << Esquema::criaIndice(i);
-            comandos << ComandoIndiceTextos();
+            comandos << CriaIndiceTextos();
             for (const QString& comando : comandos)
                 ComandoSqlite(lib_.banco(), comando).executa();
             GuardaTextosItens(lib_.banco());

@@ -11,7 +11,7 @@ namespace {
 const QString kColunasCabecalho = QStringLiteral(
     "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, NUM_LIC, DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, "
     "TIPO_LIC, OBJETO_LIC, DATA_GERACAO, VERSAO_GERACAO, EXPORTADO, LIC_S_DIFER, LIC_MAIOR_DESCONTO, "
-    "LIC_TP_OBJ, READEQUA_EXPORTADA, ENVIAR_VLRREF");
+    "LIC_TP_OBJ, READEQUA_EXPORTADA, ENVIAR_VLRREF, DATA_PRECO");
 
 CabecalhoProposta leCabecalho(const ComandoSqlite& c) {
     CabecalhoProposta h;
@@ -30,6 +30,7 @@ CabecalhoProposta leCabecalho(const ComandoSqlite& c) {
     h.licTpObj = c.inteiroOpcional(16);
     h.readequaExportada = c.inteiroOpcional(17);
     h.enviarVlrRef = c.inteiroOpcional(18);
+    h.dataPreco = c.texto(19);
     return h;
 }
 
@@ -50,7 +51,7 @@ std::vector<ItemArmazenado> carregaItens(const QSqlDatabase& db, const ChaveProp
     ComandoSqlite c(
         db, "SELECT SEQ, COD_PRODUTO, DET_PRODUTO, UND_SIGLA, UND_DESC, QTDE, VLR_UNT, NRO_LOTE, "
             "MARCA, DESC_PRODUTO, COTA_PRODUTO, ITE_SUB_ITEM, TIPO_COTA, IP_VLR_REF, ITE_PERC_DESC, "
-            "IP_TIPO_PROP, COD_GGREM FROM LIC_PRODUTO WHERE " +
+            "IP_TIPO_PROP, COD_GGREM, DATA_PRECO FROM LIC_PRODUTO WHERE " +
                 CondicaoChave("LIC_PRODUTO") + " ORDER BY " +
                 (porLote ? QStringLiteral("NRO_LOTE, ") : QString()) + "SEQ, ITE_SUB_ITEM, COD_PRODUTO");
     chave.liga(c);
@@ -75,6 +76,7 @@ std::vector<ItemArmazenado> carregaItens(const QSqlDatabase& db, const ChaveProp
         i.itePercDesc = c.realOpcional(14);
         i.ipTipoProp = c.inteiroOpcional(15);
         i.codGgrem = c.texto(16);
+        i.dataPreco = c.texto(17);
         itens.push_back(std::move(i));
     }
     return itens;

@@ -1,7 +1,6 @@
 #include "data/Esquema.h"
 
 #include "data/sqlite/DialetoSqlite.h"
-#include "data/sqlite/MemoriaSqlite.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -218,7 +217,7 @@ QStringList comandos() {
         lista << criaTabela(t);
     for (const DefinicaoIndice& i : indices())
         lista << criaIndice(i);
-    return lista << ComandoIndiceTextos();
+    return lista << CriaIndiceTextos();
 }
 
 } // namespace Esquema

@@ -30,6 +30,7 @@ struct CabecalhoProposta {
     std::optional<int> licTpObj;
     std::optional<int> readequaExportada;
     std::optional<int> enviarVlrRef;
+    QString dataPreco; // DATA_PRECO: when its latest price was saved (ISO text as stored), or empty
 
     bool porLote() const { return tipoLic == QLatin1String("LOTE"); }
     bool porItem() const { return tipoLic == QLatin1String("ITEM"); }
@@ -79,7 +80,11 @@ struct ItemArmazenado {
     std::optional<double> itePercDesc;
     std::optional<int> ipTipoProp;
     QString codGgrem;
+    QString dataPreco; // DATA_PRECO: when its price was saved (ISO text as stored), empty unpriced
     std::vector<QuantidadeArmazenada> quantidades; // SEQ_ITEM order
+
+    // A price of zero is no price: a save refuses it.
+    bool comPreco() const { return vlrUnt && !vlrUnt->ehZero(); }
     bool operator==(const ItemArmazenado&) const = default;
 };
 

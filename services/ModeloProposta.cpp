@@ -4,6 +4,7 @@
 #include "core/Erro.h"
 #include "core/ValidaTipoFornecedor.h"
 #include "data/CarregaProposta.h"
+#include "data/historico/DataPreco.h"
 #include "data/marcas/CatalogoMarcas.h"
 #include "data/readequacao/LinhasReadequacao.h"
 #include "services/EdicaoReadequacao.h"
@@ -188,14 +189,18 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
         edicao.marca = marcaCadastrada(edicao.marca);
     if (!gravacao_)
         gravacao_.emplace(db_, cabecalho().chave);
-    gravacao_->grava(item, edicao);
+    // An item without a price has no price to remember.
+    const QString dataPreco = edicao.preco ? DataPrecoAgora() : QString();
+    gravacao_->grava(item, edicao, dataPreco);
 
     somaItem(indice, -1);
     item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
     item.itePercDesc = edicao.desconto;
     item.marca = edicao.marca;
     item.codGgrem = edicao.codGgrem;
+    item.dataPreco = dataPreco;
     proposta_->cabecalho.exportado = QStringLiteral("N");
+    proposta_->cabecalho.dataPreco = qMax(proposta_->cabecalho.dataPreco, dataPreco);
     const Dinheiro totalAnterior = totaisItens_[indice];
     totaisItens_[indice] = TotalDoItem(item);
     somaItem(indice, 1);

@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/XmlTexto.h"
 #include "data/fornecedores/Fornecedores.h"
+#include "data/historico/DataPreco.h"
 #include "data/marcas/CatalogoMarcas.h"
 #include "interchange/LeitorProposta.h"
 #include "interchange/LeituraArquivoXml.h"
@@ -39,6 +40,14 @@ void marcaItens(PropostaArmazenada& p) {
         item.marca = marcas.value({item.codProduto, item.seq}, item.marca);
 }
 
+// The file keeps no price dates: the prices it brings are remembered from the moment they come in.
+void dataPrecos(PropostaArmazenada& p) {
+    const QString agora = DataPrecoAgora();
+    for (ItemArmazenado& item : p.itens)
+        if (item.comPreco())
+            p.cabecalho.dataPreco = item.dataPreco = agora;
+}
+
 } // namespace
 
 RestauraProposta::RestauraProposta(const QSqlDatabase& db, const FieldCipher& cifra, Prompter& prompter,
@@ -61,6 +70,7 @@ void RestauraProposta::executa(const QString& arquivo) {
         progresso_.mostraPasso(TextosImportacao::kPasso1, 1);
         garanteFornecedor(db_, prompter_, *proposta.fornecedor);
         marcaItens(proposta);
+        dataPrecos(proposta);
         gravacao.grava(proposta, true);
         // Every brand of the brand rows joins the catalogue.
         CatalogoMarcas catalogo(db_);

@@ -2,7 +2,6 @@
 
 #include "data/Transacao.h"
 #include "data/sqlite/DialetoSqlite.h"
-#include "data/sqlite/MemoriaSqlite.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,10 +29,6 @@ bool mesmaProposta(const ChaveProposta& a, const ChaveProposta& b) {
     return a.ano == b.ano && a.redGestora == b.redGestora &&
            a.processo.compare(b.processo, Qt::CaseInsensitive) == 0 &&
            a.municipio.compare(b.municipio, Qt::CaseInsensitive) == 0;
-}
-
-bool semPreco(const ItemArmazenado& item) {
-    return !item.vlrUnt || item.vlrUnt->ehZero();
 }
 
 } // namespace
@@ -152,7 +147,7 @@ std::vector<SugestaoPreco> SugestoesPreco(const QSqlDatabase& db, const ChavePro
     MemoriaPrecos memoria(db, proposta);
     std::vector<SugestaoPreco> sugestoes;
     for (std::size_t i = 0; i < itens.size(); ++i) {
-        if (!semPreco(itens[i]))
+        if (itens[i].comPreco())
             continue;
         if (std::optional<SugestaoPreco> s = memoria.sugestao(itens[i])) {
             s->indiceItem = i;

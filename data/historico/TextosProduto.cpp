@@ -2,7 +2,7 @@
 
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/DialetoSqlite.h"
-#include "data/sqlite/MemoriaSqlite.h"
+#include "data/sqlite/IndiceTextos.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "data/propostas/GravaProposta.h"
 
 #include "data/Transacao.h"
+#include "data/historico/TextosProduto.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/DialetoSqlite.h"
 
@@ -45,7 +46,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     Insercao i(db, "LICITACAO",
                {"NUM_LIC", "DES_GESTORA", "MODALIDADE", "TIPO_JULGAMENTO", "TIPO_LIC", "OBJETO_LIC",
                 "DATA_GERACAO", "VERSAO_GERACAO", "EXPORTADO", "LIC_S_DIFER", "LIC_MAIOR_DESCONTO",
-                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF"},
+                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF", "DATA_PRECO"},
                h.chave);
     i->ligaCampo(i["NUM_LIC"], h.numLic);
     i->ligaCampo(i["DES_GESTORA"], h.desGestora);
@@ -61,6 +62,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     i->ligaInteiro(i["LIC_TP_OBJ"], h.licTpObj);
     i->ligaInteiro(i["READEQUA_EXPORTADA"], h.readequaExportada);
     i->ligaInteiro(i["ENVIAR_VLRREF"], h.enviarVlrRef);
+    i->ligaCampo(i["DATA_PRECO"], h.dataPreco);
     i->executa();
 }
 
@@ -89,13 +91,14 @@ void itens(const QSqlDatabase& db, const PropostaArmazenada& p, const std::funct
     Insercao i(db, "LIC_PRODUTO",
                {"SEQ", "COD_PRODUTO", "DET_PRODUTO", "UND_SIGLA", "UND_DESC", "QTDE", "VLR_UNT", "NRO_LOTE",
                 "MARCA", "DESC_PRODUTO", "COTA_PRODUTO", "ITE_SUB_ITEM", "TIPO_COTA", "IP_VLR_REF",
-                "ITE_PERC_DESC", "IP_TIPO_PROP", "COD_GGREM"},
+                "ITE_PERC_DESC", "IP_TIPO_PROP", "COD_GGREM", "DATA_PRECO"},
                p.cabecalho.chave);
     const int seq = i["SEQ"], codigo = i["COD_PRODUTO"], detalhe = i["DET_PRODUTO"], sigla = i["UND_SIGLA"],
               unidade = i["UND_DESC"], qtde = i["QTDE"], preco = i["VLR_UNT"], lote = i["NRO_LOTE"],
               marca = i["MARCA"], descricao = i["DESC_PRODUTO"], cota = i["COTA_PRODUTO"],
               subItem = i["ITE_SUB_ITEM"], tipoCota = i["TIPO_COTA"], referencia = i["IP_VLR_REF"],
-              desconto = i["ITE_PERC_DESC"], tipoProposta = i["IP_TIPO_PROP"], ggrem = i["COD_GGREM"];
+              desconto = i["ITE_PERC_DESC"], tipoProposta = i["IP_TIPO_PROP"], ggrem = i["COD_GGREM"],
+              dataPreco = i["DATA_PRECO"];
     for (const ItemArmazenado& item : p.itens) {
         i->ligaInteiro(seq, item.seq);
         i->ligaInteiro(codigo, item.codProduto);
@@ -114,6 +117,7 @@ void itens(const QSqlDatabase& db, const PropostaArmazenada& p, const std::funct
         i->ligaReal(desconto, item.itePercDesc);
         i->ligaInteiro(tipoProposta, item.ipTipoProp);
         i->ligaCampo(ggrem, item.codGgrem);
+        i->ligaCampo(dataPreco, item.dataPreco);
         i->executa();
         gravou();
     }
@@ -174,5 +178,6 @@ void GravaProposta(const QSqlDatabase& db, const PropostaArmazenada& proposta,
     quantidades(db, proposta, gravou);
     inicia(ParteProposta::Marcas, proposta.marcas.size());
     marcas(db, proposta, gravou);
+    GuardaTextosProposta(db, proposta.cabecalho.chave);
     transacao.confirma();
 }

@@ -17,7 +17,8 @@ struct AcompanhaGravacao {
 };
 
 // Writes a whole proposal that is not in the tables yet, the mirror of CarregaProposta: the
-// LICITACAO row, every lot, every item with its quantity rows, and the brand rows. Empty values are
+// LICITACAO row, every lot, every item with its quantity rows, and the brand rows; then its product
+// texts for the price memory (GuardaTextosProposta). Empty values are
 // stored empty (NULL), so that CarregaProposta reads back the same proposal. The supplier's row is
 // the register's and is left alone.
 //

@@ -13,9 +13,10 @@ class GravacaoItem {
 public:
     GravacaoItem(const QSqlDatabase& db, const ChaveProposta& chave);
 
-    // Writes the typed values of `item` (found by its SEQ, product and sub-item) and marks the
-    // proposal as not exported, in one unit of work: the caller's when one is open.
-    void grava(const ItemArmazenado& item, const EdicaoItem& valores);
+    // Writes the typed values of `item` (found by its SEQ, product and sub-item) with `dataPreco`
+    // as its price date (empty: it has no price), and marks the proposal as not exported with its
+    // latest price date kept, in one unit of work: the caller's when one is open.
+    void grava(const ItemArmazenado& item, const EdicaoItem& valores, const QString& dataPreco);
 
 private:
     QSqlDatabase db_;

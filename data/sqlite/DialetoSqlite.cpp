@@ -19,3 +19,13 @@ QString InsereIgnorandoRepetidos() {
 QString AparaNasPontas(const QString& expressao, const QString& parametro) {
     return QStringLiteral("TRIM(") + expressao + QStringLiteral(", ") + parametro + u')';
 }
+
+QString CriaIndiceTextos() {
+    return QStringLiteral("CREATE VIRTUAL TABLE TEXTO_PRODUTO_FTS USING fts5(DESC_PRODUTO, "
+                          "content = 'TEXTO_PRODUTO', content_rowid = 'ID', "
+                          "tokenize = 'unicode61 remove_diacritics 2')");
+}
+
+QString IdentidadeLinha(const QString& tabela) {
+    return tabela + QStringLiteral(".rowid");
+}

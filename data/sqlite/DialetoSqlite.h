@@ -22,3 +22,12 @@ QString InsereIgnorandoRepetidos();
 
 // `expressao` without any of the characters of the text bound to `parametro` at either end.
 QString AparaNasPontas(const QString& expressao, const QString& parametro);
+
+// The full-text index of the product texts in TEXTO_PRODUTO (FTS5, tokenizer unicode61 with
+// diacritics removed, so that neither letter case nor accents tell two words apart). It keeps no
+// copy of the texts: it reads them from TEXTO_PRODUTO when asked.
+QString CriaIndiceTextos();
+
+// The identity of a row of `tabela` ("TABELA.rowid"): read from an index that covers a query, it
+// reaches the row in one step.
+QString IdentidadeLinha(const QString& tabela);

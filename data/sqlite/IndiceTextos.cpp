@@ -1,12 +1,6 @@
-#include "data/sqlite/MemoriaSqlite.h"
+#include "data/sqlite/IndiceTextos.h"
 
 #include "data/sqlite/ComandoSqlite.h"
-
-QString ComandoIndiceTextos() {
-    return QStringLiteral("CREATE VIRTUAL TABLE TEXTO_PRODUTO_FTS USING fts5(DESC_PRODUTO, "
-                          "content = 'TEXTO_PRODUTO', content_rowid = 'ID', "
-                          "tokenize = 'unicode61 remove_diacritics 2')");
-}
 
 // Not through a trigger on TEXTO_PRODUTO: a statement that writes the index from a trigger makes
 // it write itself out at every row.
@@ -17,8 +11,4 @@ void IndexaTextos(const QSqlDatabase& db, qint64 ultimoIndexado) {
     indexa.executa();
     ComandoSqlite(db, QStringLiteral("INSERT INTO TEXTO_PRODUTO_FTS (TEXTO_PRODUTO_FTS) VALUES ('optimize')"))
         .executa();
-}
-
-QString IdentidadeLinha(const QString& tabela) {
-    return tabela + QStringLiteral(".rowid");
 }
