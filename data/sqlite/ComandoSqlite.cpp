@@ -68,6 +68,29 @@ void ComandoSqlite::ligaCampo(int indice, const QString& valor) {
         ligaTexto(indice, valor);
 }
 
+void ComandoSqlite::ligaValor(int indice, const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::LongLong:
+        ligaInteiro(indice, valor.toLongLong());
+        break;
+    case QMetaType::Double:
+        ligaReal(indice, valor.toDouble());
+        break;
+    case QMetaType::QString:
+        ligaTexto(indice, valor.toString());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = valor.toByteArray();
+        if (sqlite3_bind_blob(comando_, indice, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
+            falha();
+        break;
+    }
+    default:
+        ligaNulo(indice);
+    }
+}
+
 void ComandoSqlite::ligaNulo(int indice) {
     if (sqlite3_bind_null(comando_, indice) != SQLITE_OK)
         falha();
@@ -142,6 +165,22 @@ std::optional<int> ComandoSqlite::inteiroOpcional(int coluna) const {
     if (vazio(coluna))
         return std::nullopt;
     return int(inteiro(coluna));
+}
+
+QVariant ComandoSqlite::valor(int coluna) const {
+    switch (sqlite3_column_type(comando_, coluna)) {
+    case SQLITE_INTEGER:
+        return inteiro(coluna);
+    case SQLITE_FLOAT:
+        return real(coluna);
+    case SQLITE_TEXT:
+        return texto(coluna);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(comando_, coluna)),
+                          sqlite3_column_bytes(comando_, coluna));
+    default:
+        return {};
+    }
 }
 
 void ComandoSqlite::acrescentaLinha(QCryptographicHash& hash) const {

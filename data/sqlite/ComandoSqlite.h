@@ -44,6 +44,8 @@ public:
     void ligaReal(int indice, const std::optional<double>& valor) {
         valor ? ligaReal(indice, *valor) : ligaNulo(indice);
     }
+    // Binds a value read with `valor`, with the type it was stored with.
+    void ligaValor(int indice, const QVariant& valor);
     // Steps once; true while a row is available.
     bool proximo();
     // Runs a statement that returns no rows, then makes it ready to run again.
@@ -61,6 +63,9 @@ public:
     // NULL for an empty column, as the data-set fields read it.
     std::optional<double> realOpcional(int coluna) const;
     std::optional<int> inteiroOpcional(int coluna) const;
+    // The column's value with the type it is stored with: qint64, double, QString, QByteArray, or
+    // an invalid QVariant for NULL.
+    QVariant valor(int coluna) const;
     // Adds every value of the current row to `hash`, each with its type (and a text's length), so
     // that two rows add the same only when all their values are equal.
     void acrescentaLinha(QCryptographicHash& hash) const;
