@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 #include "data/Transacao.h"
 #include "data/historico/MemoriaPrecos.h"
+#include "regras/CalculosProposta.h"
 #include "services/ModeloProposta.h"
 
 #include <exception>
@@ -56,6 +57,13 @@ EdicaoItem SugestoesProposta::edicao(const SugestaoPreco& sugestao) const {
     if (e.marca.trimmed().isEmpty())
         e.marca = sugestao.marca;
     return e;
+}
+
+bool SugestoesProposta::acimaReferencia(const SugestaoPreco& sugestao) const {
+    ItemArmazenado item = modelo_.itens()[sugestao.indiceItem];
+    const std::optional<double> preco = edicao(sugestao).preco;
+    item.vlrUnt = preco ? std::optional(Dinheiro::deDouble(*preco)) : std::nullopt;
+    return CalculaItem(modelo_.cabecalho(), item).acimaReferencia;
 }
 
 void SugestoesProposta::aplica(size_t item) {

@@ -36,6 +36,10 @@ public:
     // derives from the item's own reference; the brand when the item has none.
     EdicaoItem edicao(const SugestaoPreco& sugestao) const;
 
+    // Whether the price the suggestion gives its item is above the item's reference value, as a
+    // typed price is marked.
+    bool acimaReferencia(const SugestaoPreco& sugestao) const;
+
     // Takes an item's suggestion through the document's save; a refusal raises Erro with the
     // rule's message and changes nothing.
     void aplica(size_t item);

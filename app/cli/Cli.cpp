@@ -13,6 +13,7 @@
 #include "app/cli/ComandoProposta.h"
 #include "app/cli/ComandoReadequacao.h"
 #include "app/cli/ComandoRestaurar.h"
+#include "app/cli/ComandoSugestoes.h"
 #include "app/cli/ComandoVerificar.h"
 #include "app/cli/ComandoXml.h"
 #include "app/cli/OpcoesComando.h"
@@ -42,6 +43,7 @@ Comandos todosComandos() {
     comandos.push_back(std::make_unique<ComandoProposta>());
     comandos.push_back(std::make_unique<ComandoReadequacao>());
     comandos.push_back(std::make_unique<ComandoRestaurar>());
+    comandos.push_back(std::make_unique<ComandoSugestoes>());
     comandos.push_back(std::make_unique<ComandoVerificar>());
     comandos.push_back(std::make_unique<ComandoXml>());
     return comandos;

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QStringList kComandos{"cifra",       "exportar",  "fornecedor", "importar", "imprimir",
-                            "listar",      "marca",     "preco",      "precos",   "proposta",
-                            "readequacao", "restaurar", "verificar",  "xml"};
+const QStringList kComandos{"cifra",       "exportar",  "fornecedor", "importar",  "imprimir",
+                            "listar",      "marca",     "preco",      "precos",    "proposta",
+                            "readequacao", "restaurar", "sugestoes",  "verificar", "xml"};
 
 // The lines of one section of a help text ("Opções:"), up to the blank line that ends it.
 QStringList secao(const QString& ajuda, const QString& titulo) {
@@ -97,6 +97,7 @@ TEST(AjudaCli, TheWaysToNameAProposalAndAnItemAreDocumented) {
         {"proposta", {"  --detalhe  ", "  --json  ", "bastam as que a distinguem", "quatro casas decimais"}},
         {"imprimir", {"[--documento CPF/CNPJ] --pdf ARQUIVO", "bastam as que a distinguem"}},
         {"listar", {"Uso: ofertix-cli listar [--json]", "  --json  "}},
+        {"sugestoes", {"  --aplicar  ", "  --json  ", "bastam as que a distinguem", "todas\nou nenhuma"}},
     };
     for (const Caso& c : casos) {
         const SaidaCli s = RodaCli({"ajuda", c.comando});
@@ -189,6 +190,7 @@ TEST(AjudaCli, BadUsageShowsTheUsageOnTheErrorStream) {
         {{"preco", "--lote", "1", "--valor", "1"}, "Uso: ofertix-cli preco", "Informe o item com --seq N."},
         {{"proposta", "--ano", " "}, "Uso: ofertix-cli proposta", "Informe um valor em --ano."},
         {{"proposta", "--json", "x"}, "Uso: ofertix-cli proposta", "Argumento inesperado: x"},
+        {{"sugestoes", "x"}, "Uso: ofertix-cli sugestoes", "Argumento inesperado: x"},
         {{"listar", "--json", "x"}, "Uso: ofertix-cli listar", "O comando listar não recebe argumentos: x"},
         {{"xml"}, "Uso: ofertix-cli xml ARQUIVO", "Informe um arquivo XML."},
         {{"xml", "a.xml", "b.xml"}, "Uso: ofertix-cli xml", "Informe um arquivo XML."},
@@ -218,7 +220,7 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
     } casos[] = {
         {{"ofertix-cli", ""},
          "cifra exportar fornecedor importar imprimir listar marca preco precos proposta readequacao "
-         "restaurar "
+         "restaurar sugestoes "
          "verificar xml ajuda"},
         {{"ofertix-cli", "for"}, "fornecedor"},
         {{"ofertix-cli", "-"}, "--data-dir --version --help"},
@@ -233,6 +235,8 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         {{"ofertix-cli", "proposta", "-"},
          "--ano --processo --municipio --entidade --documento --detalhe --json --help"},
         {{"ofertix-cli", "listar", "-"}, "--json --help"},
+        {{"ofertix-cli", "sugestoes", "-"},
+         "--ano --processo --municipio --entidade --documento --aplicar --json --help"},
         {{"ofertix-cli", "exportar", "-"},
          "--ano --processo --municipio --entidade --documento --arquivo --sim --nao --help"},
     };
