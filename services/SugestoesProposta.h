@@ -26,6 +26,8 @@ public:
 
     explicit SugestoesProposta(ModeloProposta& modelo, QObject* parent = nullptr);
 
+    ModeloProposta& modelo() const { return modelo_; }
+
     // The suggestion for an item while it has no price; null otherwise.
     const SugestaoPreco* doItem(size_t item) const;
     // Those of the items still without a price, in item order.

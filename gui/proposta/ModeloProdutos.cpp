@@ -21,6 +21,7 @@ const std::array<DefinicaoColuna, ModeloProdutos::kColunas> kDefinicoes = {{
     {"Vlr. Unitário", 12, "###,###,##0.0000"},
     {"% Desconto", 10, "##0.00"},
     {"Total", 14, "###,###,###,##0.0000"},
+    {"Sugestão", 30, ""},
     {"Vlr. Referência", 13, "###,###,##0.0000"},
     {"Ref. Total", 13, "###,###,##0.0000"},
     {"Cód. GGREM", 15, ""},
@@ -148,6 +149,43 @@ void ModeloProdutos::defineCores(const QColor& editavel, const QColor& leitura,
     corAcima_ = acimaReferencia;
 }
 
+void ModeloProdutos::defineSugestoes(const SugestoesProposta* sugestoes) {
+    sugestoes_ = sugestoes;
+    connect(sugestoes, &SugestoesProposta::mudaram, this, [this] {
+        if (!linhas_.empty())
+            emit dataChanged(index(0, Sugestao), index(rowCount() - 1, Sugestao));
+    });
+}
+
+// The price the suggestion gives the item (derived from its discount in a process judged by the
+// largest discount), and the brand.
+QString ModeloProdutos::textoSugestao(size_t item) const {
+    const SugestaoPreco* s = sugestoes_ ? sugestoes_->doItem(item) : nullptr;
+    if (!s)
+        return {};
+    const QString preco = kDefinicoes[VlrUnt].formata(sugestoes_->edicao(*s).preco);
+    return s->marca.isEmpty() ? preco : preco + QStringLiteral(" · ") + s->marca;
+}
+
+// Where the suggestion comes from and how it matched.
+QString ModeloProdutos::dicaSugestao(size_t item) const {
+    const SugestaoPreco* s = sugestoes_ ? sugestoes_->doItem(item) : nullptr;
+    if (!s)
+        return {};
+    QStringList linhas{
+        QStringLiteral("Processo %1/%2 - %3").arg(s->origem.ano).arg(s->origem.processo, s->entidade),
+        QStringLiteral("Preço de %1 (%2)")
+            .arg(s->data.isValid() ? s->data.toString(QStringLiteral("dd/MM/yyyy"))
+                                   : QStringLiteral("data desconhecida"),
+                 DescricaoCorrespondencia(s->correspondencia))};
+    if (const std::optional<double> desconto = sugestoes_->edicao(*s).desconto)
+        linhas << QStringLiteral("Desconto: %1%").arg(kDefinicoes[PercDesc].formata(desconto));
+    if (sugestoes_->acimaReferencia(*s))
+        linhas << kDicaAcimaReferencia;
+    linhas << QStringLiteral("F7 usa a sugestão no item.");
+    return linhas.join(u'\n');
+}
+
 int ModeloProdutos::rowCount(const QModelIndex& pai) const {
     return pai.isValid() ? 0 : int(linhas_.size());
 }
@@ -206,6 +244,8 @@ QString ModeloProdutos::texto(int linha, Coluna coluna) const {
     case Total:
         return kDefinicoes[coluna].formata(valores.total ? std::optional(valores.total->paraDouble())
                                                          : std::nullopt);
+    case Sugestao:
+        return textoSugestao(i);
     case RefTotal:
         return kDefinicoes[coluna].formata(valores.referenciaTotal);
     default:
@@ -218,6 +258,10 @@ QVariant ModeloProdutos::fundo(int linha, Coluna coluna) const {
     const CabecalhoProposta& cabecalho = proposta_.cabecalho();
     if (coluna == VlrUnt && CalculaItem(cabecalho, itemEfetivo(i)).acimaReferencia)
         return corAcima_;
+    if (coluna == Sugestao) {
+        const SugestaoPreco* s = sugestoes_ ? sugestoes_->doItem(i) : nullptr;
+        return s && sugestoes_->acimaReferencia(*s) ? corAcima_ : corLeitura_;
+    }
     bool branco = coluna == VlrUnt || coluna == PercDesc || coluna == CodGgrem || coluna == ProdutoMarca;
     if (cabecalho.maiorDesconto() && (coluna == VlrUnt || coluna == PercDesc)) {
         // Offered as a discount (1): the price is derived, so it is the grey one.
@@ -268,6 +312,8 @@ QVariant ModeloProdutos::data(const QModelIndex& indice, int papel) const {
     case Qt::ToolTipRole:
         if (coluna == VlrUnt && CalculaItem(proposta_.cabecalho(), itemEfetivo(item(linha))).acimaReferencia)
             return kDicaAcimaReferencia;
+        if (coluna == Sugestao)
+            return dicaSugestao(item(linha));
         // The long texts whole, when the column cuts them.
         if (coluna == DescProduto || coluna == ProdutoMarca)
             return texto(linha, coluna);
@@ -341,6 +387,7 @@ void ModeloProdutos::mudaCelulas(size_t item, Coluna primeira, Coluna ultima) {
 }
 
 void ModeloProdutos::mudaValores(size_t item) {
-    mudaCelulas(item, VlrUnt, Total);
+    // A saved price takes the suggestion away.
+    mudaCelulas(item, VlrUnt, Sugestao);
     mudaCelulas(item, CodGgrem, ProdutoMarca);
 }

@@ -6,6 +6,7 @@
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "services/ModeloProposta.h"
+#include "services/SugestoesProposta.h"
 #endif
 
 #include <QColor>
@@ -30,6 +31,7 @@ public:
         VlrUnt,
         PercDesc,
         Total,
+        Sugestao,
         VlrRef,
         RefTotal,
         CodGgrem,
@@ -64,6 +66,8 @@ public:
     Coluna colunaDeValor(int linha) const;
 
     void defineCores(const QColor& editavel, const QColor& leitura, const QColor& acimaReferencia);
+    // The price memory's suggestions the Sugestao column shows, for each item without a price.
+    void defineSugestoes(const SugestoesProposta* sugestoes);
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
@@ -87,6 +91,8 @@ private:
     // The item as it would be saved: the stored one with what was typed.
     ItemArmazenado itemEfetivo(size_t item) const;
     QString texto(int linha, Coluna coluna) const;
+    QString textoSugestao(size_t item) const;
+    QString dicaSugestao(size_t item) const;
     QString textoDigitado(size_t item, Coluna coluna) const;
     QVariant fundo(int linha, Coluna coluna) const;
     // The items the lot shows in the proposal as it is now.
@@ -98,6 +104,7 @@ private:
     void mudaValores(size_t item);
 
     ModeloProposta& proposta_;
+    const SugestoesProposta* sugestoes_ = nullptr;
     int lote_ = -1;
     std::vector<size_t> linhas_;
     LinhaPendente<Digitado> pendente_;

@@ -13,6 +13,7 @@
 #include "gui/ProgressoExportacaoTela.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "gui/proposta/AbaReadequacao.h"
+#include "gui/proposta/BarraSugestoes.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
 #include "gui/proposta/ConjuntoPropostas.h"
@@ -82,7 +83,7 @@ QList<int> larguras(int colunas, int (*largura)(int)) {
 } // namespace
 
 TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidget* parent)
-    : TfrmModelo(prompter, parent), db_(db), proposta_(db), marcas_(db),
+    : TfrmModelo(prompter, parent), db_(db), proposta_(db), sugestoes_(proposta_), marcas_(db),
       qryLicitacao_(new ConjuntoPropostas(db, this)), produtos_(new ModeloProdutos(proposta_, this)),
       filtroProdutos_(new FiltroDescricao(produtos_, ModeloProdutos::DescProduto, this)),
       lotes_(new ModeloLotes(proposta_, this)) {
@@ -112,6 +113,7 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
 
     const QPalette cores = palette();
     produtos_->defineCores(cores.color(QPalette::Base), cores.color(QPalette::Window), kCorAcimaReferencia);
+    produtos_->defineSugestoes(&sugestoes_);
     lotes_->defineCores(cores.color(QPalette::Window), kCorAcimaReferencia);
 
     defineConjunto(qryLicitacao_);
@@ -144,6 +146,10 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
         troca->setContext(Qt::WidgetWithChildrenShortcut);
         connect(troca, &QShortcut::activated, this, Protegido(prompter, [this, passo] { mudaAba(passo); }));
     }
+    // F7 takes the current item's suggestion and goes to the next item.
+    auto* sugestao = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    sugestao->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(sugestao, &QShortcut::activated, this, Protegido(prompter, [this] { usaSugestao(); }));
     // F6 goes from the lots to the items and back, as the grids' hints say.
     auto* lotesItens = new QShortcut(QKeySequence(Qt::Key_F6), this);
     lotesItens->setContext(Qt::WidgetWithChildrenShortcut);
@@ -255,6 +261,19 @@ QWidget* TfrmLicitacoes::criaProdutos() {
             Protegido(prompter(), [this] { btnExportReadequaClick(); }));
 
     navProdutos_ = new NavegadorGrade(NavegadorGrade::kStatusItens);
+    barraSugestoes_ = new BarraSugestoes(sugestoes_, prompter(),
+                                         {[this]() -> std::optional<size_t> {
+                                              const QModelIndex atual = grdProdutos_->currentIndex();
+                                              return atual.isValid() ? std::optional(itemDaLinha(atual.row()))
+                                                                     : std::nullopt;
+                                          },
+                                          [this] { return gravaProduto(); }});
+    connect(barraSugestoes_, &BarraSugestoes::aviso, this,
+            [this](const QString& texto) { avisaNaBarra(texto); });
+    auto* barraProdutos = new QHBoxLayout;
+    barraProdutos->setContentsMargins(0, 0, 0, 0);
+    barraProdutos->addWidget(navProdutos_);
+    barraProdutos->addWidget(barraSugestoes_, 1);
     grdProdutos_ = new GradeProposta;
     grdProdutos_->defineModelo(filtroProdutos_);
     auto* delegado = new DelegadoProdutos([this] { return marcas_.lista(); }, grdProdutos_);
@@ -270,7 +289,7 @@ QWidget* TfrmLicitacoes::criaProdutos() {
     auto* layout = new QVBoxLayout(tabProdutos_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(navProdutos_);
+    layout->addLayout(barraProdutos);
     layout->addWidget(grdProdutos_, 1);
     layout->addWidget(new BarraTitulo(QStringLiteral("Descrição Detalhada do Produto")));
     layout->addWidget(memDetalhe_);
@@ -530,7 +549,8 @@ void TfrmLicitacoes::qryLicitacaoAfterScroll() {
     QStringList dica = {
         QStringLiteral("Digite o valor unitário (ou o desconto) e Enter grava e vai ao próximo "
                        "item"),
-        QStringLiteral("Esc desfaz o item"), QStringLiteral("Ctrl+F procura um item")};
+        QStringLiteral("Esc desfaz o item"), QStringLiteral("Ctrl+F procura um item"),
+        QStringLiteral("F7 usa a sugestão de preço do item")};
     if (porLote)
         dica << QStringLiteral("F6 vai aos lotes");
     grdProdutos_->setStatusTip(dica.join(QStringLiteral("; ")) + u'.');
@@ -901,6 +921,14 @@ void TfrmLicitacoes::pedeProcuraProduto() {
         perguntaTexto(QStringLiteral("Procurar Item"), QStringLiteral("Número do item ou texto do produto:"));
     if (texto && !texto->trimmed().isEmpty() && !procuraProduto(*texto))
         prompter().info(QStringLiteral("Nenhum item encontrado."));
+}
+
+void TfrmLicitacoes::usaSugestao() {
+    if (pgcProdutos_->currentIndex() != 0 || !barraSugestoes_->usaSugestao())
+        return;
+    const QModelIndex atual = grdProdutos_->currentIndex();
+    if (atual.isValid() && atual.row() + 1 < filtroProdutos_->rowCount())
+        grdProdutos_->vaiPara(filtroProdutos_->index(atual.row() + 1, colunaDeValor(atual.row() + 1)));
 }
 
 void TfrmLicitacoes::pedeFiltroProdutos() {

@@ -5,6 +5,7 @@
 #include "services/CadastroMarca.h"
 #include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
+#include "services/SugestoesProposta.h"
 #endif
 #include "gui/TfrmModelo.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 
 class AbaReadequacao;
+class BarraSugestoes;
 class BarraTitulo;
 class CabecalhoLicitacao;
 class ConjuntoPropostas;
@@ -166,12 +168,17 @@ private:
     std::optional<QString> perguntaTexto(const QString& titulo, const QString& rotulo,
                                          const QString& inicial = {});
     void pedeProcuraProduto();
+    // F7: the current item's suggestion, then the next item.
+    void usaSugestao();
     void pedeFiltroProdutos();
     void pedeProcuraProposta();
     void pedeFiltroProposta();
 
     QSqlDatabase db_;
     ModeloProposta proposta_;
+    // Made before the grids' models, so that it reads the suggestions of a proposal read again
+    // before they show it.
+    SugestoesProposta sugestoes_;
     CadastroMarca marcas_;
     ConjuntoPropostas* qryLicitacao_;
     ModeloProdutos* produtos_;
@@ -188,6 +195,7 @@ private:
     QWidget* tabProdutos_;
     AbaReadequacao* tabReadequa_;
     NavegadorGrade* navProdutos_;
+    BarraSugestoes* barraSugestoes_;
     GradeProposta* grdProdutos_;
     DigitacaoGrade* digitacao_;
     QPlainTextEdit* memDetalhe_;

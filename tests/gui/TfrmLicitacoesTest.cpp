@@ -283,7 +283,8 @@ TEST_F(TfrmLicitacoesTeste, NenhumaLinhaEInserida) {
 TEST_F(TfrmLicitacoesTeste, ColunasConformeAProposta) {
     importaProcessoItem();
     importaProcessoLote();
-    const QStringList fixas = {"Seq.", "Produto", "Und. Medida", "Qtde.", "Vlr. Unitário", "Total", "Marca"};
+    const QStringList fixas = {"Seq.",          "Produto", "Und. Medida", "Qtde.",
+                               "Vlr. Unitário", "Total",   "Sugestão",    "Marca"};
     struct Caso {
         QString licitacao; // columns of LICITACAO
         QStringList produtos;
@@ -296,23 +297,23 @@ TEST_F(TfrmLicitacoesTeste, ColunasConformeAProposta) {
         {"TIPO_LIC = 'ITEM', LIC_S_DIFER = 1, LIC_MAIOR_DESCONTO = NULL, ENVIAR_VLRREF = NULL, LIC_TP_OBJ = "
          "NULL",
          {"Seq.", "Produto", "Und. Medida", "Tipo da Cota", "Cota", "Qtde.", "Vlr. Unitário", "Total",
-          "Marca"},
+          "Sugestão", "Marca"},
          {}},
         {"TIPO_LIC = 'ITEM', LIC_S_DIFER = 0, LIC_MAIOR_DESCONTO = 1, ENVIAR_VLRREF = 0, LIC_TP_OBJ = 1",
          {"Seq.", "Produto", "Und. Medida", "Qtde.", "Tipo Prop.", "Vlr. Unitário", "% Desconto", "Total",
-          "Vlr. Referência", "Ref. Total", "Marca"},
+          "Sugestão", "Vlr. Referência", "Ref. Total", "Marca"},
          {}},
         {"TIPO_LIC = 'ITEM', LIC_S_DIFER = 0, LIC_MAIOR_DESCONTO = 0, ENVIAR_VLRREF = 1, LIC_TP_OBJ = 6",
-         {"Seq.", "Produto", "Und. Medida", "Qtde.", "Vlr. Unitário", "Total", "Vlr. Referência",
+         {"Seq.", "Produto", "Und. Medida", "Qtde.", "Vlr. Unitário", "Total", "Sugestão", "Vlr. Referência",
           "Ref. Total", "Cód. GGREM", "Marca"},
          {}},
         {"TIPO_LIC = 'LOTE', LIC_S_DIFER = 1, LIC_MAIOR_DESCONTO = 1, ENVIAR_VLRREF = 0, LIC_TP_OBJ = 1",
          {"Seq.", "Produto", "Und. Medida", "Tipo da Cota", "Cota", "Qtde.", "Vlr. Unitário", "Total",
-          "Vlr. Referência", "Ref. Total", "Marca"},
+          "Sugestão", "Vlr. Referência", "Ref. Total", "Marca"},
          {"Nº do Lote", "Descrição", "Total Lote", "Tipo Prop.", "Vlr. Referência", "% Desconto", "Tipo Cota",
           "Vlr Readequar"}},
         {"TIPO_LIC = 'LOTE', LIC_S_DIFER = 0, LIC_MAIOR_DESCONTO = 0, ENVIAR_VLRREF = 1, LIC_TP_OBJ = 1",
-         {"Seq.", "Produto", "Und. Medida", "Qtde.", "Vlr. Unitário", "Total", "Vlr. Referência",
+         {"Seq.", "Produto", "Und. Medida", "Qtde.", "Vlr. Unitário", "Total", "Sugestão", "Vlr. Referência",
           "Ref. Total", "Marca"},
          {"Nº do Lote", "Descrição", "Total Lote", "Vlr. Referência", "Vlr Readequar"}},
         {"TIPO_LIC = 'LOTE', LIC_S_DIFER = 0, LIC_MAIOR_DESCONTO = 0, ENVIAR_VLRREF = 0, LIC_TP_OBJ = 1",
@@ -532,8 +533,8 @@ TEST_F(TfrmLicitacoesTeste, TodoControleTemDicaNaBarraDeStatus) {
     }
 }
 
-// A saved price repaints its item's values and total and its lot's total and discount, nothing
-// else of the grids.
+// A saved price repaints its item's values, total and suggestion (a priced item has none) and its
+// lot's total and discount, nothing else of the grids.
 TEST_F(TfrmLicitacoesTeste, GravarRepintaSoAsCelulasQueMudam) {
     importaProcessoLote();
     abre();
@@ -550,8 +551,9 @@ TEST_F(TfrmLicitacoesTeste, GravarRepintaSoAsCelulasQueMudam) {
     digita(1, Col::VlrUnt, "10");
     tecla(Qt::Key_Return);
     ASSERT_EQ(preco(2, "16/2024").toDouble(), 10);
-    const QSet<std::pair<int, int>> valores = {
-        {1, Col::VlrUnt}, {1, Col::PercDesc}, {1, Col::Total}, {1, Col::CodGgrem}, {1, Col::ProdutoMarca}};
+    const QSet<std::pair<int, int>> valores = {{1, Col::VlrUnt},   {1, Col::PercDesc},
+                                               {1, Col::Total},    {1, Col::Sugestao},
+                                               {1, Col::CodGgrem}, {1, Col::ProdutoMarca}};
     EXPECT_EQ(itens, valores);
     EXPECT_EQ(lotes, (QSet<std::pair<int, int>>{{0, ModeloLotes::TotalLote}, {0, ModeloLotes::PercDesc}}));
 }
