@@ -1,23 +1,25 @@
 // What keeping the price memory costs the two bulk writes, each against the same operation on a
-// database without the memory (its two indexes on LIC_PRODUTO, the text table and its full-text
-// index dropped), interleaved in the same run, each run in a fresh data folder, median of three:
+// database without the memory (its two indexes on LIC_PRODUTO dropped, the text table and its
+// full-text index replaced by stand-ins that keep nothing), interleaved in the same run, each run
+// in a fresh data folder, median of five, wall clock and CPU time:
 //   process import — ImportaProcesso of a generated file (GeraProcessoXml, every product text a
-//                    new one), then the proposal's texts added to the text index and the index
-//                    merged (GuardaTextosProposta);
+//                    new one), its texts added to the text index in its transaction;
 //   price sheet    — PlanilhaPrecos::importa of a sheet that prices every item of an unpriced
 //                    proposal (GeraHistorico's products), through the proposal model's saves.
 //
 //   bench_custo_memoria [ITENS_PROCESSO] [ITENS_PLANILHA]     (default 100000 and 20000)
+//
+// With OFERTIX_BENCH_VARIANTE=com or sem, each operation runs once, with the memory or without:
+// under valgrind's callgrind, counting the instructions of ImportaProcesso::executa, the import's
+// cost comes out the same however busy the machine is.
 
+#include "FolhaPrecos.h"
 #include "GeraHistorico.h"
 #include "GeraProcessoXml.h"
 #include "PrompterBench.h"
 
 #include "data/ConexaoBanco.h"
-#include "data/historico/TextosProduto.h"
 #include "services/ImportaProcesso.h"
-#include "services/ModeloProposta.h"
-#include "services/PlanilhaPrecos.h"
 #include "services/ProgressoImportacao.h"
 
 #include <QCoreApplication>
@@ -35,12 +37,17 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-const ChaveProposta kProcesso{2024, "123/2024", "4205407", 1, GeraHistorico::kFornecedor};
 const ChaveProposta kPlanilha{2024, "1/2024", "4205407", 1, GeraHistorico::kFornecedor};
 
+// The memory's indexes dropped, and its two tables replaced by stand-ins that take the import's
+// statements and keep nothing (the import still reads its texts once, for them).
 void semMemoria(const QSqlDatabase& db) {
     for (const char* sql : {"DROP INDEX LIC_PRODUTO_Codigo", "DROP INDEX LIC_PRODUTO_Texto",
-                            "DROP TABLE TEXTO_PRODUTO_FTS", "DROP TABLE TEXTO_PRODUTO"})
+                            "DROP TABLE TEXTO_PRODUTO_FTS", "DROP TABLE TEXTO_PRODUTO",
+                            "CREATE TABLE TEXTO_PRODUTO (ID INTEGER PRIMARY KEY, DESC_PRODUTO TEXT)",
+                            "CREATE TRIGGER TEXTO_PRODUTO_Descarta BEFORE INSERT ON TEXTO_PRODUTO BEGIN "
+                            "SELECT RAISE(IGNORE); END",
+                            "CREATE TABLE TEXTO_PRODUTO_FTS (DESC_PRODUTO TEXT, TEXTO_PRODUTO_FTS TEXT)"})
         QSqlQuery(db).exec(sql);
 }
 
@@ -86,6 +93,11 @@ double mediana(std::vector<double> v) {
 // Median of five runs of each variant, interleaved: wall-clock time, and the process's CPU time,
 // which other work on the machine disturbs less.
 void compara(const char* nome, const std::function<Tempo(bool)>& roda) {
+    // One run of one variant, for an instruction count under valgrind.
+    if (const QString variante = qEnvironmentVariable("OFERTIX_BENCH_VARIANTE"); !variante.isEmpty()) {
+        roda(variante == QLatin1String("com"));
+        return;
+    }
     std::vector<double> sem, com, semCpu, comCpu;
     for (int vez = 0; vez < 5; ++vez) {
         const Tempo s = roda(false), c = roda(true);
@@ -99,18 +111,6 @@ void compara(const char* nome, const std::function<Tempo(bool)>& roda) {
                 nome, mediana(sem), mediana(semCpu), mediana(com), mediana(comCpu),
                 100.0 * (mediana(com) / mediana(sem) - 1), 100.0 * (mediana(comCpu) / mediana(semCpu) - 1));
     std::fflush(stdout);
-}
-
-// The sheet of the open proposal with a price on every item.
-QByteArray folhaComPrecos(const ModeloProposta& modelo) {
-    QList<QByteArray> linhas = PlanilhaPrecos::escreve(modelo).split('\n');
-    for (qsizetype l = 1; l < linhas.size(); ++l) {
-        QList<QByteArray> campos = linhas[l].split(';');
-        if (campos.size() == 10)
-            campos[7] = QByteArray::number(l % 89 + 1) + ",5";
-        linhas[l] = campos.join(';');
-    }
-    return linhas.join('\n');
 }
 
 } // namespace
@@ -134,8 +134,6 @@ int main(int argc, char** argv) {
                 PrompterBench prompter(false, true);
                 ProgressoImportacao progresso;
                 ImportaProcesso(db, prompter, progresso).executa(xml, "F");
-                if (comMemoria)
-                    GuardaTextosProposta(db, kProcesso);
             });
     });
 
@@ -148,7 +146,7 @@ int main(int argc, char** argv) {
                 GeraHistorico::insere(db, {kPlanilha, 1, 0, 100000, false}, itensPlanilha);
                 modelo.emplace(db);
                 modelo->abre(kPlanilha);
-                folha = folhaComPrecos(*modelo);
+                folha = FolhaComPrecosNovos(*modelo, 1);
             },
             [&](const QSqlDatabase&) { PlanilhaPrecos::importa(*modelo, folha); });
     });

@@ -6,8 +6,8 @@
 //                          lower case without accents: matched by text;
 //   nunca cotados        — products of the same words nobody priced: every way is tried in vain.
 // Times are SugestoesPreco alone (the proposal's items already read), first run and median of
-// five. The timings run in a fresh process on the generated file, so that the peak memory printed
-// is the suggestions' own.
+// five; then taking them all (SugestoesProposta::aplicaTodas) and undoing that, median of three. The timings
+// run in a fresh process on the generated file, so that the peak memory printed is the suggestions' own.
 //
 //   bench_memoria [PROPOSTAS] [ITENS]        (default 500 proposals of 2000 items)
 //   bench_memoria sugere PASTA [ITENS]       (the timings alone, on a data folder already generated)
@@ -19,6 +19,8 @@
 #include "data/historico/MemoriaPrecos.h"
 #include "data/historico/TextosProduto.h"
 #include "data/sqlite/ContadorComandos.h"
+#include "services/ModeloProposta.h"
+#include "services/SugestoesProposta.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -64,6 +66,28 @@ std::vector<Cenario> cenarios() {
     };
 }
 
+// Taking every suggestion through the proposal model's saves, in one transaction, then the undo;
+// medians of three, the history put back by the undo each time.
+void aplica(const QSqlDatabase& db, const ChaveProposta& chave) {
+    ModeloProposta modelo(db);
+    modelo.abre(chave);
+    SugestoesProposta sugestoes(modelo);
+    std::vector<double> aplicar, desfazer;
+    int aplicadas = 0;
+    for (int vez = 0; vez < 3; ++vez) {
+        auto inicio = Relogio::now();
+        aplicadas = sugestoes.aplicaTodas(SugestoesProposta::Modo::TomaAsAceitas).aplicadas;
+        aplicar.push_back(ms(inicio));
+        inicio = Relogio::now();
+        sugestoes.desfaz();
+        desfazer.push_back(ms(inicio));
+    }
+    std::sort(aplicar.begin(), aplicar.end());
+    std::sort(desfazer.begin(), desfazer.end());
+    std::printf("%24s applying %d: %7.1f ms, undoing them: %7.1f ms\n", "", aplicadas, aplicar[1],
+                desfazer[1]);
+}
+
 int sugere(const QString& pasta, int itens) {
     AbreConexao(pasta);
     const QSqlDatabase db = BancoOfertix();
@@ -94,6 +118,8 @@ int sugere(const QString& pasta, int itens) {
             tipos += " " + tipo + " " + std::to_string(n) + ";";
         std::printf("%-24s first %7.1f ms, median %7.1f ms | %zu of %zu suggested:%s %lld statements\n",
                     c.nome, primeira, tempos[3], sugestoes.size(), itensNova.size(), tipos.c_str(), comandos);
+        if (!sugestoes.empty())
+            aplica(db, c.nova.chave);
     }
     std::printf("peak memory of the process: %ld MB\n", picoMb());
     return 0;

@@ -10,6 +10,7 @@
 //
 //   bench_proposta [ITENS] [SOLICITACOES]     (default 20000 items with 5 requests each)
 
+#include "FolhaPrecos.h"
 #include "SqliteBench.h"
 #include "data/ConexaoBanco.h"
 #include "data/sqlite/ComandoSqlite.h"
@@ -165,15 +166,7 @@ int main(int argc, char** argv) {
     std::vector<double> tempos;
     for (int rodada = 1; rodada <= 3; ++rodada) {
         modelo.abre(kChave);
-        // Every price changes, so every row is saved.
-        QList<QByteArray> linhas = PlanilhaPrecos::escreve(modelo).split('\n');
-        for (qsizetype l = 1; l < linhas.size(); ++l) {
-            QList<QByteArray> campos = linhas[l].split(';');
-            if (campos.size() == 10)
-                campos[7] = QByteArray::number(l % 89 + rodada) + ",5";
-            linhas[l] = campos.join(';');
-        }
-        const QByteArray folha = linhas.join('\n');
+        const QByteArray folha = FolhaComPrecosNovos(modelo, rodada);
         ContadorComandos contador(db);
         tempos.push_back(mediana([&] { PlanilhaPrecos::importa(modelo, folha); }, 1));
         comandosPlanilha = contador.total();

@@ -71,29 +71,32 @@ qint64 TextosSemelhantes::textosCom(const QString& palavra) {
     return n;
 }
 
+// The words that weigh (all of them when none does), rarest first, with the number of texts that
+// hold each.
+std::vector<std::pair<qint64, QString>> TextosSemelhantes::palavrasComPeso(const QString& texto) {
+    std::vector<std::pair<qint64, QString>> lista;
+    for (const QString& p : palavras(texto))
+        lista.emplace_back(textosCom(p), p);
+    const auto semPeso = [&](const auto& p) { return 2 * p.first >= totalTextos_; };
+    if (!std::all_of(lista.begin(), lista.end(), semPeso))
+        lista.erase(std::remove_if(lista.begin(), lista.end(), semPeso), lista.end());
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return lista;
+}
+
 QStringList TextosSemelhantes::de(const QString& texto) {
     idTexto_.ligaTexto(1, texto);
     const bool guardado = idTexto_.proximo();
     const qint64 proprio = guardado ? idTexto_.inteiro(0) : 0;
     idTexto_.reinicia();
-    if (!guardado)
-        return {};
-
-    std::vector<std::pair<qint64, QString>> comPeso;
-    for (const QString& p : palavras(texto))
-        comPeso.emplace_back(textosCom(p), p);
-    if (std::any_of(comPeso.begin(), comPeso.end(),
-                    [&](const auto& p) { return 2 * p.first < totalTextos_; }))
-        comPeso.erase(std::remove_if(comPeso.begin(), comPeso.end(),
-                                     [&](const auto& p) { return 2 * p.first >= totalTextos_; }),
-                      comPeso.end());
+    const std::vector<std::pair<qint64, QString>> comPeso =
+        guardado ? palavrasComPeso(texto) : std::vector<std::pair<qint64, QString>>();
     if (comPeso.empty())
         return {};
-    std::stable_sort(comPeso.begin(), comPeso.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     QStringList frases, contagens;
-    for (std::size_t i = 0; i < std::min<std::size_t>(4, comPeso.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(kPalavrasNaBusca, comPeso.size()); ++i) {
         frases << frase(comPeso[i].second);
         contagens << QString::number(comPeso[i].first);
     }

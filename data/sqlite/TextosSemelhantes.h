@@ -3,9 +3,11 @@
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 // The stored product texts (TEXTO_PRODUTO) like a given one, through their full-text index: words
 // compared without letter case or accents, texts ranked by bm25.
@@ -16,14 +18,16 @@
 // the same product is like it, one about twice as long is not. Words found in half the stored
 // texts or more are left out (bm25 gives them no weight), unless that leaves none.
 //
-// The index is asked for the texts that hold the item text's two rarest words, ranked over those
-// two (holding every word, the same words give the same share of the score); the other words are
-// then looked for in the few texts found. The number of texts that hold each word is counted once
-// while the object lives, for the items of a whole proposal, and handed to the ranking
+// The index is asked for the texts that hold the item text's kPalavrasNaBusca rarest words, ranked
+// over those (holding every word, a text gets the same share of its score from any of them); the
+// other words are then looked for in the few texts found: each word asked of the index costs a
+// read of its part of the index, whatever the number of texts found. The number of texts that hold each word
+// is counted once while the object lives, for the items of a whole proposal, and handed to the ranking
 // (bm25_contado) instead of being counted again at every query.
 class TextosSemelhantes {
 public:
     static constexpr double kSemelhancaMinima = 0.8;
+    static constexpr std::size_t kPalavrasNaBusca = 4;
 
     explicit TextosSemelhantes(const QSqlDatabase& db);
 
@@ -33,6 +37,7 @@ public:
 
 private:
     qint64 textosCom(const QString& palavra);
+    std::vector<std::pair<qint64, QString>> palavrasComPeso(const QString& texto);
 
     ComandoSqlite contaTextos_;
     ComandoSqlite busca_;

@@ -4,6 +4,8 @@
 #include "services/TextosImportacao.h"
 #include "support/ArquivoPropostaTeste.h"
 
+#include <QRegularExpression>
+
 using namespace TextosImportacao;
 using Kind = ScriptedPrompter::Kind;
 
@@ -130,4 +132,19 @@ TEST_F(RestauraPropostaTest, EmptyQuotaPercentageRestoresAsZero) {
     DefineCampo(p.produtos[0].campos, "CotaProd", "");
     EXPECT_EQ(restauraProposta(p), "");
     EXPECT_EQ(Linhas("SELECT SEQ, COTA_PRODUTO FROM LIC_PRODUTO ORDER BY SEQ"), QStringList({"1|0", "2|0"}));
+}
+
+// The prices a restored file brings join the supplier's price memory: dated when they come in, their
+// texts in the text index, all in the restore's own unit of work.
+TEST_F(RestauraPropostaTest, RestoredPricesJoinThePriceMemory) {
+    ASSERT_EQ(restauraProposta(PropostaItensExemplo()), "");
+    const QStringList datas = Linhas("SELECT COALESCE(DATA_PRECO, '-') FROM LIC_PRODUTO ORDER BY SEQ");
+    ASSERT_EQ(datas.size(), 2);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$").match(datas[0]).hasMatch())
+        << datas[0].toStdString();
+    EXPECT_EQ(datas[1], "-");
+    EXPECT_EQ(Linhas("SELECT DATA_PRECO FROM LICITACAO"), QStringList{datas[0]});
+    EXPECT_EQ(Linhas("SELECT DESC_PRODUTO FROM TEXTO_PRODUTO_FTS WHERE TEXTO_PRODUTO_FTS MATCH 'produto' "
+                     "ORDER BY 1"),
+              QStringList({"PRODUTO 1", "PRODUTO 2"}));
 }
