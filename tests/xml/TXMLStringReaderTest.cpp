@@ -38,6 +38,26 @@ std::string read(const std::string& text) {
     }
 }
 
+// The tree of a text handed over with its own spare room, as a file just read is.
+std::string readTaken(std::string text) {
+    TXMLStringReader reader(std::move(text));
+    return dump(reader.Parse().get());
+}
+
+// The marks take more room than the "&" they replace: a text with room to spare is widened where it
+// lies, one without is copied, and both give the same tree.
+TEST(StringReaderAmpersands, SameTreeWithOrWithoutRoomToSpare) {
+    const std::string text = "<a b='&x&'>&&amp; x &#233;&</a>\n";
+    const std::string expected = "#={Ea=&&amp; x &#233;&{Ab=&x&}}";
+    std::string roomy = text;
+    roomy.reserve(text.size() * 8);
+    std::string exact;
+    exact.reserve(text.size());
+    exact = text;
+    EXPECT_EQ(readTaken(std::move(roomy)), expected);
+    EXPECT_EQ(readTaken(std::move(exact)), expected);
+}
+
 struct Case {
     const char* text;
     const char* expected;
