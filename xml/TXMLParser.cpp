@@ -5,12 +5,20 @@
 
 #include <algorithm>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr unsigned char kNameStart = 1;
 constexpr unsigned char kNameChar = 2;
 constexpr unsigned char kWhite = 4;
+// Classes of character data: what ends a run of text, and what a run holds.
+constexpr unsigned char kTextEnd = 8;
+constexpr unsigned char kNotWhite = 16;
+constexpr unsigned char kMarking = 32; // reading it back may change it (see MarkedValue.h)
+constexpr unsigned char kBracket = 64; // may begin "]]>"
 
 constexpr std::array<unsigned char, 256> makeClasses() {
     std::array<unsigned char, 256> classes{};
@@ -29,6 +37,14 @@ constexpr std::array<unsigned char, 256> makeClasses() {
     classes['\n'] = kWhite;
     classes['\r'] = kWhite;
     classes[' '] = kWhite;
+    for (int c = 0; c < 256; ++c)
+        if (!(classes[c] & kWhite))
+            classes[c] |= kNotWhite;
+    for (unsigned char c : {'<', '&', '\0'})
+        classes[c] |= kTextEnd;
+    for (unsigned char c : {'<', '>', '&', '#'})
+        classes[c] |= kMarking;
+    classes[']'] |= kBracket;
     return classes;
 }
 constexpr std::array<unsigned char, 256> kClasses = makeClasses();
@@ -37,11 +53,48 @@ bool is(char c, unsigned char charClass) {
     return kClasses[static_cast<unsigned char>(c)] & charClass;
 }
 
-bool isWhiteOnly(std::string_view text) {
+// The classes of every character of `text`, together.
+unsigned char classesOf(std::string_view text) {
+    unsigned char classes = 0;
     for (char c : text)
-        if (!is(c, kWhite))
-            return false;
-    return true;
+        classes |= kClasses[static_cast<unsigned char>(c)];
+    return classes;
+}
+
+// The end of the run of character data from `at`: the first "<", "&" or NUL, the one past the end
+// of the text at the latest. The classes of the run's characters are added to `classes`. Sixteen
+// characters at a time where the text allows: this is where a large file spends its time.
+std::size_t scanCharacterData(const char* text, std::size_t at, std::size_t size, unsigned char& classes) {
+#if defined(__SSE2__)
+    const auto bytesEqual = [](__m128i chunk, char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+    const auto maskOf = [](__m128i matches) { return static_cast<unsigned>(_mm_movemask_epi8(matches)); };
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const unsigned ends = maskOf(
+            _mm_or_si128(_mm_or_si128(bytesEqual(chunk, '<'), bytesEqual(chunk, '&')), bytesEqual(chunk, 0)));
+        const unsigned run = ends ? (1u << __builtin_ctz(ends)) - 1 : 0xFFFFu;
+        const unsigned white =
+            maskOf(_mm_or_si128(_mm_or_si128(bytesEqual(chunk, ' '), bytesEqual(chunk, '\n')),
+                                _mm_or_si128(bytesEqual(chunk, '\r'), bytesEqual(chunk, '\t'))));
+        const unsigned marking = maskOf(_mm_or_si128(bytesEqual(chunk, '>'), bytesEqual(chunk, '#')));
+        const unsigned brackets = maskOf(bytesEqual(chunk, ']'));
+        if (run & ~white)
+            classes |= kNotWhite;
+        if (run & marking)
+            classes |= kMarking;
+        if (run & brackets)
+            classes |= kBracket;
+        if (ends)
+            return at + static_cast<std::size_t>(__builtin_ctz(ends));
+    }
+#else
+    (void)size;
+#endif
+    // The text is NUL-terminated, so the run ends at its end at the latest.
+    for (unsigned char c = kClasses[static_cast<unsigned char>(text[at])]; !(c & kTextEnd);
+         c = kClasses[static_cast<unsigned char>(text[++at])])
+        classes |= c;
+    return at;
 }
 
 std::string_view trimWhite(std::string_view text) {
@@ -62,10 +115,8 @@ TXMLParser::TXMLParser(std::shared_ptr<const std::string> text)
     : data_(std::move(text)), text_(data_->c_str()), size_(data_->size()),
       store_(std::make_unique<TXMLNodeStore>(data_)) {}
 
-void TXMLParser::advance() {
-    if (atEnd())
-        fail("Unexpected end of data");
-    ++at_;
+void TXMLParser::failEndOfData() {
+    fail("Unexpected end of data");
 }
 
 // Gives up early, counting as matched, when the text ends after a matching character.
@@ -91,14 +142,19 @@ void TXMLParser::skipWhiteSpace() {
     }
 }
 
+// Steps past each character of the name, so a name that runs to the end of the text fails as the
+// step past its last character would.
 std::string_view TXMLParser::readName() {
     if (!is(current(), kNameStart))
         return {};
     const std::size_t begin = at_;
-    do
-        advance();
-    while (is(current(), kNameChar));
-    return {text_ + begin, at_ - begin};
+    std::size_t end = begin + 1;
+    while (is(text_[end], kNameChar))
+        ++end;
+    if (end >= size_)
+        failEndOfData();
+    at_ = end;
+    return {text_ + begin, end - begin};
 }
 
 TXMLNode* TXMLParser::newNode(TXMLNode* parent, NodeKind kind, std::string_view name) {
@@ -288,16 +344,15 @@ void TXMLParser::readContent() {
 
 bool TXMLParser::readCharacterData() {
     const std::size_t begin = at_;
-    std::size_t end = begin;
-    while (end < size_ && text_[end] != '<' && text_[end] != '&' && text_[end] != '\0')
-        ++end;
+    unsigned char classes = 0;
+    const std::size_t end = scanCharacterData(text_, begin, size_, classes);
     if (end == begin)
         return false;
-    const std::string_view text(text_ + begin, end - begin);
-    if (text.find("]]>") != std::string_view::npos)
+    if ((classes & kBracket) &&
+        std::string_view(text_ + begin, end - begin).find("]]>") != std::string_view::npos)
         fail("Character data cannot contain \"]]>\"");
     at_ = end;
-    segments_.push_back({begin, end});
+    segments_.push_back({begin, end, classes});
     return true;
 }
 
@@ -307,7 +362,7 @@ void TXMLParser::readCData() {
     if (close == std::string::npos || close + 3 >= size_)
         fail("Unexpected end of data");
     at_ = close + 3;
-    segments_.push_back({begin, close});
+    segments_.push_back({begin, close, classesOf({text_ + begin, close - begin})});
 }
 
 void TXMLParser::closeElement() {
@@ -339,21 +394,32 @@ std::string_view TXMLParser::textOf(std::size_t firstSegment, std::size_t endSeg
         return std::string_view(text_ + segments_[i].begin, segments_[i].end - segments_[i].begin);
     };
     if (trimmed) {
-        while (first < last && isWhiteOnly(segmentText(first)))
+        while (first < last && !(segments_[first].classes & kNotWhite))
             ++first;
-        while (last > first && isWhiteOnly(segmentText(last - 1)))
+        while (last > first && !(segments_[last - 1].classes & kNotWhite))
             --last;
     }
     if (first == last)
         return {};
     if (last - first == 1) {
         const std::string_view text = segmentText(first);
-        return store_->ValueFor(trimmed ? trimWhite(text) : text, true);
+        return valueOf(trimmed ? trimWhite(text) : text, true, segments_[first].classes);
     }
     joined_.clear();
-    for (std::size_t i = first; i < last; ++i)
+    unsigned char classes = 0;
+    for (std::size_t i = first; i < last; ++i) {
         joined_ += segmentText(i);
-    return store_->ValueFor(trimmed ? trimWhite(joined_) : std::string_view(joined_), false);
+        classes |= segments_[i].classes;
+    }
+    return valueOf(trimmed ? trimWhite(joined_) : std::string_view(joined_), false, classes);
+}
+
+// A value of text whose characters are of `classes`: without a character that reading changes, the
+// text itself, copied into the store unless it is `kept` there already.
+std::string_view TXMLParser::valueOf(std::string_view text, bool kept, unsigned char classes) {
+    if (classes & kMarking)
+        return store_->ValueFor(text, kept);
+    return kept ? text : store_->Keep(text);
 }
 
 // The path names the open elements with the text they had gathered so far.

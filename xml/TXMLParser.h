@@ -23,10 +23,12 @@ public:
     TXMLDocument Parse();
 
 private:
-    // A run of text of an open element, as offsets into the text.
+    // A run of text of an open element, as offsets into the text, with the character classes it
+    // holds (see TXMLParser.cpp), so that joining and trimming need not look at it again.
     struct Segment {
         std::size_t begin;
         std::size_t end;
+        unsigned char classes;
     };
     struct OpenElement {
         TXMLNode* node;
@@ -39,7 +41,12 @@ private:
         if (at_ < size_)
             ++at_;
     }
-    void advance();
+    void advance() {
+        if (atEnd())
+            failEndOfData();
+        ++at_;
+    }
+    [[noreturn]] static void failEndOfData();
     bool matchLiteral(std::string_view literal);
     void skipWhiteSpace();
     std::string_view readName();
@@ -57,6 +64,7 @@ private:
 
     TXMLNode* newNode(TXMLNode* parent, NodeKind kind, std::string_view name);
     std::string_view textOf(std::size_t firstSegment, std::size_t endSegment, bool trimmed);
+    std::string_view valueOf(std::string_view text, bool kept, unsigned char classes);
     [[noreturn]] void failWithPath(std::string message, const TXMLNode* node, std::string_view suffix);
 
     std::shared_ptr<const std::string> data_;
