@@ -1,5 +1,6 @@
 #include "xml/TXMLNodeStore.h"
 
+#include "xml/HugePages.h"
 #include "xml/MarkedValue.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 static_assert(std::is_trivially_destructible_v<TXMLNode>);
 
 namespace {
-constexpr std::size_t kMaxBlockNodes = 16384;
+// Blocks of about 12 MB at most: most of each can then be backed by huge pages.
+constexpr std::size_t kMaxBlockNodes = 131072;
 constexpr std::size_t kTextBlockSize = 64 * 1024;
 } // namespace
 
@@ -20,8 +22,10 @@ TXMLNodeStore::TXMLNodeStore(std::shared_ptr<const std::string> text) : text_(st
 TXMLNode* TXMLNodeStore::NewNode(TXMLNode* parent, NodeKind kind) {
     if (nodesLeft_ == 0) {
         // Blocks grow so that a small file costs little and a large one few allocations.
-        nodeBlocks_.emplace_back(new std::byte[nextBlockNodes_ * sizeof(TXMLNode)]);
+        const std::size_t bytes = nextBlockNodes_ * sizeof(TXMLNode);
+        nodeBlocks_.emplace_back(new std::byte[bytes]);
         nodeFree_ = nodeBlocks_.back().get();
+        AdviseHugePages(nodeFree_, bytes);
         nodesLeft_ = nextBlockNodes_;
         nextBlockNodes_ = std::min(nextBlockNodes_ * 2, kMaxBlockNodes);
     }

@@ -1,5 +1,7 @@
 #include "xml/TXMLStringReader.h"
 
+#include "xml/HugePages.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -28,6 +30,7 @@ std::string markAmpersands(std::string text) {
     if (text.capacity() < marked) {
         std::string copy;
         copy.reserve(marked);
+        AdviseHugePages(copy.data(), marked);
         const char* run = begin;
         for (const char* amp = nextAmpersand(run, end); amp; amp = nextAmpersand(run, end)) {
             copy.append(run, amp);
