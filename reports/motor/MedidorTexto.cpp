@@ -28,7 +28,8 @@ int MedidorTexto::indiceFonte(const QFont& fonte) {
             return static_cast<int>(i);
     }
     QFontMetricsF metricas(fonte, &dispositivo_);
-    metricas_.push_back({fonte, metricas, metricas.lineSpacing() / kPxPorMm, metricas.ascent() / kPxPorMm});
+    metricas_.push_back(
+        {fonte, metricas, metricas.lineSpacing() / kPxPorMm, metricas.ascent() / kPxPorMm, {}});
     fontes_.push_back(fonte);
     return static_cast<int>(fontes_.size() - 1);
 }
@@ -44,8 +45,17 @@ int MedidorTexto::indiceFonte(int fonte, double pontos) {
     return indice;
 }
 
+double MedidorTexto::larguraEmPx(const Metrica& metrica, const QString& texto) {
+    const auto achada = metrica.larguras.constFind(texto);
+    if (achada != metrica.larguras.cend())
+        return *achada;
+    const double largura = metrica.metricas.horizontalAdvance(texto);
+    metrica.larguras.insert(texto, largura);
+    return largura;
+}
+
 double MedidorTexto::largura(int fonte, const QString& texto) const {
-    return metricas_[fonte].metricas.horizontalAdvance(texto) / kPxPorMm;
+    return larguraEmPx(metricas_[fonte], texto) / kPxPorMm;
 }
 
 void MedidorTexto::quebra(const QString& texto, int fonte, double largura, bool quebraLinhas,
@@ -74,7 +84,7 @@ void MedidorTexto::quebraParagrafo(const QString& paragrafo, const Metrica& metr
                                    bool quebraLinhas, std::vector<LinhaMedida>& linhas) const {
     // Most cells hold one short line: measured once, no layout object.
     const QString inteiro = semBrancosNoFim(paragrafo);
-    const double larguraInteiro = metrica.metricas.horizontalAdvance(inteiro);
+    const double larguraInteiro = larguraEmPx(metrica, inteiro);
     if (!quebraLinhas || larguraInteiro <= larguraPx) {
         linhas.push_back({inteiro, larguraInteiro / kPxPorMm});
         return;
@@ -88,7 +98,7 @@ void MedidorTexto::quebraParagrafo(const QString& paragrafo, const Metrica& metr
     for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
         linha.setLineWidth(larguraPx);
         const QString texto = semBrancosNoFim(paragrafo.mid(linha.textStart(), linha.textLength()));
-        linhas.push_back({texto, metrica.metricas.horizontalAdvance(texto) / kPxPorMm});
+        linhas.push_back({texto, larguraEmPx(metrica, texto) / kPxPorMm});
     }
     layout.endLayout();
 }

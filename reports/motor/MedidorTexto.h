@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <map>
@@ -44,7 +45,12 @@ private:
         QFontMetricsF metricas;
         double alturaLinha;
         double ascendente;
+        // Widths in pixels of the texts measured in this font: shaping a text costs far more than
+        // finding it, and a report measures the same texts on every page and in every pass.
+        mutable QHash<QString, double> larguras;
     };
+
+    static double larguraEmPx(const Metrica& metrica, const QString& texto);
 
     void quebraParagrafo(const QString& paragrafo, const Metrica& metrica, double larguraPx,
                          bool quebraLinhas, std::vector<LinhaMedida>& linhas) const;

@@ -58,7 +58,8 @@ double alturaProjetada(Banda* banda) {
 
 } // namespace
 
-Paginador::Paginador(Relatorio& relatorio) : relatorio_(relatorio) {}
+Paginador::Paginador(Relatorio& relatorio, MedidorTexto& medidor)
+    : relatorio_(relatorio), medidor_(medidor) {}
 
 DocumentoRelatorio Paginador::executa() {
     documento_.tamanho = relatorio_.tamanho();

@@ -13,7 +13,8 @@ class Relatorio;
 // Relatorio::gera.
 class Paginador {
 public:
-    explicit Paginador(Relatorio& relatorio);
+    // `medidor` may come from an earlier layout of the same report, with the measures it took.
+    Paginador(Relatorio& relatorio, MedidorTexto& medidor);
     DocumentoRelatorio executa();
 
 private:
@@ -49,7 +50,7 @@ private:
     std::vector<OperacaoDesenho>& operacoesPagina() { return documento_.paginas.back().operacoes; }
 
     Relatorio& relatorio_;
-    MedidorTexto medidor_;
+    MedidorTexto& medidor_;
     DocumentoRelatorio documento_;
     // Chains of body bands that go on the page together, laid out one under another.
     struct Bloco {

@@ -5,6 +5,8 @@
 
 Relatorio::Relatorio() : fontePadrao_(FonteRelatorio(8)) {}
 
+Relatorio::~Relatorio() = default;
+
 void Relatorio::defineTamanho(const QPageSize& tamanho, QPageLayout::Orientation orientacao) {
     tamanho_ = tamanho;
     orientacao_ = orientacao;
@@ -40,5 +42,7 @@ double Relatorio::larguraUtil() const {
 DocumentoRelatorio Relatorio::gera() {
     if (antesGerar_)
         antesGerar_();
-    return Paginador(*this).executa();
+    if (!medidor_)
+        medidor_ = std::make_unique<MedidorTexto>();
+    return Paginador(*this, *medidor_).executa();
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class MedidorTexto;
+
 // A banded report: the page (A4 portrait unless changed, margins in millimetres), the page header
 // and footer, the levels of data rows with their groups, and the summary. `gera` lays it out into
 // pages once; DesenhaRelatorio.h draws the pages to a PDF file, a printer or a preview.
@@ -45,6 +47,7 @@
 class Relatorio {
 public:
     Relatorio();
+    ~Relatorio();
     Relatorio(const Relatorio&) = delete;
     Relatorio& operator=(const Relatorio&) = delete;
 
@@ -98,4 +101,7 @@ private:
     std::unique_ptr<Banda> rodapePagina_;
     std::unique_ptr<Banda> sumario_;
     std::unique_ptr<NivelDetalhe> principal_;
+    // Kept from one `gera` to the next: a text measures the same in every pass, so laying the
+    // report out again (the page-count pass and the one with the total) measures no text twice.
+    std::unique_ptr<MedidorTexto> medidor_;
 };
