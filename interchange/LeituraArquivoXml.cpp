@@ -2,29 +2,42 @@
 
 #include "core/Cp1252.h"
 #include "core/Erro.h"
+#include "xml/HugePages.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
+// The first line break ("\r" or "\n") at or after `p`, or `end`. Found with memchr, line by line:
+// a large file has a break every few dozen bytes, and looking at each byte in turn costs more than
+// the rest of the reading.
+const char* nextBreak(const char* p, const char* end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* limit = lf ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
+    return cr ? cr : limit;
+}
+
 std::string joinLines(const QByteArray& bytes) {
     std::string text;
     text.reserve(static_cast<std::size_t>(bytes.size()) + bytes.size() / 32 + 2);
+    AdviseHugePages(text.data(), text.capacity());
     const char* p = bytes.constData();
     const char* end = p + bytes.size();
     while (p < end) {
-        const char c = *p++;
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && p < end && *p == '\n')
-                ++p;
-            text += "\r\n";
-        } else {
-            text += c;
-        }
+        const char* quebra = nextBreak(p, end);
+        text.append(p, quebra);
+        if (quebra == end)
+            break;
+        text += "\r\n";
+        p = quebra + 1;
+        if (*quebra == '\r' && p < end && *p == '\n')
+            ++p;
     }
     if (!bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n')
         text += "\r\n";

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"lf", "<a>\n<b/>\n</a>\n", "<a>\r\n<b/>\r\n</a>\r\n"},
         Case{"lastLineWithoutBreak", "<a>\n<b/>\n</a>", "<a>\r\n<b/>\r\n</a>\r\n"},
         Case{"crAlone", "<a>\r<b/>\r</a>", "<a>\r\n<b/>\r\n</a>\r\n"},
+        Case{"mixedBreaks", "<a>\n\r\r\n<b/>\r</a>\r\n", "<a>\r\n\r\n\r\n<b/>\r\n</a>\r\n"},
         Case{"emptyLinesKept", "<a>\n\n</a>\n", "<a>\r\n\r\n</a>\r\n"}, Case{"empty", "", ""},
         Case{"windows1252", "<a>CONSTRU\xC7\xC3O \x80</a>", "<a>CONSTRU\xC7\xC3O \x80</a>\r\n"},
         Case{"latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE7</a>",
