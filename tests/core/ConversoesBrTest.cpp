@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 TEST(TextoParaDouble, AcceptsTheDecimalCommaWithSignAndExponent) {
     struct Caso {
         const char* texto;
@@ -16,6 +21,22 @@ TEST(TextoParaDouble, AcceptsTheDecimalCommaWithSignAndExponent) {
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(TextoParaDouble(c.texto), c.esperado) << c.texto;
+}
+
+// Plain texts take a shorter way than those with blanks or an exponent: both give the same double,
+// bit for bit, as the C library's correctly rounded reading of the same digits.
+TEST(TextoParaDouble, PlainAndGeneralFormsGiveTheSameDouble) {
+    for (const char* texto : {"0,1", "0,3", "-0,7", "12,34", "999999999999,999", "123456789012345",
+                              ",000000000000001", "1,1000000000000", "0,30000000000000004", "-0", "5,",
+                              "+,25", "98765,4321", "1234567890123456", "00000000000000001,5"}) {
+        std::string ponto = texto;
+        std::replace(ponto.begin(), ponto.end(), ',', '.');
+        const double esperado = std::strtod(ponto.c_str(), nullptr);
+        const double lido = TextoParaDouble(texto);
+        const double comBrancos = TextoParaDouble(QStringLiteral(" %1 ").arg(QString::fromLatin1(texto)));
+        EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0) << texto;
+        EXPECT_EQ(std::memcmp(&comBrancos, &esperado, sizeof lido), 0) << texto;
+    }
 }
 
 TEST(TextoParaDouble, RefusesWithThePlatformMessage) {
