@@ -3,6 +3,7 @@
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "services/CadastroMarca.h"
+#include "services/ConfereProposta.h"
 #include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
 #include "services/SugestoesProposta.h"
@@ -22,6 +23,7 @@ class DigitacaoGrade;
 class FiltroDescricao;
 class GradeProposta;
 class LegendaCotas;
+class ListaConferencia;
 class ModeloLotes;
 class ModeloProdutos;
 class NavegadorGrade;
@@ -163,6 +165,8 @@ private:
     // Where the user types on a row: the price or the discount, whichever can be typed and shows.
     int colunaDeValor(int linha) const;
     bool mostraItem(size_t item);
+    // Enter on a finding of the check: its item, or its lot.
+    void vaiParaAchado(const Achado& achado);
     void btnInfoCotasClick();
     int topoLegenda() const;
     std::optional<QString> perguntaTexto(const QString& titulo, const QString& rotulo,
@@ -200,6 +204,7 @@ private:
     DigitacaoGrade* digitacao_;
     QPlainTextEdit* memDetalhe_;
     QPushButton* btnExportarXML_;
+    QPushButton* btnConferir_;
     QPushButton* btnImprimir_;
     QPushButton* btnInfoCotas_;
     QPushButton* btnImportarXML_;
@@ -208,6 +213,7 @@ private:
     QLabel* lblAcao_;
     QProgressBar* pbImportacaoXML_;
     LegendaCotas* pnlLegenda_;
+    ListaConferencia* conferencia_;
     QMenu* popDetalhamento_;
     QMenu* popDetalhamentoCotas_;
     QMenu* menuImprimir_ = nullptr;
