@@ -96,7 +96,7 @@ private:
                                 FormataNumero(*item.ipVlrRef, kValor)));
         const auto anterior = anteriores_.constFind(item.codProduto);
         if (anterior != anteriores_.constEnd()) {
-            const double base = anterior->preco.paraDouble();
+            const double base = anterior->paraDouble();
             if (std::abs(preco - base) > kDistanciaPrecoAnterior * base)
                 achaNoItem(TipoAchado::LongeDoPrecoAnterior, i,
                            QStringLiteral("valor unitário %1 está %2 do preço anterior do fornecedor (%3).")
@@ -203,7 +203,7 @@ private:
     const ModeloProposta& m_;
     const CabecalhoProposta& c_;
     bool cotaBloqueada_ = false;
-    QHash<qint64, PrecoAnterior> anteriores_;
+    QHash<qint64, Dinheiro> anteriores_;
     std::array<std::vector<Achado>, kTipos> porTipo_;
 };
 
