@@ -100,15 +100,23 @@ void AtualizacaoEsquema::AtualizaCampos() {
                 "AND l.RED_GESTORA = LIC_PRODUTO.RED_GESTORA AND l.CPF_CNPJ = LIC_PRODUTO.CPF_CNPJ) END");
         },
         [&] { incluiDataPreco("LICITACAO", "DATA_GERACAO"); },
+        // An older proposal's last export is not known; its last change is taken as its latest price.
+        [&] { incluiMarcaTempo("LICITACAO", "DATA_EXPORTACAO", "NULL"); },
+        [&] { incluiMarcaTempo("LICITACAO", "DATA_ALTERACAO", "DATA_PRECO"); },
     };
     for (const auto& passo : passos)
         passo();
 }
 
-// The price dates are the program's own bookkeeping, added without a word to the user.
 void AtualizacaoEsquema::incluiDataPreco(const QString& tabela, const QString& valorInicial) {
-    if (!lib_.CampoExiste(tabela, "DATA_PRECO"))
-        lib_.IncluiCampo(tabela, "DATA_PRECO", kTimestamp, 0, 0, 0, valorInicial);
+    incluiMarcaTempo(tabela, "DATA_PRECO", valorInicial);
+}
+
+// The dates are the program's own bookkeeping, added without a word to the user.
+void AtualizacaoEsquema::incluiMarcaTempo(const QString& tabela, const QString& campo,
+                                          const QString& valorInicial) {
+    if (!lib_.CampoExiste(tabela, campo))
+        lib_.IncluiCampo(tabela, campo, kTimestamp, 0, 0, 0, valorInicial);
 }
 
 // The brand table was keyed by product and brand; it becomes keyed by item (SEQ added), with the

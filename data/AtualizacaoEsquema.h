@@ -33,6 +33,7 @@ private:
     void criaTipoCota();
     void migraMarcas();
     void incluiDataPreco(const QString& tabela, const QString& valorInicial);
+    void incluiMarcaTempo(const QString& tabela, const QString& campo, const QString& valorInicial);
 
     TOfertixLib& lib_;
     Prompter& prompter_;
