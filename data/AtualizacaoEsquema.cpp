@@ -49,7 +49,15 @@ void AtualizacaoEsquema::executa() {
     CriaIndices();
     CriaTabelas();
     AjustaTamanhoCampos();
+    CriaIndiceQuantidades();
     CriaMemoriaPrecos();
+}
+
+// The quantity table may have only just been created by the conversion.
+void AtualizacaoEsquema::CriaIndiceQuantidades() {
+    if (lib_.TabelaExiste("LIC_PRODUTO_QTDE"))
+        lib_.IncluiIndice("LIC_PRODUTO_QTDE", 0,
+                          "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;SEQ;COD_PRODUTO", "Proposta");
 }
 
 void AtualizacaoEsquema::incluiCampo(const NovoCampo& c) {
@@ -181,6 +189,7 @@ void AtualizacaoEsquema::migraMarcas() {
 void AtualizacaoEsquema::CriaIndices() {
     lib_.IncluiIndice("LIC_PRODUTO", 0, "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;SEQ;ITE_SUB_ITEM",
                       "Sequencia1");
+
     // Older installations keyed the items without the sub-item, which would refuse a process
     // listing two sub-items of one item.
     if (lib_.TabelaExiste("LIC_PRODUTO") && lib_.CampoExiste("LIC_PRODUTO", "ITE_SUB_ITEM") &&

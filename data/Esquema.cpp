@@ -193,6 +193,9 @@ const std::vector<DefinicaoIndice>& indices() {
             {"LIC_PRODUTO", "Sequencia1", 0, chave + QStringList{"SEQ", "ITE_SUB_ITEM"}},
             {"LIC_PRODUTO", "Lote", kIndiceSemCaixa, chave + QStringList{"NRO_LOTE"}},
             {"LIC_PRODUTO", "Chave", kIndiceSemCaixa, chave},
+            // A proposal's quantity rows, read with its key as stored: the primary key starts with
+            // SEQ_ITEM and cannot find them.
+            {"LIC_PRODUTO_QTDE", "Proposta", 0, chave + QStringList{"SEQ", "COD_PRODUTO"}},
         };
         l.insert(l.end(), indicesMemoriaPrecos().begin(), indicesMemoriaPrecos().end());
         return l;

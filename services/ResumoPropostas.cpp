@@ -1,17 +1,14 @@
 #include "services/ResumoPropostas.h"
 
 #include "core/ConversoesBr.h"
-#include "data/CarregaProposta.h"
+#include "data/propostas/ItensDoTotal.h"
 #include "regras/CalculosProposta.h"
 
 #include <QDateTime>
 #include <algorithm>
 
 ValoresProposta ValoresDaProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
-    const std::optional<PropostaArmazenada> proposta = CarregaProposta(db, chave);
-    if (!proposta)
-        return {};
-    const std::vector<ItemArmazenado>& itens = proposta->itens;
+    const std::vector<ItemArmazenado> itens = ItensDoTotal(db, chave);
     return {
         int(itens.size()),
         int(std::count_if(itens.begin(), itens.end(), [](const ItemArmazenado& i) { return i.comPreco(); })),

@@ -11,7 +11,8 @@ struct ValoresProposta {
     Dinheiro total;       // the proposal total, as the proposal screen's bottom bar shows it
 };
 
-// Reads the proposal's items; all zero when it is not stored.
+// Reads the items of the proposal stored under exactly `chave` (as SituacaoPropostas gives it); all
+// zero when there is none.
 ValoresProposta ValoresDaProposta(const QSqlDatabase& db, const ChaveProposta& chave);
 
 // One line of the list of proposals: its situation and its values.
