@@ -1,9 +1,10 @@
 #include "gui/inicio/ModeloPaginaInicial.h"
 
+#include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "core/OperacoesTexto.h"
 
-#include "core/Erro.h"
+#include <algorithm>
 
 namespace {
 
@@ -110,7 +111,11 @@ void ModeloPaginaInicial::aplicaAgendadas() {
 }
 
 bool ModeloPaginaInicial::contem(int linha, const QString& termo) const {
-    return ContemTexto(linhas_[size_t(linha)].busca, termo);
+    // Each word may be in another field: "agua boa 2031" finds the supplier's proposal of 2031.
+    const QString& busca = linhas_[size_t(linha)].busca;
+    const QStringList palavras = termo.split(u' ', Qt::SkipEmptyParts);
+    return std::all_of(palavras.begin(), palavras.end(),
+                       [&](const QString& palavra) { return ContemTexto(busca, palavra); });
 }
 
 const ValoresProposta& ModeloPaginaInicial::valores(const Linha& linha) const {

@@ -45,8 +45,8 @@ public:
     const ChaveProposta& chave(int linha) const { return linhas_[size_t(linha)].situacao.cabecalho.chave; }
     // The row of `chave`, -1 when it is not listed.
     int linhaDa(const ChaveProposta& chave) const;
-    // The process, the entity or the supplier of the row contains `termo`, accents, letter case
-    // and punctuation aside.
+    // Every word of `termo` is in the process, the entity or the supplier of the row, accents,
+    // letter case and punctuation aside.
     bool contem(int linha, const QString& termo) const;
 
     int rowCount(const QModelIndex& pai = {}) const override;

@@ -108,9 +108,13 @@ TEST_F(PaginaInicialTeste, RowsShowWhereEachProposalStandsAndTheSearchIgnoresAcc
     const struct {
         const char* termo;
         QStringList achados;
-    } casos[] = {{"sao jose", {"2024/1/2024"}}, {"camara", {"2024/2/2024"}},
-                 {"SAUDE", {"2024/3/2024"}},    {"joao", {"2024/2/2024", "2024/3/2024", "2024/1/2024"}},
-                 {"3/2024", {"2024/3/2024"}},   {"nada disso", {}}};
+    } casos[] = {{"sao jose", {"2024/1/2024"}},
+                 {"camara", {"2024/2/2024"}},
+                 {"SAUDE", {"2024/3/2024"}},
+                 {"joao", {"2024/2/2024", "2024/3/2024", "2024/1/2024"}},
+                 {"3/2024", {"2024/3/2024"}},
+                 {"joao 2/2024 camara", {"2024/2/2024"}},
+                 {"nada disso", {}}};
     for (const auto& c : casos) {
         busca->setText(QString::fromUtf8(c.termo));
         EXPECT_EQ(processos(), c.achados) << c.termo;
