@@ -761,6 +761,13 @@ void TfrmLicitacoes::mudaAba(int passo) {
         }
 }
 
+bool TfrmLicitacoes::mostra(const ChaveProposta& chave) {
+    if (!gravaEdicoes())
+        return false;
+    mostraProposta(chave);
+    return true;
+}
+
 void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {
     // The list is read again: the proposal may be hidden by a filter, and its lots changed.
     qryLicitacao_->filtra({});

@@ -80,6 +80,9 @@ public:
     // the proposal on display too (at once, or when nothing typed is pending any more), on the
     // same lot.
     void processoImportado();
+    // Goes to the proposal `chave` once what is being typed is saved; false when a save was
+    // refused (the message shown) and the screen stays where it was.
+    bool mostra(const ChaveProposta& chave);
 
     // The print button's menu the current proposal gets: with the main-quota choices under each
     // detail option (popDetalhamentoCotas) for a process with differential treatment of

@@ -3,6 +3,7 @@
 #include "support/banco/BancoTeste.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,11 +114,16 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
     ASSERT_EQ(roda(QStringList{"preco"} + kProposta + QStringList{"--seq", "1", "--valor", "2"}).codigo, 0);
     const SaidaCli s = roda({"listar"});
     EXPECT_EQ(s.codigo, 0);
-    EXPECT_EQ(s.out, QString::fromUtf8(
-                         "Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tExportada\tTotal\tOpções\n"
-                         "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
-                         "12.345.678/0001-95 FORNECEDOR A\tITEM\tN\t21,00\t--ano 2024 --processo 15/2024 "
-                         "--municipio 4205407 --entidade 3 --documento 12345678000195\n"));
+    // The price was saved just now: its moment is the last change.
+    const QString semMomento =
+        QString(s.out).replace(QRegularExpression("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"), "<agora>");
+    EXPECT_EQ(semMomento,
+              QString::fromUtf8("Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tPreços\tExportada\t"
+                                "Exportada em\tReadequação pendente\tAlterada em\tTotal\tOpções\n"
+                                "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
+                                "12.345.678/0001-95 FORNECEDOR A\tITEM\t1 de 6\tN\t-\tN\t<agora>\t21,00\t"
+                                "--ano 2024 --processo 15/2024 --municipio 4205407 --entidade 3 --documento "
+                                "12345678000195\n"));
     EXPECT_EQ(roda(QStringList{"proposta", "--ano", "2023", "--processo", "1", "--municipio", "1",
                                "--entidade", "1", "--documento", "1"})
                   .err,
