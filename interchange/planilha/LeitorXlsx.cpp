@@ -155,7 +155,8 @@ CelulaPlanilha celula(QXmlStreamReader& xml, const std::vector<QString>& textos)
     }
     if (tipo == QLatin1String("inlineStr"))
         return CelulaPlanilha::deTexto(emLinha);
-    if (!valor) {
+    // openpyxl saves a formula with an empty value, not calculated.
+    if (!valor || valor->isEmpty()) {
         CelulaPlanilha vazia;
         vazia.formulaSemValor = formula;
         return vazia;
