@@ -5,7 +5,6 @@
 #include "services/PlanilhaPrecos.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -15,17 +14,6 @@ QByteArray bytesDe(const QString& caminho) {
     QFile f(caminho);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
-}
-
-// The sheet as a user leaves it after `edicoes` in another program (see edita_planilha.py).
-QByteArray editada(const QByteArray& planilha, const QStringList& edicoes) {
-    QTemporaryDir pasta;
-    const QString entrada = pasta.filePath("entrada.xlsx"), saida = pasta.filePath("saida.xlsx");
-    QFile f(entrada);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(planilha) == planilha.size());
-    f.close();
-    RodaPython(OFERTIX_SOURCE_DIR "/tests/services/edita_planilha.py", QStringList{entrada, saida} + edicoes);
-    return bytesDe(saida);
 }
 
 QStringList recusasDa(ModeloProposta& modelo, const QByteArray& planilha, Formato formato) {
@@ -74,7 +62,7 @@ TEST_F(PropostaEmEdicao, BothFormatsRefuseTheSameRowsTheSameWayAndWriteNothing) 
     csv.replace("2;;1002;PRODUTO;;1;;;;", "2;;1002;PRODUTO;;1;;0;;");
     csv.replace("4;;1004;PRODUTO;;1;;;;", "4;;1004;PRODUTO;;1;;5;;XYZ");
     const QByteArray xlsx =
-        editada(PlanilhaPrecos::escreve(modelo, Formato::Xlsx), {"H2=#7", "H3=#0", "H5=5", "J5=XYZ"});
+        EditaPlanilha(PlanilhaPrecos::escreve(modelo, Formato::Xlsx), {"H2=#7", "H3=#0", "H5=5", "J5=XYZ"});
     const QStringList esperadas{"Linha 3: O valor unitário não pode ser menor ou igual a zero.",
                                 "Linha 5: Marca não cadastrada: XYZ"};
     const QByteArray antes = bytesDe(banco.arquivo());
@@ -89,9 +77,9 @@ TEST_F(PropostaEmEdicao, SheetEditedInAnotherProgramIsReadBack) {
     // Rows 2 and 3 (items 1 and 2) change places; prices typed as a number, as pt-BR text, as
     // plain text and as a formula a calculating program saved with its value; a column and a
     // sheet of notes added.
-    const QByteArray xlsx = editada(PlanilhaPrecos::escreve(modelo, Formato::Xlsx),
-                                    {"troca:2:3", "H2=#12.5", "H3=1.234,56", "H4=1234.56", "H5==2*3",
-                                     "valor:H5=6", "M1=Observação", "M2==H2*2", "folha-antes"});
+    const QByteArray xlsx = EditaPlanilha(PlanilhaPrecos::escreve(modelo, Formato::Xlsx),
+                                          {"troca:2:3", "H2=#12.5", "H3=1.234,56", "H4=1234.56", "H5==2*3",
+                                           "valor:H5=6", "M1=Observação", "M2==H2*2", "folha-antes"});
     const PlanilhaPrecos::Importacao lida = PlanilhaPrecos::importa(modelo, xlsx, Formato::Xlsx);
     EXPECT_EQ(lida.alterados, 4);
     EXPECT_EQ(lida.informacoes, QStringList());
@@ -105,7 +93,7 @@ TEST_F(PropostaEmEdicao, SheetEditedInAnotherProgramIsReadBack) {
 
 TEST_F(PropostaEmEdicao, FormulaSavedWithoutItsValueIsRefusedNamingTheCell) {
     cria({{.seq = 1}, {.seq = 2}});
-    const QByteArray xlsx = editada(PlanilhaPrecos::escreve(modelo, Formato::Xlsx), {"H3==2*3"});
+    const QByteArray xlsx = EditaPlanilha(PlanilhaPrecos::escreve(modelo, Formato::Xlsx), {"H3==2*3"});
     EXPECT_EQ(
         recusasDa(modelo, xlsx, Formato::Xlsx),
         QStringList{"Linha 3: a célula H3 tem uma fórmula sem valor calculado: abra a planilha num programa "
@@ -116,7 +104,7 @@ TEST_F(PropostaEmEdicao, AnotherProposalsSheetIsRefusedByTheKeyItCarries) {
     cria({{.seq = 1}, {.seq = 2}});
     const QByteArray xlsx = PlanilhaPrecos::escreve(modelo, Formato::Xlsx);
     const QByteArray outra =
-        editada(xlsx, {"H2=#5", "palavras:Ofertix proposta 2023|99/2023|4205407|3|12345678000195"});
+        EditaPlanilha(xlsx, {"H2=#5", "palavras:Ofertix proposta 2023|99/2023|4205407|3|12345678000195"});
     const QByteArray antes = bytesDe(banco.arquivo());
     EXPECT_EQ(
         recusasDa(modelo, outra, Formato::Xlsx),
@@ -125,12 +113,13 @@ TEST_F(PropostaEmEdicao, AnotherProposalsSheetIsRefusedByTheKeyItCarries) {
     EXPECT_EQ(bytesDe(banco.arquivo()), antes);
 
     // The key's letters do not matter, as for every key; a sheet without one is read and the user told.
-    EXPECT_EQ(recusasDa(modelo,
-                        editada(xlsx, {"palavras:OFERTIX PROPOSTA 2024|15/2024|4205407|3|12345678000195"}),
-                        Formato::Xlsx),
-              QStringList());
+    EXPECT_EQ(
+        recusasDa(modelo,
+                  EditaPlanilha(xlsx, {"palavras:OFERTIX PROPOSTA 2024|15/2024|4205407|3|12345678000195"}),
+                  Formato::Xlsx),
+        QStringList());
     const PlanilhaPrecos::Importacao semChave =
-        PlanilhaPrecos::importa(modelo, editada(xlsx, {"H2=#5", "palavras:"}), Formato::Xlsx);
+        PlanilhaPrecos::importa(modelo, EditaPlanilha(xlsx, {"H2=#5", "palavras:"}), Formato::Xlsx);
     EXPECT_EQ(semChave.alterados, 1);
     EXPECT_EQ(semChave.informacoes,
               QStringList{"A planilha não diz de que proposta é: cada linha foi conferida pelo item."});
