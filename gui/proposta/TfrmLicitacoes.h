@@ -14,6 +14,7 @@
 #include <optional>
 
 class AbaReadequacao;
+class AcoesPlanilha;
 class BarraSugestoes;
 class BarraTitulo;
 class CabecalhoLicitacao;
@@ -202,6 +203,7 @@ private:
     QPushButton* btnExportarXML_;
     QPushButton* btnImprimir_;
     QPushButton* btnInfoCotas_;
+    AcoesPlanilha* planilha_ = nullptr;
     QPushButton* btnImportarXML_;
     QStackedWidget* pgcRodape_;
     QLineEdit* edtTotal_;
