@@ -3,6 +3,7 @@
 #include "core/Erro.h"
 #include "interchange/planilha/PacoteZip.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QLocale>
 #include <QXmlStreamReader>
@@ -44,6 +45,17 @@ void confere(const QXmlStreamReader& xml, const QString& parte) {
         GeraErro(kDanificada.arg(
             QStringLiteral("%1, linha %2: %3").arg(parte).arg(xml.lineNumber()).arg(xml.errorString())));
 }
+
+// A part read through a device: the reader decodes it as it goes, rather than all of it first.
+struct Parte {
+    explicit Parte(QByteArray conteudo) : bytes(std::move(conteudo)), dispositivo(&bytes) {
+        dispositivo.open(QIODevice::ReadOnly);
+        xml.setDevice(&dispositivo);
+    }
+    QByteArray bytes;
+    QBuffer dispositivo;
+    QXmlStreamReader xml;
+};
 
 struct Relacao {
     QString tipo; // the last part of its type URI: "worksheet", "sharedStrings", "officeDocument"
@@ -110,7 +122,8 @@ std::vector<QString> textosCompartilhados(const PacoteZip& pacote, const QString
         return textos;
     if (pacote.tamanho(parte) > kLimiteParteTextosXlsx)
         recusaTextos();
-    QXmlStreamReader xml(pacote.conteudo(parte));
+    Parte p(pacote.conteudo(parte));
+    QXmlStreamReader& xml = p.xml;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("si"))
             continue;
@@ -180,7 +193,8 @@ CelulaPlanilha celula(QXmlStreamReader& xml, const std::vector<QString>& textos)
 FolhaPlanilha folha(const PacoteZip& pacote, const QString& nome, const QString& parte,
                     const std::vector<QString>& textos) {
     std::map<int, std::vector<CelulaPlanilha>> linhas;
-    QXmlStreamReader xml(pacote.conteudo(parte));
+    Parte p(pacote.conteudo(parte));
+    QXmlStreamReader& xml = p.xml;
     int linha = -1, coluna = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
