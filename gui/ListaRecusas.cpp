@@ -34,6 +34,8 @@ ListaRecusas::ListaRecusas(const QString& texto, const QStringList& linhas, QWid
     copiar->setObjectName(QStringLiteral("btnCopiar"));
     copiar->setToolTip(QStringLiteral("Copia todas as linhas para a área de transferência."));
     QPushButton* fechar = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
+    // The list has the keyboard (Ctrl+C copies what is selected) and Enter closes the box.
+    copiar->setAutoDefault(false);
     fechar->setDefault(true);
     connect(copiar, &QPushButton::clicked, this, &ListaRecusas::copia);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -43,6 +45,7 @@ ListaRecusas::ListaRecusas(const QString& texto, const QStringList& linhas, QWid
     layout->addWidget(lista_, 1);
     layout->addWidget(botoes);
     resize(680, 360);
+    lista_->setFocus();
 }
 
 void ListaRecusas::copia() {
