@@ -13,6 +13,7 @@
 #include "gui/ProgressoExportacaoTela.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "gui/proposta/AbaReadequacao.h"
+#include "gui/proposta/AcoesPlanilha.h"
 #include "gui/proposta/BarraSugestoes.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
@@ -172,6 +173,8 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
                      {"btnImprimir", btnImprimir_},
                      {"btnInfoCotas", btnInfoCotas_},
                      {"btnImportarXML", btnImportarXML_},
+                     {"btnExportarPlanilha", planilha_->btnExportar()},
+                     {"btnImportarPlanilha", planilha_->btnImportar()},
                      {"pgcRodape", pgcRodape_},
                      {"edtTotal", edtTotal_},
                      {"lblAcao", lblAcao_},
@@ -346,6 +349,12 @@ QWidget* TfrmLicitacoes::criaRodape() {
     connect(btnImportarXML_, &QPushButton::clicked, this,
             Protegido(prompter(), [this] { btnImportarXMLClick(); }));
     criaMenusImprimir();
+    // The price sheet: buttons here, and the items grid's menu.
+    planilha_ = new AcoesPlanilha(
+        proposta_, prompter(), [this] { return gravaEdicoes(); }, this);
+    connect(planilha_, &AcoesPlanilha::aviso, this, &TfrmLicitacoes::avisaNaBarra);
+    grdProdutos_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdProdutos_->addActions({planilha_->acaoExportar(), planilha_->acaoImportar()});
 
     edtTotal_ = new QLineEdit;
     edtTotal_->setReadOnly(true);
@@ -384,7 +393,8 @@ QWidget* TfrmLicitacoes::criaRodape() {
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     auto* layout = new QHBoxLayout(rodape);
     layout->setContentsMargins(4, 3, 4, 3);
-    for (QPushButton* b : {btnExportarXML_, btnConferir_, btnImprimir_, btnInfoCotas_, btnImportarXML_})
+    for (QPushButton* b : {btnExportarXML_, btnConferir_, btnImprimir_, planilha_->btnExportar(),
+                           planilha_->btnImportar(), btnInfoCotas_, btnImportarXML_})
         layout->addWidget(b);
     layout->addStretch();
     layout->addWidget(pgcRodape_);

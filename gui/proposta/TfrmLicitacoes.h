@@ -15,6 +15,7 @@
 #include <optional>
 
 class AbaReadequacao;
+class AcoesPlanilha;
 class BarraSugestoes;
 class BarraTitulo;
 class CabecalhoLicitacao;
@@ -210,6 +211,7 @@ private:
     QPushButton* btnConferir_;
     QPushButton* btnImprimir_;
     QPushButton* btnInfoCotas_;
+    AcoesPlanilha* planilha_ = nullptr;
     QPushButton* btnImportarXML_;
     QStackedWidget* pgcRodape_;
     QLineEdit* edtTotal_;
