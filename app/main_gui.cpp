@@ -37,5 +37,7 @@ int main(int argc, char** argv) {
     ExecutaProtegido(prompter, [&] { podeSeguir = DataModuleCreate(pasta, prompter); });
     if (!podeSeguir)
         return 1;
+    if (ConexaoOfertix().isOpen())
+        frmMain.bancoAberto();
     return app.exec();
 }

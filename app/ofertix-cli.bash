@@ -64,6 +64,7 @@ _ofertix_cli() {
     valor=$(printf '%s\n' "$ajuda" | sed -n "s/^  \(-[a-zA-Z], \)\{0,1\}$prev \([^ ][^ ]*\) .*/\2/p")
     if [[ -n $valor ]]; then
         [[ $valor == *"|"* && $valor != *"/"* ]] && COMPREPLY=($(compgen -W "${valor//|/ }" -- "$cur"))
+        [[ $valor == PLANILHA ]] && _ofertix_cli_planilhas "$cur"
         return
     fi
 
@@ -84,7 +85,17 @@ _ofertix_cli() {
             return
         fi
     fi
-    # Anything else is a file (or a value the user types).
+    # Anything else is a file (or a value the user types): the spreadsheets where a sheet goes.
+    [[ $ajuda == *" PLANILHA "* ]] && _ofertix_cli_planilhas "$cur"
+}
+
+# The folders and the spreadsheets a price sheet is read from or written to.
+_ofertix_cli_planilhas() {
+    local f
+    compopt -o filenames 2>/dev/null
+    while IFS= read -r f; do
+        [[ -d $f || ${f,,} == *.xlsx || ${f,,} == *.csv ]] && COMPREPLY+=("$f")
+    done < <(compgen -f -- "$1")
 }
 
 # The first words of the lines of one section of a help text ("Comandos:", "Ações:").

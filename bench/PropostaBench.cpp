@@ -5,8 +5,11 @@
 //   save    — ModeloProposta::grava of one item (a price change), with its statement count;
 //   sheet   — PlanilhaPrecos::importa of a sheet that changes every price, against one plain
 //             UPDATE per item in one transaction writing the same four columns with the same
-//             values (the price and the discount the process derives from it).
-// Times are the median of five runs.
+//             values (the price and the discount the process derives from it);
+//   formats — the same sheet written as CSV and as XLSX, and imported: the XLSX after another CSV
+//             changed every price, so that it changes every price back; and the XLSX read alone
+//             (LeXlsx), without the saves.
+// Times are the median of five runs (three for the sheets).
 //
 //   bench_proposta [ITENS] [SOLICITACOES]     (default 20000 items with 5 requests each)
 
@@ -15,6 +18,7 @@
 #include "data/ConexaoBanco.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/ContadorComandos.h"
+#include "interchange/planilha/LeitorXlsx.h"
 #include "services/ModeloProposta.h"
 #include "services/PlanilhaPrecos.h"
 
@@ -162,17 +166,33 @@ int main(int argc, char** argv) {
     });
     std::printf("save one item: %.3f ms, %lld statements\n", gravar, comandosGravar);
 
+    using PlanilhaPrecos::Formato;
     long long comandosPlanilha = 0;
-    std::vector<double> tempos;
+    std::vector<double> tempos, escreveCsv, escreveXlsx, importaXlsx, leXlsx;
+    qsizetype bytesXlsx = 0;
+    // Every item saved once, so that each has the discount its price derives, as a sheet gives it.
+    modelo.abre(kChave);
+    PlanilhaPrecos::importa(modelo, FolhaComPrecosNovos(modelo, 100));
     for (int rodada = 1; rodada <= 3; ++rodada) {
         modelo.abre(kChave);
         const QByteArray folha = FolhaComPrecosNovos(modelo, rodada);
         ContadorComandos contador(db);
         tempos.push_back(mediana([&] { PlanilhaPrecos::importa(modelo, folha); }, 1));
         comandosPlanilha = contador.total();
+        QByteArray xlsx;
+        escreveXlsx.push_back(mediana([&] { xlsx = PlanilhaPrecos::escreve(modelo, Formato::Xlsx); }, 1));
+        escreveCsv.push_back(mediana([&] { PlanilhaPrecos::escreve(modelo, Formato::Csv); }, 1));
+        bytesXlsx = xlsx.size();
+        // Every price changed again, so that the XLSX brings each one back.
+        PlanilhaPrecos::importa(modelo, FolhaComPrecosNovos(modelo, rodada + 10));
+        leXlsx.push_back(mediana([&] { LeXlsx(xlsx); }, 1));
+        importaXlsx.push_back(mediana([&] { PlanilhaPrecos::importa(modelo, xlsx, Formato::Xlsx); }, 1));
     }
-    std::sort(tempos.begin(), tempos.end());
-    const double planilha = tempos[1];
+    const auto meio = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double planilha = meio(tempos);
     int rodadaBase = 0;
     const double atualizarBase = mediana(
         [&] {
@@ -207,5 +227,10 @@ int main(int argc, char** argv) {
     std::printf(
         "sheet import: %8.1f ms, %lld statements | C API update: %8.1f ms, %d statements | ratio %.2f\n",
         planilha, comandosPlanilha, atualizarBase, itens + 2, planilha / atualizarBase);
+    std::printf("sheet write: CSV %8.1f ms | XLSX %8.1f ms (%lld KB)\n", meio(escreveCsv), meio(escreveXlsx),
+                static_cast<long long>(bytesXlsx / 1024));
+    std::printf(
+        "sheet import (every price): CSV %8.1f ms | XLSX %8.1f ms, of which reading the file %.1f ms\n",
+        planilha, meio(importaXlsx), meio(leXlsx));
     return 0;
 }

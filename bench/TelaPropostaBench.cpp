@@ -4,6 +4,7 @@
 //
 //   bench_tela [ITENS]          (default 20000; QT_QPA_PLATFORM=offscreen or a display)
 
+#include "Medidas.h"
 #include "PrompterBench.h"
 
 #include "GeraProcessoXml.h"
@@ -24,19 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))

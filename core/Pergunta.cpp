@@ -8,6 +8,8 @@ FormaPergunta FormaDaPergunta(Pergunta pergunta) {
     // A replaced proposal or readjustment loses every value typed into it.
     case Pergunta::SubstituirProposta:
     case Pergunta::SubstituirReadequacao:
+    // A proposal with findings goes out only when the user means it.
+    case Pergunta::ExportarComAvisos:
         return {QString(), FormaPergunta::Icone::Pergunta, true};
     // Lots exported in part go out without value.
     case Pergunta::ExportarLotesParciais:

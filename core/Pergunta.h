@@ -17,6 +17,7 @@ enum class Pergunta {
     ExportarLotesParciais, // export: some lots are priced in part; export them without value?
     SubstituirReadequacao, // readjustment import: the proposal has lines already; delete them? (OK/Cancel)
     ReadequacaoAbaixo,     // readjustment export: some lots sum below their value; answer the smaller sum?
+    ExportarComAvisos,     // export: the check found what may lose the tender; export all the same?
 };
 
 // How a question is put in a box: its caption, its icon and the answer Enter gives.

@@ -3,6 +3,7 @@
 #include "core/Pergunta.h"
 
 #include <QString>
+#include <QStringList>
 
 // Every box and file chooser the program logic needs. The desktop program answers with real
 // dialogs, the command line with its --sim/--nao flags, the tests with a scripted list.
@@ -13,6 +14,11 @@ public:
     virtual void info(const QString& texto) = 0;
     virtual void warning(const QString& texto) = 0;
     virtual void error(const QString& texto) = 0;
+    // An error that comes with many lines to read through and copy (the rows a sheet refused);
+    // by default one error box with the lines under the text.
+    virtual void errorList(const QString& texto, const QStringList& linhas) {
+        error(texto + QStringLiteral("\n\n") + linhas.join(u'\n'));
+    }
     // The questions are put in the form their declaration gives (FormaDaPergunta): caption, icon
     // and the answer Enter gives, so that the program logic only names the question.
     // Yes/No confirmation of the question `pergunta`, worded `texto`; true for Yes.

@@ -49,7 +49,15 @@ void AtualizacaoEsquema::executa() {
     CriaIndices();
     CriaTabelas();
     AjustaTamanhoCampos();
+    CriaIndiceQuantidades();
     CriaMemoriaPrecos();
+}
+
+// The quantity table may have only just been created by the conversion.
+void AtualizacaoEsquema::CriaIndiceQuantidades() {
+    if (lib_.TabelaExiste("LIC_PRODUTO_QTDE"))
+        lib_.IncluiIndice("LIC_PRODUTO_QTDE", 0,
+                          "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;SEQ;COD_PRODUTO", "Proposta");
 }
 
 void AtualizacaoEsquema::incluiCampo(const NovoCampo& c) {
@@ -100,15 +108,23 @@ void AtualizacaoEsquema::AtualizaCampos() {
                 "AND l.RED_GESTORA = LIC_PRODUTO.RED_GESTORA AND l.CPF_CNPJ = LIC_PRODUTO.CPF_CNPJ) END");
         },
         [&] { incluiDataPreco("LICITACAO", "DATA_GERACAO"); },
+        // An older proposal's last export is not known; its last change is taken as its latest price.
+        [&] { incluiMarcaTempo("LICITACAO", "DATA_EXPORTACAO", "NULL"); },
+        [&] { incluiMarcaTempo("LICITACAO", "DATA_ALTERACAO", "DATA_PRECO"); },
     };
     for (const auto& passo : passos)
         passo();
 }
 
-// The price dates are the program's own bookkeeping, added without a word to the user.
 void AtualizacaoEsquema::incluiDataPreco(const QString& tabela, const QString& valorInicial) {
-    if (!lib_.CampoExiste(tabela, "DATA_PRECO"))
-        lib_.IncluiCampo(tabela, "DATA_PRECO", kTimestamp, 0, 0, 0, valorInicial);
+    incluiMarcaTempo(tabela, "DATA_PRECO", valorInicial);
+}
+
+// The dates are the program's own bookkeeping, added without a word to the user.
+void AtualizacaoEsquema::incluiMarcaTempo(const QString& tabela, const QString& campo,
+                                          const QString& valorInicial) {
+    if (!lib_.CampoExiste(tabela, campo))
+        lib_.IncluiCampo(tabela, campo, kTimestamp, 0, 0, 0, valorInicial);
 }
 
 // The brand table was keyed by product and brand; it becomes keyed by item (SEQ added), with the
@@ -173,6 +189,7 @@ void AtualizacaoEsquema::migraMarcas() {
 void AtualizacaoEsquema::CriaIndices() {
     lib_.IncluiIndice("LIC_PRODUTO", 0, "ANO;PROCESSO;COD_MUNICIPIO;RED_GESTORA;CPF_CNPJ;SEQ;ITE_SUB_ITEM",
                       "Sequencia1");
+
     // Older installations keyed the items without the sub-item, which would refuse a process
     // listing two sub-items of one item.
     if (lib_.TabelaExiste("LIC_PRODUTO") && lib_.CampoExiste("LIC_PRODUTO", "ITE_SUB_ITEM") &&

@@ -20,6 +20,7 @@ public:
     void AtualizaCampos();
     void CriaIndices();
     void CriaTabelas();
+    void CriaIndiceQuantidades();
     void AjustaTamanhoCampos();
     // The price memory: the text table with its full-text index and the two indexes into the
     // supplier's history, built for the data already stored. Last, since widening DESC_PRODUTO
@@ -33,6 +34,7 @@ private:
     void criaTipoCota();
     void migraMarcas();
     void incluiDataPreco(const QString& tabela, const QString& valorInicial);
+    void incluiMarcaTempo(const QString& tabela, const QString& campo, const QString& valorInicial);
 
     TOfertixLib& lib_;
     Prompter& prompter_;

@@ -1,38 +1,13 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
+#include "data/LeituraCabecalho.h"
 #include "data/fornecedores/Fornecedores.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
 
 namespace {
-
-const QString kColunasCabecalho = QStringLiteral(
-    "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, NUM_LIC, DES_GESTORA, MODALIDADE, TIPO_JULGAMENTO, "
-    "TIPO_LIC, OBJETO_LIC, DATA_GERACAO, VERSAO_GERACAO, EXPORTADO, LIC_S_DIFER, LIC_MAIOR_DESCONTO, "
-    "LIC_TP_OBJ, READEQUA_EXPORTADA, ENVIAR_VLRREF, DATA_PRECO");
-
-CabecalhoProposta leCabecalho(const ComandoSqlite& c) {
-    CabecalhoProposta h;
-    h.chave = {int(c.inteiro(0)), c.texto(1), c.texto(2), int(c.inteiro(3)), c.texto(4)};
-    h.numLic = c.texto(5);
-    h.desGestora = c.texto(6);
-    h.modalidade = c.texto(7);
-    h.tipoJulgamento = c.texto(8);
-    h.tipoLic = c.texto(9);
-    h.objetoLic = c.texto(10);
-    h.dataGeracao = QDate::fromString(c.texto(11).left(10), Qt::ISODate);
-    h.versaoGeracao = c.inteiroOpcional(12);
-    h.exportado = c.texto(13);
-    h.licSDifer = c.inteiroOpcional(14);
-    h.licMaiorDesconto = c.inteiroOpcional(15);
-    h.licTpObj = c.inteiroOpcional(16);
-    h.readequaExportada = c.inteiroOpcional(17);
-    h.enviarVlrRef = c.inteiroOpcional(18);
-    h.dataPreco = c.texto(19);
-    return h;
-}
 
 std::vector<LoteArmazenado> carregaLotes(const QSqlDatabase& db, const ChaveProposta& chave) {
     ComandoSqlite c(
@@ -115,12 +90,12 @@ std::vector<MarcaArmazenada> carregaMarcas(const QSqlDatabase& db, const ChavePr
 } // namespace
 
 std::optional<CabecalhoProposta> CarregaCabecalho(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db,
-                    "SELECT " + kColunasCabecalho + " FROM LICITACAO WHERE " + CondicaoChave("LICITACAO"));
+    ComandoSqlite c(db, "SELECT " + ColunasCabecalho("LICITACAO") + " FROM LICITACAO WHERE " +
+                            CondicaoChave("LICITACAO"));
     chave.liga(c);
     if (!c.proximo())
         return std::nullopt;
-    return leCabecalho(c);
+    return LeCabecalho(c);
 }
 
 std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
@@ -138,9 +113,10 @@ std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const 
 }
 
 std::vector<CabecalhoProposta> ListaPropostas(const QSqlDatabase& db) {
-    ComandoSqlite c(db, "SELECT " + kColunasCabecalho + " FROM LICITACAO ORDER BY ANO DESC, PROCESSO DESC");
+    ComandoSqlite c(db, "SELECT " + ColunasCabecalho("LICITACAO") +
+                            " FROM LICITACAO ORDER BY ANO DESC, PROCESSO DESC");
     std::vector<CabecalhoProposta> lista;
     while (c.proximo())
-        lista.push_back(leCabecalho(c));
+        lista.push_back(LeCabecalho(c));
     return lista;
 }

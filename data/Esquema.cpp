@@ -52,7 +52,9 @@ const std::vector<Tabela>& definicoes() {
           smallint("LIC_TP_OBJ"),
           smallint("READEQUA_EXPORTADA"),
           smallint("ENVIAR_VLRREF"),
-          tipo("DATA_PRECO", "TIMESTAMP")},
+          tipo("DATA_PRECO", "TIMESTAMP"),
+          tipo("DATA_EXPORTACAO", "TIMESTAMP"),
+          tipo("DATA_ALTERACAO", "TIMESTAMP")},
          "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
         {"LOTE",
          {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
@@ -191,6 +193,9 @@ const std::vector<DefinicaoIndice>& indices() {
             {"LIC_PRODUTO", "Sequencia1", 0, chave + QStringList{"SEQ", "ITE_SUB_ITEM"}},
             {"LIC_PRODUTO", "Lote", kIndiceSemCaixa, chave + QStringList{"NRO_LOTE"}},
             {"LIC_PRODUTO", "Chave", kIndiceSemCaixa, chave},
+            // A proposal's quantity rows, read with its key as stored: the primary key starts with
+            // SEQ_ITEM and cannot find them.
+            {"LIC_PRODUTO_QTDE", "Proposta", 0, chave + QStringList{"SEQ", "COD_PRODUTO"}},
         };
         l.insert(l.end(), indicesMemoriaPrecos().begin(), indicesMemoriaPrecos().end());
         return l;

@@ -1,6 +1,7 @@
 #include "gui/PrompterGui.h"
 
 #include "core/Versao.h"
+#include "gui/ListaRecusas.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -88,4 +89,9 @@ QString PrompterGui::chooseOpenFile(const QString& titulo, const QString& filtro
 
 QString PrompterGui::chooseSaveFile(const QString& titulo, const QString& filtro, const QString& sugerido) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, sugerido, filtro);
+}
+
+void PrompterGui::errorList(const QString& texto, const QStringList& linhas) {
+    ListaRecusas lista(texto, linhas, QApplication::activeWindow());
+    lista.exec();
 }

@@ -11,6 +11,8 @@ public:
     void info(const QString& texto) override;
     void warning(const QString& texto) override;
     void error(const QString& texto) override;
+    // The lines in a list the user can read and copy (ListaRecusas).
+    void errorList(const QString& texto, const QStringList& linhas) override;
     bool askYesNo(Pergunta pergunta, const QString& texto) override;
     Resposta askYesNoCancel(Pergunta pergunta, const QString& texto) override;
     bool askOkCancel(Pergunta pergunta, const QString& texto) override;

@@ -13,6 +13,7 @@
 #include "gui/TfrmProposta.h"
 #include "gui/TfrmReimportaXML.h"
 #include "gui/TfrmSobre.h"
+#include "gui/inicio/PaginaInicial.h"
 #include "gui/proposta/TfrmLicitacoes.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ TfrmMain::TfrmMain(ConfiguracaoAtualizacao atualizacao, const QSqlDatabase& db, 
     criaMenu();
     criaBarraStatus();
     criaAviso();
+    criaPagina();
 
     auto* centro = new QWidget;
     auto* layout = new QVBoxLayout(centro);
@@ -100,6 +102,43 @@ void TfrmMain::criaMenu() {
     connect(RestaurarProposta1_, &QAction::triggered, this,
             Protegido(prompter_, [this] { RestaurarProposta1Click(); }));
     connect(Propostas1_, &QAction::triggered, this, Protegido(prompter_, [this] { Propostas1Click(); }));
+}
+
+void TfrmMain::criaPagina() {
+    pagina_ = new PaginaInicial(db_, prompter_, mdiArea_->viewport());
+    pagina_->setObjectName(QStringLiteral("PaginaInicial"));
+    pagina_->lower();
+    mdiArea_->viewport()->installEventFilter(this);
+    connect(pagina_, &PaginaInicial::importarProcesso, ImportarProcesso1_, &QAction::trigger);
+    connect(pagina_, &PaginaInicial::restaurarProposta, RestaurarProposta1_, &QAction::trigger);
+    connect(pagina_, &PaginaInicial::cadastrarFornecedor, Fornecedores1_, &QAction::trigger);
+    connect(pagina_, &PaginaInicial::abrirProposta, this, [this](const ChaveProposta& chave) {
+        ExecutaProtegido(prompter_, [&] { abreProposta(chave); });
+    });
+    // Back on the page when the last child window closes: a register may have added the first
+    // supplier.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* ativa) {
+        if (ativa || !pagina_->isVisible())
+            return;
+        ExecutaProtegido(prompter_, [this] { pagina_->atualizaOrientacao(); });
+        pagina_->focaLista();
+    });
+}
+
+void TfrmMain::bancoAberto() {
+    ExecutaProtegido(prompter_, [this] { pagina_->recarrega(); });
+    pagina_->focaLista();
+}
+
+bool TfrmMain::eventFilter(QObject* objeto, QEvent* evento) {
+    // The page fills the frame whatever its size.
+    if (objeto == mdiArea_->viewport() && evento->type() == QEvent::Resize)
+        pagina_->setGeometry(mdiArea_->viewport()->rect());
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TfrmMain::abreProposta(const ChaveProposta& chave) {
+    AbreFormulario(mdiArea_, frmLicitacoes_, db_, prompter_)->mostra(chave);
 }
 
 void TfrmMain::criaBarraStatus() {

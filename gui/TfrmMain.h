@@ -12,6 +12,8 @@ class QLabel;
 class QMdiArea;
 class QThread;
 class JanelaImportacao;
+class PaginaInicial;
+struct ChaveProposta;
 class Prompter;
 class RotuloLink;
 class TfrmCadFornecedor;
@@ -34,6 +36,11 @@ public:
     ~TfrmMain() override;
 
     QMdiArea* area() const { return mdiArea_; }
+    // The start page, behind every child window of the frame.
+    PaginaInicial* pagina() const { return pagina_; }
+
+    // The database is open: the start page reads its proposals and takes the focus.
+    void bancoAberto();
 
     // The application's hint changed: the status bar shows it beside the version.
     void ShowHint(const QString& dica);
@@ -44,6 +51,7 @@ signals:
 
 protected:
     bool event(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -67,11 +75,15 @@ private:
     void ligaImportacao(JanelaImportacao* janela);
     void propostasImportadas();
     void Propostas1Click();
+    void criaPagina();
+    // Opens the proposal screen on `chave`, or moves the open one to it.
+    void abreProposta(const ChaveProposta& chave);
 
     ConfiguracaoAtualizacao atualizacao_;
     QSqlDatabase db_;
     Prompter& prompter_;
     QMdiArea* mdiArea_;
+    PaginaInicial* pagina_ = nullptr;
 
     // Menu entries.
     QAction* Fornecedores1_;

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  libxlsxwriter-dev zlib1g-dev python3-openpyxl
   fonts-liberation2 poppler-utils python3-pyftpdlib xvfb xauth
   openbox xdotool imagemagick
 )

@@ -9,6 +9,7 @@
 #include "data/Transacao.h"
 #include "data/registro/GravacoesExportacao.h"
 #include "interchange/EscritorProposta.h"
+#include "services/AvisoPropostas.h"
 #include "services/LotesParciais.h"
 #include "services/ModeloProposta.h"
 #include "services/NomeArquivoProposta.h"
@@ -67,6 +68,8 @@ ResultadoExportacao ExportaProposta::executa(const ChaveProposta& chave, const Q
         return resultado;
     resultado.fim = ConcluiExportacao(prompter_, arquivoIni_, destino, resultado.arquivo,
                                       [&] { geraArquivo(chave, resultado.arquivo); });
+    if (resultado.tabelasMudaram())
+        AvisoPropostas::instancia().registra(db_, chave);
     return resultado;
 }
 

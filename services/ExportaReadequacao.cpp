@@ -9,6 +9,7 @@
 #include "data/Transacao.h"
 #include "data/registro/GravacoesExportacao.h"
 #include "interchange/EscritorReadequacao.h"
+#include "services/AvisoPropostas.h"
 #include "services/ConfereReadequacao.h"
 #include "services/ConsultasReadequacao.h"
 #include "services/ModeloProposta.h"
@@ -63,6 +64,8 @@ ResultadoExportacao ExportaReadequacao::executa(const ChaveProposta& chave, cons
         return resultado;
     resultado.fim = ConcluiExportacao(prompter_, arquivoIni_, destino, resultado.arquivo,
                                       [&] { geraArquivo(chave, resultado.arquivo); });
+    if (resultado.tabelasMudaram())
+        AvisoPropostas::instancia().registra(db_, chave);
     return resultado;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "data/propostas/ApagaProposta.h"
 #include "data/propostas/GravaProposta.h"
+#include "services/AvisoPropostas.h"
 #include "services/ProgressoImportacao.h"
 #include "services/TextosImportacao.h"
 
@@ -69,5 +70,6 @@ void GravacaoProposta::grava(const PropostaArmazenada& proposta, bool passoMarca
 }
 
 void GravacaoProposta::confirma() {
+    AvisoPropostas::instancia().registra(db_, chave_);
     transacao_.confirma();
 }

@@ -8,6 +8,7 @@
 #include "data/readequacao/GravaPedidoReadequacao.h"
 #include "interchange/LeitorReadequacao.h"
 #include "interchange/LeituraArquivoXml.h"
+#include "services/AvisoPropostas.h"
 #include "services/ConsultasReadequacao.h"
 #include "services/LeituraArquivo.h"
 #include "services/ProgressoImportacao.h"
@@ -106,6 +107,7 @@ ResultadoImportacaoReadequacao ImportaReadequacao::executa(const QString& arquiv
         if (substitui)
             LimpaReadequacao(db_, *resultado.proposta, progresso_);
         TransfereReadequacao(db_, *resultado.proposta, itens, progresso_);
+        AvisoPropostas::instancia().registra(db_, *resultado.proposta);
         transacao.confirma();
     } catch (const OperacaoAbortada&) {
         return resultado;

@@ -7,6 +7,7 @@
 #include "data/historico/DataPreco.h"
 #include "data/marcas/CatalogoMarcas.h"
 #include "data/readequacao/LinhasReadequacao.h"
+#include "services/AvisoPropostas.h"
 #include "services/EdicaoReadequacao.h"
 #include "services/RegrasEdicao.h"
 
@@ -210,6 +211,7 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     emit itemGravado(indice);
     if (lote && totaisItens_[indice] != totalAnterior)
         emit loteMudou(*lote);
+    AvisoPropostas::instancia().avisa(cabecalho().chave);
 }
 
 void ModeloProposta::gravaValorReadequacao(size_t indice, std::optional<double> valor) {
@@ -217,4 +219,5 @@ void ModeloProposta::gravaValorReadequacao(size_t indice, std::optional<double> 
     GravaValorUnitario(db_, cabecalho().chave, linha.nroLote, linha.seq, valor, linha.codProduto);
     linha.vlrUnit = valor;
     emit linhaReadequacaoMudou(indice);
+    AvisoPropostas::instancia().avisa(cabecalho().chave);
 }

@@ -4,7 +4,10 @@
 #include "app/cli/OpcoesComando.h"
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PropostaCli.h"
+#include "core/Prompter.h"
+#include "services/ConfereProposta.h"
 #include "services/ExportaProposta.h"
+#include "services/ModeloProposta.h"
 #include "services/NomeArquivoProposta.h"
 
 namespace {
@@ -20,8 +23,11 @@ void ComandoExportar::declara(OpcoesComando& o) {
         QStringLiteral("arquivo XML a gravar (substituído se existir); sem ele, Prop + processo + \"-\" + "
                        "ano + \"v\" + versão + \".xml\" na pasta atual"),
         QStringLiteral("ARQUIVO"));
-    respostas_.declaraSimNao(o, QStringLiteral("exporta mesmo com lotes preenchidos só em parte (sem valor)"),
-                             QStringLiteral("não exporta quando há lotes preenchidos só em parte"));
+    respostas_.declaraSimNao(
+        o,
+        QStringLiteral(
+            "exporta mesmo com avisos da conferência ou lotes preenchidos só em parte (sem valor)"),
+        QStringLiteral("não exporta quando há esses avisos ou lotes preenchidos só em parte"));
 }
 
 void ComandoExportar::prepara(const ContextoCli& ctx) {
@@ -37,6 +43,14 @@ int ComandoExportar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Pr
         ctx, [&](const QString& pastaDados, const FieldCipher& cifra, ProgressoExportacao& progresso) {
             const ChaveProposta chave = EscolhePropostaCli(db, indicacao_);
             const QString destino = DestinoExportacaoCli(ctx.opcoes, kArquivo, NomeArquivoProposta(chave));
+            ModeloProposta modelo(db);
+            AbrePropostaCli(modelo, chave);
+            const auto avisa = [&](const std::vector<Achado>& achados) {
+                for (const Achado& a : achados)
+                    prompter.warning(a.linha());
+            };
+            if (!ConfereAntesDeExportar(modelo, prompter, avisa))
+                return ResultadoExportacao{};
             return ExportaProposta(db, pastaDados, cifra, prompter, progresso).executa(chave, destino);
         });
 }

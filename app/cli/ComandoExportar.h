@@ -4,8 +4,9 @@
 #include "app/cli/OpcoesProposta.h"
 
 // `exportar PROPOSTA [-o ARQUIVO]`: the proposal export of the desktop program, to ARQUIVO or,
-// without it, to the file name the save dialog offers, in the current folder. The warning about
-// lots priced only in part is answered by --sim / --nao. Prints the path written on success.
+// without it, to the file name the save dialog offers, in the current folder. The findings of the
+// check before it are printed as warnings; the question they may bring, and the one about lots
+// priced only in part, are answered by --sim / --nao. Prints the path written on success.
 class ComandoExportar : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("exportar"); }

@@ -5,48 +5,60 @@
 #include "app/cli/OpcoesProposta.h"
 #include "app/cli/PropostaCli.h"
 #include "app/cli/TabelaCli.h"
-#include "data/CarregaProposta.h"
-#include "services/ModeloProposta.h"
+#include "services/ResumoPropostas.h"
 
 namespace {
 
 const QString kJson = QStringLiteral("json");
 
-// A proposal of the list with what is read from it whole.
-struct PropostaListada {
-    CabecalhoProposta cabecalho;
-    QString fornecedor;
-    Dinheiro total;
-};
+using PropostaListada = ResumoProposta;
+
+const CabecalhoProposta& cab(const PropostaListada& p) {
+    return p.situacao.cabecalho;
+}
+
+// A moment as the table shows it and as ISO text in the JSON; none is "-" and null.
+CampoCli CampoMomento(const QString& iso) {
+    if (iso.isEmpty())
+        return {CampoTexto({}).texto, QJsonValue::Null};
+    return {TextoMomento(iso), iso};
+}
 
 ColunasCli<PropostaListada> colunas() {
     using P = PropostaListada;
     return {
-        {"Ano/Processo", {}, [](const P& p) { return CampoTexto(ProcessoCli(p.cabecalho)); }},
-        {{}, "ano", [](const P& p) { return CampoTexto(QString::number(p.cabecalho.chave.ano)); }},
-        {{}, "processo", [](const P& p) { return CampoTexto(p.cabecalho.chave.processo); }},
-        {"Município", "municipio", [](const P& p) { return CampoTexto(p.cabecalho.chave.municipio); }},
+        {"Ano/Processo", {}, [](const P& p) { return CampoTexto(ProcessoCli(cab(p))); }},
+        {{}, "ano", [](const P& p) { return CampoTexto(QString::number(cab(p).chave.ano)); }},
+        {{}, "processo", [](const P& p) { return CampoTexto(cab(p).chave.processo); }},
+        {"Município", "municipio", [](const P& p) { return CampoTexto(cab(p).chave.municipio); }},
         {"Entidade",
          {},
          [](const P& p) {
-             return CampoTexto(QString::number(p.cabecalho.chave.redGestora) + u' ' + p.cabecalho.desGestora);
+             return CampoTexto(QString::number(cab(p).chave.redGestora) + u' ' + cab(p).desGestora);
          }},
-        {{},
-         "entidade",
-         [](const P& p) { return CampoTexto(QString::number(p.cabecalho.chave.redGestora)); }},
-        {{}, "nomeEntidade", [](const P& p) { return CampoTexto(p.cabecalho.desGestora); }},
+        {{}, "entidade", [](const P& p) { return CampoTexto(QString::number(cab(p).chave.redGestora)); }},
+        {{}, "nomeEntidade", [](const P& p) { return CampoTexto(cab(p).desGestora); }},
         {"Fornecedor",
          {},
          [](const P& p) {
-             return CampoTexto(DocumentoFormatado(p.cabecalho.chave.cpfCnpj) + u' ' + p.fornecedor);
+             return CampoTexto(DocumentoFormatado(cab(p).chave.cpfCnpj) + u' ' + p.situacao.fornecedor);
          }},
-        {{}, "documento", [](const P& p) { return CampoTexto(p.cabecalho.chave.cpfCnpj); }},
-        {{}, "fornecedor", [](const P& p) { return CampoTexto(p.fornecedor); }},
-        {"Tipo", "tipo", [](const P& p) { return CampoTexto(p.cabecalho.tipoLic); }},
+        {{}, "documento", [](const P& p) { return CampoTexto(cab(p).chave.cpfCnpj); }},
+        {{}, "fornecedor", [](const P& p) { return CampoTexto(p.situacao.fornecedor); }},
+        {{}, "modalidade", [](const P& p) { return CampoTexto(cab(p).modalidade); }},
+        {"Tipo", "tipo", [](const P& p) { return CampoTexto(cab(p).tipoLic); }},
+        {"Preços", {}, [](const P& p) { return CampoTexto(TextoPrecificados(p.valores)); }},
+        {{}, "itens", [](const P& p) { return CampoInteiro(p.valores.itens); }},
+        {{}, "precificados", [](const P& p) { return CampoInteiro(p.valores.precificados); }},
         {"Exportada", "exportada",
-         [](const P& p) { return CampoSimNao(p.cabecalho.exportado == QLatin1String("S")); }},
-        {"Total", "total", [](const P& p) { return CampoDinheiro(p.total, QStringLiteral("###,##0.00")); }},
-        {"Opções", "opcoes", [](const P& p) { return CampoArgumentos(OpcoesDaProposta(p.cabecalho.chave)); }},
+         [](const P& p) { return CampoSimNao(cab(p).exportado == QLatin1String("S")); }},
+        {"Exportada em", "exportadaEm", [](const P& p) { return CampoMomento(p.situacao.dataExportacao); }},
+        {"Readequação pendente", "readequacaoPendente",
+         [](const P& p) { return CampoSimNao(p.situacao.readequacaoPendente); }},
+        {"Alterada em", "alteradaEm", [](const P& p) { return CampoMomento(p.situacao.ultimaAlteracao); }},
+        {"Total", "total",
+         [](const P& p) { return CampoDinheiro(p.valores.total, QStringLiteral("###,##0.00")); }},
+        {"Opções", "opcoes", [](const P& p) { return CampoArgumentos(OpcoesDaProposta(cab(p).chave)); }},
     };
 }
 
@@ -63,14 +75,7 @@ void ComandoListar::prepara(const ContextoCli& ctx) {
 }
 
 int ComandoListar::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
-    std::vector<PropostaListada> propostas;
-    ModeloProposta modelo(db);
-    for (const CabecalhoProposta& c : ListaPropostas(db)) {
-        modelo.abre(c.chave);
-        const QString fornecedor =
-            modelo.proposta().fornecedor ? modelo.proposta().fornecedor->nome : QString();
-        propostas.push_back({c, fornecedor, modelo.total()});
-    }
+    const std::vector<PropostaListada> propostas = ResumoPropostas(db);
     if (ctx.opcoes.tem(kJson)) {
         EscreveJson(ctx.out, {{"propostas", TabelaJson(colunas(), propostas)}});
         return kSucesso;

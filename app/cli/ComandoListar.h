@@ -2,13 +2,15 @@
 
 #include "app/cli/ComandoBanco.h"
 
-// `listar [--json]`: the proposals, newest year and process first, one per line with their
-// supplier, kind, exported flag, total and the options that name each one in the other commands.
+// `listar [--json]`: the proposals, most recently changed first, one per line with their supplier,
+// kind, items priced, exported flag and moment, pending readjustment, last change, total and the
+// options that name each one in the other commands: the facts the start page shows.
 class ComandoListar : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("listar"); }
     QString descricao() const override {
-        return QStringLiteral("lista as propostas importadas, com o total de cada uma");
+        return QStringLiteral(
+            "lista as propostas importadas: preços, exportação, readequação e total de cada uma");
     }
     QStringList sintaxe() const override { return {QStringLiteral("listar [--json]")}; }
     void declara(OpcoesComando& opcoes) override;

@@ -19,15 +19,17 @@ const QString kArquivo = QStringLiteral("o");
 
 void ComandoPrecos::declara(OpcoesComando& o) {
     o.acao(QStringLiteral("exportar"),
-           QStringLiteral("grava a planilha da proposta em ARQUIVO.csv (com a coluna "
-                          "CodigoGGREM se o processo tem GGREM)"));
+           QStringLiteral("grava a planilha da proposta em PLANILHA (com a coluna CodigoGGREM se o "
+                          "processo tem GGREM)"));
     o.acao(QStringLiteral("importar"),
-           QStringLiteral("lê ARQUIVO.csv (UTF-8 ou Windows-1252) e grava o que mudou; "
-                          "uma linha recusada não grava nada"));
-    o.argumento(QStringLiteral("ARQUIVO.csv"), QStringLiteral("a planilha a ler (importar)"));
+           QStringLiteral("lê PLANILHA e grava o que mudou; as linhas recusadas são todas listadas e "
+                          "então nada é gravado"));
+    o.argumento(QStringLiteral("PLANILHA"),
+                QStringLiteral("a planilha: .xlsx (Excel, LibreOffice; a planilha exportada diz de que "
+                               "proposta é) ou .csv (separado por \";\", UTF-8 ou Windows-1252)"));
     DeclaraChaveProposta(o);
     o.opcao(QStringList{kArquivo, QStringLiteral("arquivo")},
-            QStringLiteral("a planilha a gravar (exportar)"), QStringLiteral("ARQUIVO.csv"));
+            QStringLiteral("a planilha a gravar (exportar), .xlsx ou .csv"), QStringLiteral("PLANILHA"));
 }
 
 void ComandoPrecos::prepara(const ContextoCli& ctx) {
@@ -36,13 +38,13 @@ void ComandoPrecos::prepara(const ContextoCli& ctx) {
     if (acao == QLatin1String("exportar")) {
         if (p.size() != 1)
             throw UsoInvalido(
-                QStringLiteral("Argumento inesperado: %1 (a planilha se indica com -o ARQUIVO.csv).")
+                QStringLiteral("Argumento inesperado: %1 (a planilha se indica com -o PLANILHA).")
                     .arg(p.value(1)));
         if (ctx.opcoes.valor(kArquivo).value_or(QString()).trimmed().isEmpty())
-            throw UsoInvalido(QStringLiteral("Informe a planilha a gravar com -o ARQUIVO.csv."));
+            throw UsoInvalido(QStringLiteral("Informe a planilha a gravar com -o PLANILHA.xlsx ou .csv."));
     } else if (acao == QLatin1String("importar")) {
         if (p.size() != 2)
-            throw UsoInvalido(QStringLiteral("Informe a planilha a ler: precos importar ARQUIVO.csv."));
+            throw UsoInvalido(QStringLiteral("Informe a planilha a ler: precos importar PLANILHA."));
         if (ctx.opcoes.tem(kArquivo))
             throw UsoInvalido(
                 QStringLiteral("precos importar lê a planilha indicada; -o serve só para exportar."));
@@ -61,7 +63,8 @@ int ComandoPrecos::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prom
     AbrePropostaCli(modelo, EscolhePropostaCli(db, indicacao_));
     if (acao == QLatin1String("exportar")) {
         const QString arquivo = *ctx.opcoes.valor(kArquivo);
-        GravaArquivoAtomico(arquivo, PlanilhaPrecos::escreve(modelo));
+        GravaArquivoAtomico(arquivo,
+                            PlanilhaPrecos::escreve(modelo, PlanilhaPrecos::FormatoDoArquivo(arquivo)));
         ctx.out << "Planilha gravada: " << QDir::toNativeSeparators(arquivo) << " (" << modelo.itens().size()
                 << " itens).\n";
         return kSucesso;
@@ -70,7 +73,8 @@ int ComandoPrecos::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prom
     if (!arquivo.open(QIODevice::ReadOnly))
         GeraErro(QStringLiteral("Não foi possível ler a planilha %1: %2")
                      .arg(QDir::toNativeSeparators(p[1]), arquivo.errorString()));
-    const PlanilhaPrecos::Importacao importacao = PlanilhaPrecos::importa(modelo, arquivo.readAll());
+    const PlanilhaPrecos::Importacao importacao =
+        PlanilhaPrecos::importa(modelo, arquivo.readAll(), PlanilhaPrecos::FormatoDoArquivo(p[1]));
     for (const QString& linha : importacao.informacoes)
         ctx.out << linha << "\n";
     ctx.out << "Itens alterados: " << importacao.alterados

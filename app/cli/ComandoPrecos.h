@@ -3,18 +3,19 @@
 #include "app/cli/ComandoBanco.h"
 #include "app/cli/OpcoesProposta.h"
 
-// `precos exportar PROPOSTA -o ARQUIVO.csv` writes the price sheet of a proposal;
-// `precos importar ARQUIVO.csv PROPOSTA` reads it back, all or nothing, through the save rules.
+// `precos exportar PROPOSTA -o PLANILHA` writes the price sheet of a proposal, XLSX or CSV by the
+// file's name; `precos importar PLANILHA PROPOSTA` reads it back, all or nothing, through the save
+// rules.
 class ComandoPrecos : public ComandoBanco {
 public:
     QString nome() const override { return QStringLiteral("precos"); }
     QString descricao() const override {
-        return QStringLiteral("exporta ou importa a planilha de preços (CSV) de uma proposta");
+        return QStringLiteral("exporta ou importa a planilha de preços (XLSX ou CSV) de uma proposta");
     }
     QStringList sintaxe() const override {
         const QString& proposta = kSintaxeIndicacaoProposta;
-        return {QStringLiteral("precos exportar ") + proposta + QStringLiteral(" -o ARQUIVO.csv"),
-                QStringLiteral("precos importar ARQUIVO.csv ") + proposta};
+        return {QStringLiteral("precos exportar ") + proposta + QStringLiteral(" -o PLANILHA"),
+                QStringLiteral("precos importar PLANILHA ") + proposta};
     }
     QString observacao() const override { return kAjudaIndicacaoProposta; }
     void declara(OpcoesComando& opcoes) override;

@@ -116,23 +116,17 @@ QJsonObject cabecalhoJson(const PropostaArmazenada& p) {
         fornecedor.insert("nome", p.fornecedor->nome);
         fornecedor.insert("tipo", p.fornecedor->tipoFornecedor);
     }
-    return {
-        {"ano", QString::number(c.chave.ano)},
-        {"processo", c.chave.processo},
-        {"municipio", c.chave.municipio},
-        {"entidade", QString::number(c.chave.redGestora)},
-        {"documento", c.chave.cpfCnpj},
-        {"opcoes", CampoArgumentos(OpcoesDaProposta(c.chave)).json},
-        {"licitacao", c.numLic},
-        {"nomeEntidade", c.desGestora},
-        {"modalidade", c.modalidade},
-        {"julgamento", c.tipoJulgamento},
-        {"maiorDesconto", c.maiorDesconto()},
-        {"fornecedor", p.fornecedor ? QJsonValue(fornecedor) : QJsonValue::Null},
-        {"objeto", c.objetoLic},
-        {"tipo", c.tipoLic},
-        {"exportada", CampoSimNao(c.exportado == QLatin1String("S")).json},
-    };
+    QJsonObject cabecalho = ChaveJson(c.chave);
+    cabecalho.insert("licitacao", c.numLic);
+    cabecalho.insert("nomeEntidade", c.desGestora);
+    cabecalho.insert("modalidade", c.modalidade);
+    cabecalho.insert("julgamento", c.tipoJulgamento);
+    cabecalho.insert("maiorDesconto", c.maiorDesconto());
+    cabecalho.insert("fornecedor", p.fornecedor ? QJsonValue(fornecedor) : QJsonValue::Null);
+    cabecalho.insert("objeto", c.objetoLic);
+    cabecalho.insert("tipo", c.tipoLic);
+    cabecalho.insert("exportada", CampoSimNao(c.exportado == QLatin1String("S")).json);
+    return cabecalho;
 }
 
 std::vector<size_t> indices(size_t quantos) {

@@ -2,6 +2,7 @@
 
 #include "app/cli/Comando.h"
 #include "app/cli/OpcoesProposta.h"
+#include "app/cli/TabelaCli.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "data/CarregaProposta.h"
@@ -28,6 +29,12 @@ ChaveProposta EscolhePropostaCli(const QSqlDatabase& db, const IndicacaoProposta
 void AbrePropostaCli(ModeloProposta& modelo, const ChaveProposta& chave) {
     if (!modelo.abre(chave))
         GeraErro(ExportaProposta::kPropostaAusente);
+}
+
+QJsonObject ChaveJson(const ChaveProposta& c) {
+    return {{"ano", QString::number(c.ano)}, {"processo", c.processo},
+            {"municipio", c.municipio},      {"entidade", QString::number(c.redGestora)},
+            {"documento", c.cpfCnpj},        {"opcoes", CampoArgumentos(OpcoesDaProposta(c)).json}};
 }
 
 QString ProcessoCli(const CabecalhoProposta& cabecalho) {

@@ -2,6 +2,7 @@
 
 #include "data/ChaveProposta.h"
 
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -17,6 +18,9 @@ ChaveProposta EscolhePropostaCli(const QSqlDatabase& db, const IndicacaoProposta
 // Opens the proposal named on the command line in the proposal model; a proposal that is not in
 // the database is refused with "Proposta não encontrada.".
 void AbrePropostaCli(ModeloProposta& modelo, const ChaveProposta& chave);
+
+// The key of a proposal in the JSON of the commands: its five values and the options that name it.
+QJsonObject ChaveJson(const ChaveProposta& chave);
 
 // "2024/15/2024": the year and process number as the lists show them.
 QString ProcessoCli(const CabecalhoProposta& cabecalho);

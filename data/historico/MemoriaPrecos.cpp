@@ -8,27 +8,11 @@
 
 namespace {
 
-// A proposal's key as one text, computed by the engine from the columns of `tabela`: what a
-// candidate read from an index is looked up by.
-QString chave(const QString& tabela) {
-    const QString separador = QStringLiteral(" || char(31) || ");
-    return QStringList{tabela + ".ANO", tabela + ".RED_GESTORA", tabela + ".COD_MUNICIPIO",
-                       tabela + ".PROCESSO"}
-        .join(separador);
-}
-
 // The supplier's items that meet `condicao`, read from the memory's indexes alone: the row and
 // the key of the proposal it belongs to.
 QString candidatos(const QString& condicao) {
-    return "SELECT " + IdentidadeLinha(QStringLiteral("h")) + ", " + chave(QStringLiteral("h")) +
+    return "SELECT " + IdentidadeLinha(QStringLiteral("h")) + ", " + ChaveTexto(QStringLiteral("h")) +
            " FROM LIC_PRODUTO h WHERE h.CPF_CNPJ = :CPF_CNPJ AND " + condicao;
-}
-
-// The same proposal by the rule of its unique index: the text columns ignore letter case.
-bool mesmaProposta(const ChaveProposta& a, const ChaveProposta& b) {
-    return a.ano == b.ano && a.redGestora == b.redGestora &&
-           a.processo.compare(b.processo, Qt::CaseInsensitive) == 0 &&
-           a.municipio.compare(b.municipio, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -51,26 +35,9 @@ MemoriaPrecos::MemoriaPrecos(const QSqlDatabase& db, const ChaveProposta& propos
 
 // The proposal itself is left out, so that its items are never candidates.
 void MemoriaPrecos::carregaPropostas(const QSqlDatabase& db, const ChaveProposta& propria) {
-    ComandoSqlite lista(db, "SELECT " + chave("LICITACAO") +
-                                ", ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, DES_GESTORA, DATA_PRECO "
-                                "FROM LICITACAO WHERE CPF_CNPJ = :CPF_CNPJ");
-    lista.ligaTexto(1, propria.cpfCnpj);
-    std::vector<std::pair<QString, Proposta>> lidas;
-    while (lista.proximo()) {
-        Proposta p{
-            {int(lista.inteiro(1)), lista.texto(2), lista.texto(3), int(lista.inteiro(4)), propria.cpfCnpj},
-            lista.texto(5),
-            lista.texto(6)};
-        if (!mesmaProposta(p.chave, propria))
-            lidas.emplace_back(lista.texto(0), std::move(p));
-    }
-    std::sort(lidas.begin(), lidas.end(),
-              [](const auto& a, const auto& b) { return a.second.ultimoPreco < b.second.ultimoPreco; });
-    propostas_.reserve(lidas.size());
-    for (auto& [texto, p] : lidas) {
-        porChave_.insert(texto, int(propostas_.size()));
-        propostas_.push_back(std::move(p));
-    }
+    propostas_ = PropostasDoFornecedor(db, propria);
+    for (std::size_t p = 0; p < propostas_.size(); ++p)
+        porChave_.insert(propostas_[p].chaveTexto, int(p));
 }
 
 void MemoriaPrecos::acrescenta(ComandoSqlite& consulta, std::vector<Candidato>& candidatos) const {
@@ -91,7 +58,7 @@ std::optional<SugestaoPreco> MemoriaPrecos::maisRecente(std::vector<Candidato>& 
     std::optional<SugestaoPreco> melhor;
     QString dataMelhor;
     for (const Candidato& c : candidatos) {
-        const Proposta& proposta = propostas_[c.proposta];
+        const PropostaDoHistorico& proposta = propostas_[c.proposta];
         if (melhor && proposta.ultimoPreco <= dataMelhor)
             break;
         linha_.ligaInteiro(1, c.linha);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PropostaArmazenada.h"
+#include "data/historico/PropostasDoFornecedor.h"
 #include "data/historico/SugestaoPreco.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/TextosSemelhantes.h"
@@ -29,11 +30,6 @@ public:
     std::optional<SugestaoPreco> sugestao(const ItemArmazenado& item);
 
 private:
-    struct Proposta {
-        ChaveProposta chave;
-        QString entidade;
-        QString ultimoPreco; // DATA_PRECO: ISO text; empty when never priced
-    };
     struct Candidato {
         qint64 linha;
         int proposta; // in propostas_
@@ -43,7 +39,7 @@ private:
     void acrescenta(ComandoSqlite& consulta, std::vector<Candidato>& candidatos) const;
     std::optional<SugestaoPreco> maisRecente(std::vector<Candidato>& candidatos);
 
-    std::vector<Proposta> propostas_; // the supplier's other proposals, oldest latest price first
+    std::vector<PropostaDoHistorico> propostas_; // the supplier's other proposals, oldest latest price first
     QHash<QString, int> porChave_;
     ComandoSqlite mesmaEntidade_;
     ComandoSqlite qualquerEntidade_;

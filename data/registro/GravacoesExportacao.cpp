@@ -1,6 +1,7 @@
 #include "data/registro/GravacoesExportacao.h"
 
 #include "data/Transacao.h"
+#include "data/historico/DataPreco.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/DialetoSqlite.h"
 
@@ -52,7 +53,11 @@ void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave) {
 }
 
 void GravaExportada(const QSqlDatabase& db, const ChaveProposta& chave) {
-    executa(db, "UPDATE LICITACAO SET EXPORTADO = 'S' WHERE " + CondicaoChave("LICITACAO"), chave);
+    ComandoSqlite comando(db, "UPDATE LICITACAO SET EXPORTADO = 'S', DATA_EXPORTACAO = :AGORA WHERE " +
+                                  CondicaoChave("LICITACAO"));
+    chave.liga(comando);
+    comando.ligaTexto(comando.parametro(":AGORA"), DataPrecoAgora());
+    comando.executa();
 }
 
 void GravaReadequacaoExportada(const QSqlDatabase& db, const ChaveProposta& chave) {

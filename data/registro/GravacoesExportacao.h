@@ -17,7 +17,7 @@ void ReconstroiMarcas(const QSqlDatabase& db, const ChaveProposta& chave);
 // Counts one more export in VERSAO_GERACAO (1 when empty).
 void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave);
 
-// EXPORTADO = "S".
+// EXPORTADO = "S", and DATA_EXPORTACAO the moment it became so.
 void GravaExportada(const QSqlDatabase& db, const ChaveProposta& chave);
 
 // READEQUA_EXPORTADA = 1: the readjustment was answered.

@@ -13,6 +13,7 @@
 #include "gui/ProgressoExportacaoTela.h"
 #include "gui/ProgressoImportacaoTela.h"
 #include "gui/proposta/AbaReadequacao.h"
+#include "gui/proposta/AcoesPlanilha.h"
 #include "gui/proposta/BarraSugestoes.h"
 #include "gui/proposta/BarraTitulo.h"
 #include "gui/proposta/CabecalhoLicitacao.h"
@@ -22,9 +23,11 @@
 #include "gui/proposta/FiltroDescricao.h"
 #include "gui/proposta/GradeProposta.h"
 #include "gui/proposta/LegendaCotas.h"
+#include "gui/proposta/ListaConferencia.h"
 #include "gui/proposta/ModeloLotes.h"
 #include "gui/proposta/ModeloProdutos.h"
 #include "gui/proposta/NavegadorGrade.h"
+#include "services/ConfereProposta.h"
 #include "services/ExportaProposta.h"
 #include "services/ExportaReadequacao.h"
 #include "services/ImportaReadequacao.h"
@@ -166,9 +169,12 @@ TfrmLicitacoes::TfrmLicitacoes(const QSqlDatabase& db, Prompter& prompter, QWidg
                      {"grdProdutos", grdProdutos_},
                      {"memDetalhe", memDetalhe_},
                      {"btnExportarXML", btnExportarXML_},
+                     {"btnConferir", btnConferir_},
                      {"btnImprimir", btnImprimir_},
                      {"btnInfoCotas", btnInfoCotas_},
                      {"btnImportarXML", btnImportarXML_},
+                     {"btnExportarPlanilha", planilha_->btnExportar()},
+                     {"btnImportarPlanilha", planilha_->btnImportar()},
                      {"pgcRodape", pgcRodape_},
                      {"edtTotal", edtTotal_},
                      {"lblAcao", lblAcao_},
@@ -199,6 +205,11 @@ void TfrmLicitacoes::ligaProposta() {
     // the screen then shows the rest of what changed.
     connect(&proposta_, &ModeloProposta::recarregada, this,
             Protegido(prompter(), [this] { propostaRecarregada(); }));
+    // The findings on display name items of the proposal by position: they are taken again.
+    connect(&proposta_, &ModeloProposta::recarregada, this, Protegido(prompter(), [this] {
+        if (conferencia_->isVisible() && proposta_.aberta())
+            conferencia_->mostra(ConfereProposta(proposta_));
+    }));
     connect(&proposta_, &ModeloProposta::itemGravado, this, [this] {
         qryLicitacao_->marcaNaoExportada();
         atualizaTotal();
@@ -312,6 +323,10 @@ QWidget* TfrmLicitacoes::criaRodape() {
     btnExportarXML_ =
         botao(QStringLiteral("&Exportar Proposta"),
               QStringLiteral("Clique aqui para iniciar a exportação da proposta para arquivo XML."));
+    btnConferir_ =
+        botao(QStringLiteral("Con&ferir Proposta"),
+              QStringLiteral("Lista o que pode tirar a proposta da disputa: itens sem valor, acima "
+                             "da referência, sem marca..."));
     btnImprimir_ =
         botao(QStringLiteral("Im&primir Proposta"), QStringLiteral("Clique aqui para imprimir a proposta."));
     btnInfoCotas_ = botao(QStringLiteral("Tipos de C&otas"),
@@ -324,9 +339,22 @@ QWidget* TfrmLicitacoes::criaRodape() {
     connect(btnExportarXML_, &QPushButton::clicked, this,
             Protegido(prompter(), [this] { btnExportarXMLClick(); }));
     connect(btnImprimir_, &QPushButton::clicked, this, Protegido(prompter(), [this] { btnImprimirClick(); }));
+    connect(btnConferir_, &QPushButton::clicked, this, Protegido(prompter(), [this] {
+                if (gravaEdicoes() && proposta_.aberta())
+                    conferencia_->mostra(ConfereProposta(proposta_));
+            }));
+    conferencia_ = new ListaConferencia(this);
+    connect(conferencia_, &ListaConferencia::vaiPara, this,
+            [this](const Achado& a) { ExecutaProtegido(prompter(), [&] { vaiParaAchado(a); }); });
     connect(btnImportarXML_, &QPushButton::clicked, this,
             Protegido(prompter(), [this] { btnImportarXMLClick(); }));
     criaMenusImprimir();
+    // The price sheet: buttons here, and the items grid's menu.
+    planilha_ = new AcoesPlanilha(
+        proposta_, prompter(), [this] { return gravaEdicoes(); }, this);
+    connect(planilha_, &AcoesPlanilha::aviso, this, &TfrmLicitacoes::avisaNaBarra);
+    grdProdutos_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdProdutos_->addActions({planilha_->acaoExportar(), planilha_->acaoImportar()});
 
     edtTotal_ = new QLineEdit;
     edtTotal_->setReadOnly(true);
@@ -365,7 +393,8 @@ QWidget* TfrmLicitacoes::criaRodape() {
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     auto* layout = new QHBoxLayout(rodape);
     layout->setContentsMargins(4, 3, 4, 3);
-    for (QPushButton* b : {btnExportarXML_, btnImprimir_, btnInfoCotas_, btnImportarXML_})
+    for (QPushButton* b : {btnExportarXML_, btnConferir_, btnImprimir_, planilha_->btnExportar(),
+                           planilha_->btnImportar(), btnInfoCotas_, btnImportarXML_})
         layout->addWidget(b);
     layout->addStretch();
     layout->addWidget(pgcRodape_);
@@ -631,6 +660,7 @@ void TfrmLicitacoes::mostraDetalhe() {
 void TfrmLicitacoes::atualizaBotoesRodape() {
     const bool aberta = proposta_.aberta();
     btnExportarXML_->setEnabled(aberta);
+    btnConferir_->setEnabled(aberta);
     btnImprimir_->setEnabled(aberta);
 }
 
@@ -670,6 +700,12 @@ void TfrmLicitacoes::escolheMenuImprimir() {
 
 void TfrmLicitacoes::btnExportarXMLClick() {
     exporta([this](const FieldCipher& cifra, ProgressoExportacao& progresso, const ChaveProposta& chave) {
+        const auto mostra = [this](const std::vector<Achado>& achados) {
+            if (!achados.empty())
+                conferencia_->mostra(achados);
+        };
+        if (!ConfereAntesDeExportar(proposta_, prompter(), mostra))
+            return ResultadoExportacao{};
         return ExportaProposta(db_, Aplicacao::pastaDados(), cifra, prompter(), progresso).executa(chave);
     });
 }
@@ -733,6 +769,13 @@ void TfrmLicitacoes::mudaAba(int passo) {
             pgcProdutos_->setCurrentIndex(a);
             return;
         }
+}
+
+bool TfrmLicitacoes::mostra(const ChaveProposta& chave) {
+    if (!gravaEdicoes())
+        return false;
+    mostraProposta(chave);
+    return true;
 }
 
 void TfrmLicitacoes::mostraProposta(const ChaveProposta& chave) {
@@ -841,6 +884,15 @@ void TfrmLicitacoes::grdProdutosEnter() {
     }
     // The last item: saved where it is, since no row is ever added.
     digitacao_->posta();
+}
+
+void TfrmLicitacoes::vaiParaAchado(const Achado& achado) {
+    if (achado.item) {
+        mostraItem(*achado.item);
+    } else if (achado.lote && proposta_.cabecalho().porLote()) {
+        grdLotes_->vaiPara(lotes_->index(int(*achado.lote), 0));
+        grdLotes_->setFocus();
+    }
 }
 
 bool TfrmLicitacoes::mostraItem(size_t item) {

@@ -3,6 +3,7 @@
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "services/CadastroMarca.h"
+#include "services/ConfereProposta.h"
 #include "services/ExportaProposta.h"
 #include "services/ModeloProposta.h"
 #include "services/SugestoesProposta.h"
@@ -14,6 +15,7 @@
 #include <optional>
 
 class AbaReadequacao;
+class AcoesPlanilha;
 class BarraSugestoes;
 class BarraTitulo;
 class CabecalhoLicitacao;
@@ -22,6 +24,7 @@ class DigitacaoGrade;
 class FiltroDescricao;
 class GradeProposta;
 class LegendaCotas;
+class ListaConferencia;
 class ModeloLotes;
 class ModeloProdutos;
 class NavegadorGrade;
@@ -78,6 +81,9 @@ public:
     // the proposal on display too (at once, or when nothing typed is pending any more), on the
     // same lot.
     void processoImportado();
+    // Goes to the proposal `chave` once what is being typed is saved; false when a save was
+    // refused (the message shown) and the screen stays where it was.
+    bool mostra(const ChaveProposta& chave);
 
     // The print button's menu the current proposal gets: with the main-quota choices under each
     // detail option (popDetalhamentoCotas) for a process with differential treatment of
@@ -163,6 +169,8 @@ private:
     // Where the user types on a row: the price or the discount, whichever can be typed and shows.
     int colunaDeValor(int linha) const;
     bool mostraItem(size_t item);
+    // Enter on a finding of the check: its item, or its lot.
+    void vaiParaAchado(const Achado& achado);
     void btnInfoCotasClick();
     int topoLegenda() const;
     std::optional<QString> perguntaTexto(const QString& titulo, const QString& rotulo,
@@ -200,14 +208,17 @@ private:
     DigitacaoGrade* digitacao_;
     QPlainTextEdit* memDetalhe_;
     QPushButton* btnExportarXML_;
+    QPushButton* btnConferir_;
     QPushButton* btnImprimir_;
     QPushButton* btnInfoCotas_;
+    AcoesPlanilha* planilha_ = nullptr;
     QPushButton* btnImportarXML_;
     QStackedWidget* pgcRodape_;
     QLineEdit* edtTotal_;
     QLabel* lblAcao_;
     QProgressBar* pbImportacaoXML_;
     LegendaCotas* pnlLegenda_;
+    ListaConferencia* conferencia_;
     QMenu* popDetalhamento_;
     QMenu* popDetalhamentoCotas_;
     QMenu* menuImprimir_ = nullptr;

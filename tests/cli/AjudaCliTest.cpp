@@ -8,9 +8,9 @@
 
 namespace {
 
-const QStringList kComandos{"cifra",       "exportar",  "fornecedor", "importar",  "imprimir",
-                            "listar",      "marca",     "preco",      "precos",    "proposta",
-                            "readequacao", "restaurar", "sugestoes",  "verificar", "xml"};
+const QStringList kComandos{"cifra",     "conferir",  "exportar",  "fornecedor", "importar", "imprimir",
+                            "listar",    "marca",     "preco",     "precos",     "proposta", "readequacao",
+                            "restaurar", "sugestoes", "verificar", "xml"};
 
 // The lines of one section of a help text ("Opções:"), up to the blank line that ends it.
 QStringList secao(const QString& ajuda, const QString& titulo) {
@@ -219,7 +219,8 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         const char* oferta;
     } casos[] = {
         {{"ofertix-cli", ""},
-         "cifra exportar fornecedor importar imprimir listar marca preco precos proposta readequacao "
+         "cifra conferir exportar fornecedor importar imprimir listar marca preco precos proposta "
+         "readequacao "
          "restaurar sugestoes "
          "verificar xml ajuda"},
         {{"ofertix-cli", "for"}, "fornecedor"},

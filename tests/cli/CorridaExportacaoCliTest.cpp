@@ -43,7 +43,7 @@ TEST(CorridaExportacao, AProposalMarkedExportedHasItsStoredPricesInTheFile) {
     const QString arquivo = QDir(saida.path()).filePath("proposta.xml");
     const QString cli = QStringLiteral(OFERTIX_BINARY_DIR "/app/ofertix-cli");
     const QStringList exportar =
-        QStringList{"--data-dir", dados.path(), "exportar"} + kProposta + QStringList{"-o", arquivo};
+        QStringList{"--data-dir", dados.path(), "exportar", "--sim"} + kProposta + QStringList{"-o", arquivo};
     int conferidas = 0;
     const auto confereArquivo = [&] {
         if (ValorNoBanco(dados.path(), "SELECT EXPORTADO FROM LICITACAO") != "S")

@@ -25,7 +25,7 @@ const TipoArquivo kTipos[] = {
     {"precos.csv", QStringList{"precos", "exportar"} + kProposta + QStringList{"-o"}, ""},
     {"resposta.xml", QStringList{"readequacao", "exportar"} + kProposta + QStringList{"-o"},
      "UPDATE LICITACAO SET READEQUA_EXPORTADA = 0; UPDATE LOTE SET LOT_VLR_READEQ_NEW = NULL"},
-    {"proposta.xml", QStringList{"exportar"} + kProposta + QStringList{"-o"},
+    {"proposta.xml", QStringList{"exportar", "--sim"} + kProposta + QStringList{"-o"},
      "UPDATE LICITACAO SET EXPORTADO = 'N'"},
 };
 
@@ -45,7 +45,7 @@ protected:
                        QStringList{"--lote", "3", "--seq", "4", "--valor", "50"})
                       .codigo,
                   0);
-        ASSERT_EQ(roda(QStringList{"exportar"} + kProposta +
+        ASSERT_EQ(roda(QStringList{"exportar", "--sim"} + kProposta +
                        QStringList{"-o", QDir(referencia.path()).filePath("exportada.xml")})
                       .codigo,
                   0);

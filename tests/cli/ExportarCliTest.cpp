@@ -27,6 +27,16 @@ protected:
         ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5 WHERE " + condicao);
     }
 
+    // Brands, GGREM codes and the supplier's printed data in place, no reference to exceed: nothing
+    // for the check before the export to warn about in a priced proposal.
+    void semAvisos() {
+        ExecutaNoBanco(dados.path(),
+                       "UPDATE LIC_PRODUTO SET MARCA = 'ACME', COD_GGREM = '1', IP_VLR_REF = NULL");
+        ExecutaNoBanco(dados.path(),
+                       "UPDATE FORNECEDOR SET ENDERECO = 'RUA A', CIDADE = 'JOINVILLE', FONE = '1', "
+                       "EMAIL = 'a@b.com.br'");
+    }
+
     SaidaCli roda(const QStringList& args) { return RodaCli(dados.path(), args); }
     SaidaCli exporta(const QStringList& extras = {}) {
         return roda(QStringList{"exportar"} + kProposta + extras);
@@ -44,6 +54,7 @@ protected:
 TEST_F(ExportarCliTest, WithoutFileWritesTheDefaultNameInTheCurrentFolder) {
     importa("processo_item.xml");
     precifica("1 = 1");
+    semAvisos();
     ASSERT_TRUE(QDir::setCurrent(saida.path()));
     const SaidaCli s = exporta();
     ASSERT_EQ(s.codigo, 0) << s.err.toStdString();
@@ -89,12 +100,15 @@ TEST_F(ExportarCliTest, PartlyPricedLotsNeedTheirAnswer) {
 
 TEST_F(ExportarCliTest, FailuresAndMistakesAreTold) {
     importa("processo_item.xml");
+    precifica("1 = 1");
+    semAvisos();
     QFile(emSaida("arquivo")).open(QIODevice::WriteOnly);
     SaidaCli s = exporta({"-o", emSaida("arquivo/proposta.xml")});
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.err.startsWith(QString::fromUtf8("Erro: Erro\r\nNão foi possível gravar o arquivo ")))
         << s.err.toStdString();
-    EXPECT_EQ(valor("SELECT VERSAO_GERACAO || COALESCE(EXPORTADO, ' vazio') FROM LICITACAO"), "1 vazio");
+    // Counted, and not marked exported: the rebuilt brand rows left it "N".
+    EXPECT_EQ(valor("SELECT VERSAO_GERACAO || COALESCE(EXPORTADO, ' vazio') FROM LICITACAO"), "1N");
 
     s = roda({"exportar", "--ano", "2023", "--processo", "15/2024", "--municipio", "4205407", "--entidade",
               "3", "--documento", "12345678000195"});

@@ -1,8 +1,11 @@
 #include "RodaCli.h"
 
+#include "support/PythonTeste.h"
 #include "support/banco/BancoTeste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,11 +116,16 @@ TEST_F(PrecoCliTest, ListsTheProposalsWithTheirTotals) {
     ASSERT_EQ(roda(QStringList{"preco"} + kProposta + QStringList{"--seq", "1", "--valor", "2"}).codigo, 0);
     const SaidaCli s = roda({"listar"});
     EXPECT_EQ(s.codigo, 0);
-    EXPECT_EQ(s.out, QString::fromUtf8(
-                         "Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tExportada\tTotal\tOpções\n"
-                         "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
-                         "12.345.678/0001-95 FORNECEDOR A\tITEM\tN\t21,00\t--ano 2024 --processo 15/2024 "
-                         "--municipio 4205407 --entidade 3 --documento 12345678000195\n"));
+    // The price was saved just now: its moment is the last change.
+    const QString semMomento =
+        QString(s.out).replace(QRegularExpression("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"), "<agora>");
+    EXPECT_EQ(semMomento,
+              QString::fromUtf8("Ano/Processo\tMunicípio\tEntidade\tFornecedor\tTipo\tPreços\tExportada\t"
+                                "Exportada em\tReadequação pendente\tAlterada em\tTotal\tOpções\n"
+                                "2024/15/2024\t4205407\t3 PREFEITURA MUNICIPAL DE SÃO JOSÉ\t"
+                                "12.345.678/0001-95 FORNECEDOR A\tITEM\t1 de 6\tN\t-\tN\t<agora>\t21,00\t"
+                                "--ano 2024 --processo 15/2024 --municipio 4205407 --entidade 3 --documento "
+                                "12345678000195\n"));
     EXPECT_EQ(roda(QStringList{"proposta", "--ano", "2023", "--processo", "1", "--municipio", "1",
                                "--entidade", "1", "--documento", "1"})
                   .err,
@@ -144,6 +152,43 @@ TEST_F(PrecoCliTest, HelpNamesTheGgremColumnAndTheEncodings) {
     EXPECT_EQ(s.codigo, 0);
     EXPECT_TRUE(s.out.contains("CodigoGGREM")) << s.out.toStdString();
     EXPECT_TRUE(s.out.contains("Windows-1252")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains(".xlsx")) << s.out.toStdString();
+}
+
+TEST_F(PrecoCliTest, XlsxSheetRoundTripListsEveryRefusedRow) {
+    const QString planilha = pasta.filePath("precos.xlsx");
+    SaidaCli s = roda(QStringList{"precos", "exportar"} + kProposta + QStringList{"-o", planilha});
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_TRUE(Bytes(planilha).startsWith("PK"));
+
+    // Rows 2 to 4 are items 1 to 3.
+    grava(planilha, EditaPlanilha(Bytes(planilha), {"J2=XYZ", "H3=#1.25", "H4=0"}));
+    const QByteArray antes = Bytes(banco());
+    s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, "Erro: Linha 2: Marca não cadastrada: XYZ\n"
+                     "Linha 4: O valor unitário não pode ser menor ou igual a zero.\n");
+    EXPECT_EQ(Bytes(banco()), antes);
+
+    grava(planilha, EditaPlanilha(Bytes(planilha), {"J2=", "H4=2"}));
+    s = roda(QStringList{"precos", "importar", planilha} + kProposta);
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, "Itens alterados: 2. Total da proposta: 21,13\n");
+    EXPECT_EQ(valor("SELECT VLR_UNT FROM LIC_PRODUTO WHERE SEQ = 2"), "1.25");
+}
+
+TEST_F(PrecoCliTest, CompletionOffersTheSpreadsheetsAndFolders) {
+    for (const char* nome : {"a.xlsx", "b.CSV", "c.txt"})
+        grava(pasta.filePath(nome), "x");
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("d"));
+    const QString prefixo = pasta.path() + "/";
+    const QStringList oferecidas =
+        CompletaCli({"ofertix-cli", "precos", "importar", prefixo}).split(' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(oferecidas.contains(prefixo + "a.xlsx")) << oferecidas.join(' ').toStdString();
+    EXPECT_TRUE(oferecidas.contains(prefixo + "b.CSV"));
+    EXPECT_TRUE(oferecidas.contains(prefixo + "d"));
+    EXPECT_FALSE(oferecidas.contains(prefixo + "c.txt"));
+    EXPECT_EQ(CompletaCli({"ofertix-cli", "precos", "exportar", "-o", prefixo + "a"}), prefixo + "a.xlsx");
 }
 
 // A process judged by the largest discount: item 1 is offered as a discount (its price is derived),

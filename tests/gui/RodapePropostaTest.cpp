@@ -18,6 +18,14 @@ using Col = ModeloProdutos::Coluna;
 // The export and print buttons at the foot of the proposal screen.
 class RodapePropostaTeste : public PropostaNaTela {
 protected:
+    // The item process's six items have no price: the export asks about them first, and Yes goes on
+    // to the file chooser, which answers `arquivo`.
+    static inline const QString kConferencia6 = QString::fromUtf8(
+        "A conferência da proposta encontrou 6 avisos de valor ou marca.\rExportar mesmo assim?");
+    void respondeConferencia(const QString& arquivo) {
+        prompter.answer(Pergunta::ExportarComAvisos, true);
+        prompter.answerFile(arquivo);
+    }
     QString campo(const QString& nome) const {
         return valor(QStringLiteral("SELECT %1 FROM LICITACAO WHERE PROCESSO = '15/2024'").arg(nome))
             .toString();
@@ -70,12 +78,13 @@ TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
     controle<GradeProposta>("grdProdutos")->setCurrentIndex(celula(3, Col::VlrUnt));
     ASSERT_EQ(linhaAtual(), 3);
     const QString arquivo = pasta.filePath("proposta.xml");
-    prompter.answerFile(arquivo);
+    respondeConferencia(arquivo);
     BarraDeStatus barra;
     janela->installEventFilter(&barra);
     controle<QPushButton>("btnExportarXML")->click();
     janela->removeEventFilter(&barra);
-    EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
+    EXPECT_EQ(prompter.texts(),
+              QStringList({kConferencia6, ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
     // Where the file went.
     EXPECT_EQ(barra.texto, "Arquivo gravado: " + arquivo);
     EXPECT_TRUE(QFileInfo(arquivo).size() > 0);
@@ -88,7 +97,7 @@ TEST_F(RodapePropostaTeste, ExportarGravaOArquivoEVoltaAoPrimeiroItem) {
     // The item typed before the export was saved by it.
     EXPECT_EQ(valor("SELECT COD_GGREM FROM LIC_PRODUTO WHERE SEQ = 3").toString(), "123");
 
-    prompter.answerFile(arquivo);
+    respondeConferencia(arquivo);
     controle<QPushButton>("btnExportarXML")->click();
     EXPECT_EQ(campo("VERSAO_GERACAO"), "2");
     EXPECT_EQ(janela->proposta().cabecalho().versaoGeracao, 2);
@@ -98,9 +107,9 @@ TEST_F(RodapePropostaTeste, ExportarCanceladoSoVoltaAoPrimeiroItem) {
     importaProcessoItem();
     abre();
     controle<GradeProposta>("grdProdutos")->setCurrentIndex(celula(4, Col::VlrUnt));
-    prompter.answerFile(QString());
+    respondeConferencia(QString());
     controle<QPushButton>("btnExportarXML")->click();
-    EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo}));
+    EXPECT_EQ(prompter.texts(), QStringList({kConferencia6, ExportaProposta::kTituloDialogo}));
     EXPECT_NE(campo("EXPORTADO"), "S");
     EXPECT_EQ(campo("VERSAO_GERACAO"), "");
     EXPECT_EQ(linhaAtual(), 0);
@@ -157,7 +166,7 @@ TEST_F(RodapePropostaTeste, MenuDeImpressaoSegundoOProcesso) {
 TEST_F(RodapePropostaTeste, ImprimirPropostaExportadaMostraAVisualizacao) {
     importaProcessoItem();
     abre();
-    prompter.answerFile(pasta.filePath("proposta.xml"));
+    respondeConferencia(pasta.filePath("proposta.xml"));
     controle<QPushButton>("btnExportarXML")->click();
     // The preview is modal: it is closed as soon as it shows.
     QStringList vistas;
@@ -173,7 +182,8 @@ TEST_F(RodapePropostaTeste, ImprimirPropostaExportadaMostraAVisualizacao) {
     menu->findChild<QAction*>("SemDetalhamentodoProduto1")->trigger();
     menu->hide();
     vigia.stop();
-    EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
+    EXPECT_EQ(prompter.texts(),
+              QStringList({kConferencia6, ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
     EXPECT_EQ(vistas.size(), 1) << vistas.join(",").toStdString();
     EXPECT_TRUE(controle<QPushButton>("btnImprimir")->isEnabled());
 }
@@ -188,9 +198,12 @@ TEST_F(RodapePropostaTeste, ExportarPropostaPorLoteFicaNoLoteEmQueEstava) {
     tecla(Qt::Key_Return);
     const QString total = controle<QLineEdit>("edtTotal")->text();
     ASSERT_NE(total, "0,00");
-    prompter.answerFile(pasta.filePath("proposta.xml"));
+    respondeConferencia(pasta.filePath("proposta.xml"));
     controle<QPushButton>("btnExportarXML")->click();
-    EXPECT_EQ(prompter.texts(), QStringList({ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
+    EXPECT_EQ(prompter.texts(),
+              QStringList({QString::fromUtf8("A conferência da proposta encontrou 2 avisos de "
+                                             "valor ou marca.\rExportar mesmo assim?"),
+                           ExportaProposta::kTituloDialogo, ExportaProposta::kSucesso}));
     EXPECT_EQ(janela->proposta().cabecalho().versaoGeracao, 1);
     EXPECT_EQ(janela->loteAtual(), ultimo);
     EXPECT_EQ(texto(0, Col::VlrUnt), "5,0000");

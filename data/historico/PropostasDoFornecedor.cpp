@@ -1,0 +1,43 @@
+#include "data/historico/PropostasDoFornecedor.h"
+
+#include "data/sqlite/ComandoSqlite.h"
+
+#include <algorithm>
+
+namespace {
+
+// The same proposal by the rule of its unique index: the text columns ignore letter case.
+bool mesmaProposta(const ChaveProposta& a, const ChaveProposta& b) {
+    return a.ano == b.ano && a.redGestora == b.redGestora &&
+           a.processo.compare(b.processo, Qt::CaseInsensitive) == 0 &&
+           a.municipio.compare(b.municipio, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString ChaveTexto(const QString& tabela) {
+    const QString separador = QStringLiteral(" || char(31) || ");
+    return QStringList{tabela + ".ANO", tabela + ".RED_GESTORA", tabela + ".COD_MUNICIPIO",
+                       tabela + ".PROCESSO"}
+        .join(separador);
+}
+
+std::vector<PropostaDoHistorico> PropostasDoFornecedor(const QSqlDatabase& db, const ChaveProposta& propria) {
+    ComandoSqlite lista(db, "SELECT " + ChaveTexto("LICITACAO") +
+                                ", ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, DES_GESTORA, DATA_PRECO "
+                                "FROM LICITACAO WHERE CPF_CNPJ = :CPF_CNPJ");
+    lista.ligaTexto(1, propria.cpfCnpj);
+    std::vector<PropostaDoHistorico> propostas;
+    while (lista.proximo()) {
+        PropostaDoHistorico p{
+            {int(lista.inteiro(1)), lista.texto(2), lista.texto(3), int(lista.inteiro(4)), propria.cpfCnpj},
+            lista.texto(5),
+            lista.texto(6),
+            lista.texto(0)};
+        if (!mesmaProposta(p.chave, propria))
+            propostas.push_back(std::move(p));
+    }
+    std::stable_sort(propostas.begin(), propostas.end(),
+                     [](const auto& a, const auto& b) { return a.ultimoPreco < b.ultimoPreco; });
+    return propostas;
+}
