@@ -40,8 +40,10 @@ TEST_F(ListarCliTest, PricedItemsExportAndReadjustmentFollowTheProposal) {
     const QString importada = p["alteradaEm"].toString();
     EXPECT_EQ(importada.size(), 19) << importada.toStdString();
 
+    // The proposal has no brands: the check before the export asks, and --sim goes on.
     ExecutaNoBanco(dados.path(), "UPDATE LIC_PRODUTO SET VLR_UNT = 2.5");
-    ASSERT_EQ(roda(QStringList{"exportar"} + kProposta + QStringList{"-o", saida.filePath("p.xml")}).codigo,
+    ASSERT_EQ(roda(QStringList{"exportar"} + kProposta + QStringList{"--sim", "-o", saida.filePath("p.xml")})
+                  .codigo,
               0);
     p = unica();
     EXPECT_EQ(p["precificados"], 4);
