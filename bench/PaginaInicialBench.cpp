@@ -1,7 +1,8 @@
 // The start page with 2,000 stored proposals of 200 items: how long the page takes to show (read
-// the list, paint the rows in sight, whose items are read then), how long each key of a search
-// takes (filter and repaint), and how long the page takes to follow one saved price. Not a test:
-// it prints the figures.
+// the list, paint the rows in sight, read their items at the next turn of the event loop and paint
+// them again), how long each key of a search takes (filter and repaint; then, apart, until the
+// rows come into sight have their items read and painted), and how long the page takes to follow
+// one saved price. Not a test: it prints the figures.
 //
 //   bench_inicio [PROPOSTAS] [ITENS] [PASTA]
 //
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowExposed(pagina))
             std::fprintf(stderr, "a página não foi exibida\n");
         pagina->repaint();
+        QCoreApplication::processEvents();
+        pagina->repaint();
         mostra.push_back(ms(relogio));
         delete pagina;
     }
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&pagina))
         std::fprintf(stderr, "a página não foi exibida\n");
     auto* busca = pagina.findChild<QLineEdit*>(QStringLiteral("edtBusca"));
-    std::vector<double> teclas;
+    std::vector<double> teclas, comValores;
     for (const QString& termo : {QStringLiteral("sao jose 17"), QStringLiteral("AGUA BOA"),
                                  QStringLiteral("1999/2031"), QStringLiteral("zzz")}) {
         busca->clear();
@@ -113,10 +116,15 @@ int main(int argc, char** argv) {
             QTest::keyClick(busca, c.toLatin1());
             pagina.repaint();
             teclas.push_back(ms(relogio));
+            QCoreApplication::processEvents();
+            pagina.repaint();
+            comValores.push_back(ms(relogio));
         }
     }
     std::printf("cada tecla da procura: mediana %.1f ms, máximo %.1f ms (alvo < 50 ms)\n", mediana(teclas),
                 *std::max_element(teclas.begin(), teclas.end()));
+    std::printf("  com os valores das linhas que entram à vista: mediana %.1f ms, máximo %.1f ms\n",
+                mediana(comValores), *std::max_element(comValores.begin(), comValores.end()));
 
     busca->clear();
     const ChaveProposta ultima = pagina.modelo()->chave(pagina.modelo()->rowCount() - 1);

@@ -35,13 +35,16 @@ QString letrasEDigitos(const QString& texto) {
 
 } // namespace
 
+FormaDeBusca::FormaDeBusca(const QString& texto)
+    : dobrada(semAcentos(texto)), nucleo(letrasEDigitos(dobrada)) {}
+
+bool ContemTexto(const FormaDeBusca& texto, const FormaDeBusca& termo) {
+    return texto.dobrada.contains(termo.dobrada) ||
+           (!termo.nucleo.isEmpty() && texto.nucleo.contains(termo.nucleo));
+}
+
 bool ContemTexto(const QString& texto, const QString& termo) {
-    const QString t = semAcentos(texto);
-    const QString p = semAcentos(termo);
-    if (t.contains(p))
-        return true;
-    const QString nucleo = letrasEDigitos(p);
-    return !nucleo.isEmpty() && letrasEDigitos(t).contains(nucleo);
+    return ContemTexto(FormaDeBusca(texto), FormaDeBusca(termo));
 }
 
 bool MesmoTexto(const QString& a, const QString& b) {

@@ -15,6 +15,14 @@ QString SubstituiTexto(const QString& texto, const QString& procurado, const QSt
 // An empty term is part of every text.
 bool ContemTexto(const QString& texto, const QString& termo);
 
+// A text or a term as ContemTexto compares them, prepared once for a search over many texts.
+struct FormaDeBusca {
+    explicit FormaDeBusca(const QString& texto);
+    QString dobrada; // accents removed, letter case folded
+    QString nucleo;  // the letters and digits of `dobrada`
+};
+bool ContemTexto(const FormaDeBusca& texto, const FormaDeBusca& termo);
+
 // True when `a` and `b` are the same text ignoring case, accents and the blanks around them
 // ("comercial são joão ltda " and "COMERCIAL SAO JOAO LTDA").
 bool MesmoTexto(const QString& a, const QString& b);

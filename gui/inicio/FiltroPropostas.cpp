@@ -12,9 +12,12 @@ void FiltroPropostas::procura(const QString& termo) {
     if (aparado == termo_)
         return;
     termo_ = aparado;
+    palavras_.clear();
+    for (const QString& palavra : termo_.split(u' ', Qt::SkipEmptyParts))
+        palavras_.emplace_back(palavra);
     invalidateFilter();
 }
 
 bool FiltroPropostas::filterAcceptsRow(int linha, const QModelIndex&) const {
-    return termo_.isEmpty() || modelo_->contem(linha, termo_);
+    return modelo_->contem(linha, palavras_);
 }

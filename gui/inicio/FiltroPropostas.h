@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/OperacoesTexto.h"
+
 #include <QSortFilterProxyModel>
+#include <vector>
 
 class ModeloPaginaInicial;
 
@@ -19,4 +22,5 @@ protected:
 private:
     ModeloPaginaInicial* modelo_;
     QString termo_;
+    std::vector<FormaDeBusca> palavras_; // of termo_, prepared once for every row
 };

@@ -4,6 +4,7 @@
 #include "core/FormataNumero.h"
 #include "core/OperacoesTexto.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -28,14 +29,25 @@ const QStringList& titulos() {
 
 } // namespace
 
+namespace {
+
+// How long one turn of the reading of values may hold the event loop.
+constexpr int kMsPorVez = 8;
+
+} // namespace
+
 ModeloPaginaInicial::ModeloPaginaInicial(const QSqlDatabase& db, QObject* parent)
-    : QAbstractTableModel(parent), db_(db) {}
+    : QAbstractTableModel(parent), db_(db) {
+    leituraValores_.setSingleShot(true);
+    leituraValores_.setInterval(0);
+    connect(&leituraValores_, &QTimer::timeout, this, &ModeloPaginaInicial::leValoresAgendados);
+}
 
 ModeloPaginaInicial::Linha ModeloPaginaInicial::linha(SituacaoProposta situacao) {
     const CabecalhoProposta& c = situacao.cabecalho;
     QString busca =
         anoProcesso(c.chave) + u'\n' + c.desGestora + u'\n' + situacao.fornecedor + u'\n' + c.chave.cpfCnpj;
-    return {std::move(situacao), std::move(busca), std::nullopt};
+    return {std::move(situacao), FormaDeBusca(busca), std::nullopt};
 }
 
 void ModeloPaginaInicial::carrega() {
@@ -43,7 +55,10 @@ void ModeloPaginaInicial::carrega() {
     linhas_.clear();
     for (SituacaoProposta& s : SituacaoPropostas(db_))
         linhas_.push_back(linha(std::move(s)));
+    valoresPedidos_.clear();
+    proximaSemValores_ = 0;
     endResetModel();
+    leituraValores_.start();
 }
 
 int ModeloPaginaInicial::linhaDa(const ChaveProposta& chave) const {
@@ -110,25 +125,39 @@ void ModeloPaginaInicial::aplicaAgendadas() {
         atualiza(c);
 }
 
-bool ModeloPaginaInicial::contem(int linha, const QString& termo) const {
+bool ModeloPaginaInicial::contem(int linha, const std::vector<FormaDeBusca>& palavras) const {
     // Each word may be in another field: "agua boa 2031" finds the supplier's proposal of 2031.
-    const QString& busca = linhas_[size_t(linha)].busca;
-    const QStringList palavras = termo.split(u' ', Qt::SkipEmptyParts);
+    const FormaDeBusca& busca = linhas_[size_t(linha)].busca;
     return std::all_of(palavras.begin(), palavras.end(),
-                       [&](const QString& palavra) { return ContemTexto(busca, palavra); });
+                       [&](const FormaDeBusca& palavra) { return ContemTexto(busca, palavra); });
 }
 
-const ValoresProposta& ModeloPaginaInicial::valores(const Linha& linha) const {
-    if (!linha.valores) {
-        // Asked while the list is painted, where nothing may be thrown: a proposal that cannot
-        // be read shows no values, and is read again when it next changes.
-        try {
-            linha.valores = ValoresDaProposta(db_, linha.situacao.cabecalho.chave);
-        } catch (const Erro&) {
-            linha.valores = ValoresProposta{};
-        }
+void ModeloPaginaInicial::leValores(Linha& linha) const {
+    // A proposal that cannot be read shows no values, and is read again when it next changes.
+    try {
+        linha.valores = ValoresDaProposta(db_, linha.situacao.cabecalho.chave);
+    } catch (const Erro&) {
+        linha.valores = ValoresProposta{};
     }
-    return *linha.valores;
+}
+
+void ModeloPaginaInicial::leValoresAgendados() {
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto le = [&](size_t l) {
+        if (l >= linhas_.size() || linhas_[l].valores)
+            return;
+        leValores(linhas_[l]);
+        emit dataChanged(index(int(l), kPrecos), index(int(l), kTotal));
+    };
+    std::vector<int> pedidos;
+    pedidos.swap(valoresPedidos_);
+    for (int l : pedidos)
+        le(size_t(l));
+    for (; proximaSemValores_ < linhas_.size() && relogio.elapsed() < kMsPorVez; ++proximaSemValores_)
+        le(proximaSemValores_);
+    if (proximaSemValores_ < linhas_.size() || !valoresPedidos_.empty())
+        leituraValores_.start();
 }
 
 int ModeloPaginaInicial::rowCount(const QModelIndex& pai) const {
@@ -152,9 +181,11 @@ QString ModeloPaginaInicial::texto(const Linha& linha, int coluna) const {
     case kModalidade:
         return c.modalidade;
     case kPrecos:
-        return TextoPrecificados(valores(linha));
+        return linha.valores ? TextoPrecificados(*linha.valores) : QStringLiteral("…");
     case kTotal:
-        return FormataNumero(valores(linha).total.paraDouble(), QStringLiteral("###,###,##0.00"));
+        return linha.valores
+                   ? FormataNumero(linha.valores->total.paraDouble(), QStringLiteral("###,###,##0.00"))
+                   : QStringLiteral("…");
     case kExportada:
         if (c.exportado != QLatin1String("S"))
             return QStringLiteral("Não");
@@ -189,6 +220,10 @@ QVariant ModeloPaginaInicial::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= rowCount())
         return {};
     const Linha& l = linhas_[size_t(indice.row())];
+    if (!l.valores && (indice.column() == kPrecos || indice.column() == kTotal)) {
+        valoresPedidos_.push_back(indice.row());
+        leituraValores_.start();
+    }
     switch (papel) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

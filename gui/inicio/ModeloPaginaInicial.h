@@ -1,18 +1,21 @@
 #pragma once
 
 #ifndef Q_MOC_RUN
+#include "core/OperacoesTexto.h"
 #include "services/ResumoPropostas.h"
 #endif
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
 // The stored proposals as the start page lists them, most recently changed first. The situation
-// of every proposal is read at once; its items (priced count and total) only when a view asks for
-// one of those cells, so that a long list shows as fast as a short one. A proposal that changed is
-// read again alone, and moves to the top.
+// of every proposal is read at once; its items (priced count and total) after the event that shows
+// them, a few milliseconds at a time, the rows in sight first and then the others, so that a long
+// list shows as fast as a short one and a key typed in the search never waits for them. A
+// proposal that changed is read again alone, and moves to the top.
 class ModeloPaginaInicial : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -47,7 +50,7 @@ public:
     int linhaDa(const ChaveProposta& chave) const;
     // Every word of `termo` is in the process, the entity or the supplier of the row, accents,
     // letter case and punctuation aside.
-    bool contem(int linha, const QString& termo) const;
+    bool contem(int linha, const std::vector<FormaDeBusca>& palavras) const;
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
@@ -57,11 +60,14 @@ public:
 private:
     struct Linha {
         SituacaoProposta situacao;
-        QString busca; // what the search looks into
+        FormaDeBusca busca; // what the search looks into
         mutable std::optional<ValoresProposta> valores;
     };
     static Linha linha(SituacaoProposta situacao);
-    const ValoresProposta& valores(const Linha& linha) const;
+    void leValores(Linha& linha) const;
+    // Reads the values of the rows asked for, then of the rows not in sight, for a few
+    // milliseconds; goes on at the next turn of the event loop while some are left.
+    void leValoresAgendados();
     QString texto(const Linha& linha, int coluna) const;
     QString dica(const Linha& linha, int coluna) const;
     // Where a proposal changed now goes: before the first row changed earlier than it.
@@ -70,4 +76,7 @@ private:
     QSqlDatabase db_;
     std::vector<Linha> linhas_;
     std::vector<ChaveProposta> agendadas_;
+    mutable std::vector<int> valoresPedidos_; // rows painted before their values were read
+    size_t proximaSemValores_ = 0;            // where the reading of the rows not in sight goes on
+    mutable QTimer leituraValores_;
 };

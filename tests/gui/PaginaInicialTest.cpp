@@ -53,8 +53,12 @@ protected:
     }
     static ChaveProposta chave(const QString& processo) { return {2024, processo, "4205407", 3, "111"}; }
 
+    // The priced count and the total are read just after they are first asked for.
     QString celula(int linha, int coluna) const {
-        return lista()->model()->index(linha, coluna).data().toString();
+        const QModelIndex indice = lista()->model()->index(linha, coluna);
+        indice.data();
+        QCoreApplication::processEvents();
+        return indice.data().toString();
     }
     QStringList processos() const {
         QStringList p;
