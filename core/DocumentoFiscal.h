@@ -17,3 +17,7 @@ bool CpfValido(const QString& documento);
 // character counts as its code minus 48. The check digits stay numeric. Fourteen equal digits
 // are refused. Any other character raises the integer conversion error.
 bool CnpjValido(const QString& documento);
+
+// A stored CPF (11 characters) or CNPJ (14) with its usual punctuation, for messages and lists;
+// any other length as stored.
+QString DocumentoFormatado(const QString& documento);

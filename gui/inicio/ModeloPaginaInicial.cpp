@@ -1,5 +1,6 @@
 #include "gui/inicio/ModeloPaginaInicial.h"
 
+#include "core/DocumentoFiscal.h"
 #include "core/Erro.h"
 #include "core/FormataNumero.h"
 #include "core/OperacoesTexto.h"
@@ -177,7 +178,7 @@ QString ModeloPaginaInicial::texto(const Linha& linha, int coluna) const {
     case kEntidade:
         return c.desGestora;
     case kFornecedor:
-        return s.fornecedor.isEmpty() ? c.chave.cpfCnpj : s.fornecedor;
+        return s.fornecedor.isEmpty() ? DocumentoFormatado(c.chave.cpfCnpj) : s.fornecedor;
     case kModalidade:
         return c.modalidade;
     case kPrecos:
@@ -204,7 +205,8 @@ QString ModeloPaginaInicial::dica(const Linha& linha, int coluna) const {
     case kProcesso:
         return QStringLiteral("Licitação %1 (%2), município %3").arg(c.numLic, c.tipoLic, c.chave.municipio);
     case kFornecedor:
-        return QStringLiteral("%1 (CPF/CNPJ %2)").arg(texto(linha, coluna), c.chave.cpfCnpj);
+        return QStringLiteral("%1 (CPF/CNPJ %2)")
+            .arg(texto(linha, coluna), DocumentoFormatado(c.chave.cpfCnpj));
     case kExportada:
         return c.exportado == QLatin1String("S") ? QStringLiteral("Exportada; nada mudou desde a exportação")
                                                  : QStringLiteral("Com alterações ainda não exportadas");

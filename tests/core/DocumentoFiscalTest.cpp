@@ -56,3 +56,10 @@ TEST(DocumentoFiscal, ForeignCharacterRaisesTheConversionError) {
         }
     }
 }
+
+TEST(DocumentoFormatado, PunctuatesCpfAndCnpjAndLeavesOtherLengthsAsStored) {
+    EXPECT_EQ(DocumentoFormatado("12345678909"), "123.456.789-09");
+    EXPECT_EQ(DocumentoFormatado("12345678000195"), "12.345.678/0001-95");
+    EXPECT_EQ(DocumentoFormatado("12ABC34501DE35"), "12.ABC.345/01DE-35");
+    EXPECT_EQ(DocumentoFormatado("111"), "111");
+}
