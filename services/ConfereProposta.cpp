@@ -263,7 +263,9 @@ std::vector<Achado> ConfereProposta(const ModeloProposta& modelo) {
 
 bool ConfereAntesDeExportar(const ModeloProposta& modelo, Prompter& prompter,
                             const std::function<void(const std::vector<Achado>&)>& mostra) {
-    const std::vector<Achado> achados = ConfereProposta(modelo);
+    // The export about to run writes a new file: that the one on hand is older says nothing then.
+    std::vector<Achado> achados = ConfereProposta(modelo);
+    std::erase_if(achados, [](const Achado& a) { return a.tipo == TipoAchado::AlteradaAposExportacao; });
     mostra(achados);
     const auto quantos = std::count_if(achados.begin(), achados.end(),
                                        [](const Achado& a) { return PedeConfirmacao(a.tipo); });

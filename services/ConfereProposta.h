@@ -47,9 +47,9 @@ std::vector<Achado> ConfereProposta(const ModeloProposta& modelo);
 
 class Prompter;
 
-// The check before every export of the proposal open in `modelo`: the findings are handed to
-// `mostra`, then, when any of them asks for it, "Exportar mesmo assim?" is put with No as the
-// answer Enter gives. Lots priced in part bring the export's own question about them, which is
-// then the only one asked. True to go on with the export.
+// The check before every export of the proposal open in `modelo`: the findings, but for the
+// proposal having changed since its last export, are handed to `mostra`, then, when any of them asks for it,
+// "Exportar mesmo assim?" is put with No as the answer Enter gives. Lots priced in part bring the export's
+// own question about them, which is then the only one asked. True to go on with the export.
 bool ConfereAntesDeExportar(const ModeloProposta& modelo, Prompter& prompter,
                             const std::function<void(const std::vector<Achado>&)>& mostra);

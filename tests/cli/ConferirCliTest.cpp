@@ -133,6 +133,10 @@ TEST_F(ConferirCliTest, ExportWithOnlyNoticesGoesOn) {
         c.out.endsWith(QString::fromUtf8("Aviso: Proposta: alterada depois da última exportação; o arquivo "
                                          "exportado não tem as alterações.\n")))
         << c.out.toStdString();
+    // The export that makes the new file does not warn of the old one.
+    EXPECT_EQ(exporta({}).err,
+              QString::fromUtf8(
+                  "Aviso: Fornecedor (FORNECEDOR A): sem telefone, que a proposta impressa mostra.\n"));
 }
 
 TEST_F(ConferirCliTest, MistakesAreTold) {
