@@ -1,11 +1,10 @@
 #include "regras/CalculosProposta.h"
 
 #include "core/Arredondamento.h"
-#include "core/FormataNumero.h"
 #include "core/TipoCota.h"
 #include "data/TotalItem.h"
 
-#include <QLocale>
+#include <cstdlib>
 
 namespace {
 
@@ -90,9 +89,11 @@ std::optional<double> DescontoDoLote(std::optional<Dinheiro> total, std::optiona
         return std::nullopt;
     const Dinheiro parcela = Dinheiro::deDouble(ArredondaDecimais(4, total->paraDouble() * 100 / r));
     const Dinheiro desconto = Dinheiro::deDezMilesimos(1000000) - parcela;
-    // The discount is kept as its two-decimal text says.
-    return QLocale::c().toDouble(
-        FormataNumero(desconto.paraDouble(), QStringLiteral("########0.00")).replace(',', '.'));
+    // The discount is kept as its two-decimal text says: its exact ten-thousandths rounded to
+    // hundredths, halves away from zero, as the text rounds them.
+    const qint64 d = desconto.dezMilesimos();
+    const qint64 centesimos = (d < 0 ? -1 : 1) * ((std::llabs(d) + 50) / 100);
+    return double(centesimos) / 100;
 }
 
 QString TipoCotaDoLote(std::optional<int> lotTipoCota) {

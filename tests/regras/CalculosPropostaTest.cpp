@@ -33,6 +33,9 @@ TEST(DescontoDoLote, AgainstTheReference) {
         {Dinheiro::deDouble(850), 1000, "15,00%"},
         {Dinheiro::deDouble(1000), 3000, "66,67%"},
         {Dinheiro::deDouble(1100), 1000, "-10,00%"},
+        // Hundredths rounded halves away from zero: 1,505% and -1,005%.
+        {Dinheiro::deDouble(984.95), 1000, "1,51%"},
+        {Dinheiro::deDouble(1010.05), 1000, "-1,01%"},
         {Dinheiro::deDouble(850), 0, ""},
         {Dinheiro::deDouble(850), std::nullopt, ""},
         {Dinheiro(), 1000, ""},
