@@ -54,11 +54,11 @@ protected:
     static ChaveProposta chave(const QString& processo) { return {2024, processo, "4205407", 3, "111"}; }
 
     // The priced count and the total are read just after they are first asked for.
+    // An index is asked again after the events: the rows may have moved meanwhile.
     QString celula(int linha, int coluna) const {
-        const QModelIndex indice = lista()->model()->index(linha, coluna);
-        indice.data();
+        lista()->model()->index(linha, coluna).data();
         QCoreApplication::processEvents();
-        return indice.data().toString();
+        return lista()->model()->index(linha, coluna).data().toString();
     }
     QStringList processos() const {
         QStringList p;
