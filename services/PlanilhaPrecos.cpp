@@ -304,7 +304,9 @@ Importacao importa(ModeloProposta& modelo, const QByteArray& conteudo, Formato f
     std::vector<int> linhaDoItem(modelo.itens().size(), 0);
     QStringList recusas;
     try {
-        Transacao transacao(modelo.banco());
+        // The rules read before each save writes: the write lock is taken first, so that another
+        // program's write waits for the sheet, or the sheet for it, instead of meeting halfway.
+        Transacao transacao(modelo.banco(), Transacao::Inicio::ReservandoEscrita);
         for (size_t n = 1; n < folha.linhas.size(); ++n) {
             const LinhaPlanilha& l = folha.linhas[n];
             try {

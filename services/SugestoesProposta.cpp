@@ -83,7 +83,8 @@ SugestoesProposta::Aplicacao SugestoesProposta::aplicaTodas(Modo modo) {
     bool gravadas = false;
     std::exception_ptr falha;
     {
-        Transacao transacao(modelo_.banco());
+        // Like a price sheet, the write lock first: the rules read before each save writes.
+        Transacao transacao(modelo_.banco(), Transacao::Inicio::ReservandoEscrita);
         try {
             for (const SugestaoPreco& s : lista) {
                 // Each item in a unit of its own, so that a refused one leaves nothing behind.
