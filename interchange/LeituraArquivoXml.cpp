@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Erro.h"
+#include "core/LeArquivo.h"
 #include "xml/HugePages.h"
 
 #include <QFile>
@@ -56,16 +57,7 @@ bool declaresUtf8(const QByteArray& bytes) {
 } // namespace
 
 std::string LeArquivoXml(const QString& caminho) {
-    QFile file(caminho);
-    if (!file.exists())
-        GeraErro(QStringLiteral("O arquivo \"%1\" não existe.").arg(caminho));
-    const QString naoLido = QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(caminho);
-    if (!file.open(QIODevice::ReadOnly))
-        GeraErro(naoLido);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        GeraErro(naoLido);
-    return TextoArquivoXml(std::move(bytes));
+    return TextoArquivoXml(LeArquivo(caminho));
 }
 
 std::string TextoArquivoXml(QByteArray bytes) {

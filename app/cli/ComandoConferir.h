@@ -11,7 +11,7 @@ public:
     QString nome() const override { return QStringLiteral("conferir"); }
     QString descricao() const override {
         return QStringLiteral("confere uma proposta antes de exportar: itens sem valor, acima da referência, "
-                              "sem marca...");
+                              "sem marca e outros avisos");
     }
     QStringList sintaxe() const override {
         return {QStringLiteral("conferir ") + kSintaxeIndicacaoProposta + QStringLiteral(" [--json]")};

@@ -5,11 +5,11 @@
 #include "app/cli/PropostaCli.h"
 #include "core/ArquivoAtomico.h"
 #include "core/Erro.h"
+#include "core/LeArquivo.h"
 #include "services/ModeloProposta.h"
 #include "services/PlanilhaPrecos.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -69,12 +69,8 @@ int ComandoPrecos::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prom
                 << " itens).\n";
         return kSucesso;
     }
-    QFile arquivo(p[1]);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        GeraErro(QStringLiteral("Não foi possível ler a planilha %1: %2")
-                     .arg(QDir::toNativeSeparators(p[1]), arquivo.errorString()));
     const PlanilhaPrecos::Importacao importacao =
-        PlanilhaPrecos::importa(modelo, arquivo.readAll(), PlanilhaPrecos::FormatoDoArquivo(p[1]));
+        PlanilhaPrecos::importa(modelo, LeArquivo(p[1]), PlanilhaPrecos::FormatoDoArquivo(p[1]));
     for (const QString& linha : importacao.informacoes)
         ctx.out << linha << "\n";
     ctx.out << "Itens alterados: " << importacao.alterados

@@ -1,6 +1,7 @@
 #include "gui/proposta/AcoesPlanilha.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/LeArquivo.h"
 #include "core/Prompter.h"
 #include "gui/AcaoProtegida.h"
 #include "services/ModeloProposta.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -78,15 +78,9 @@ void AcoesPlanilha::importa() {
         prompter_.chooseOpenFile(QStringLiteral("Importar planilha de preços"), kFiltroLer);
     if (arquivo.isEmpty())
         return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        prompter_.error(QStringLiteral("Não foi possível ler a planilha %1: %2")
-                            .arg(QDir::toNativeSeparators(arquivo), f.errorString()));
-        return;
-    }
     try {
         const PlanilhaPrecos::Importacao lida =
-            PlanilhaPrecos::importa(proposta_, f.readAll(), PlanilhaPrecos::FormatoDoArquivo(arquivo));
+            PlanilhaPrecos::importa(proposta_, LeArquivo(arquivo), PlanilhaPrecos::FormatoDoArquivo(arquivo));
         const QString resumo = QStringLiteral("Planilha importada: %1 itens alterados.").arg(lida.alterados);
         prompter_.info((lida.informacoes + QStringList{resumo}).join(u'\n'));
         emit aviso(resumo);
