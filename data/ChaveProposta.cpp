@@ -34,3 +34,11 @@ QString CondicaoChave(const QString& tabela) {
         condicoes << IgualSemCaixa(coluna(nome), parametro(nome));
     return condicoes.join(QStringLiteral(" AND "));
 }
+
+bool MesmaChave(const ChaveProposta& a, const ChaveProposta& b) {
+    const auto igual = [](const QString& x, const QString& y) {
+        return x.compare(y, Qt::CaseInsensitive) == 0;
+    };
+    return a.ano == b.ano && a.redGestora == b.redGestora && igual(a.processo, b.processo) &&
+           igual(a.municipio, b.municipio) && igual(a.cpfCnpj, b.cpfCnpj);
+}

@@ -26,3 +26,6 @@ struct ChaveProposta {
 // table to one proposal. The one rule for matching a proposal's key: its text columns ignore letter
 // case, as the unique index on the key does, so a key typed in other letters finds the same proposal.
 QString CondicaoChave(const QString& tabela);
+
+// The same rule in memory: whether `a` and `b` name the same proposal.
+bool MesmaChave(const ChaveProposta& a, const ChaveProposta& b);

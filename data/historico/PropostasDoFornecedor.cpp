@@ -4,17 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The same proposal by the rule of its unique index: the text columns ignore letter case.
-bool mesmaProposta(const ChaveProposta& a, const ChaveProposta& b) {
-    return a.ano == b.ano && a.redGestora == b.redGestora &&
-           a.processo.compare(b.processo, Qt::CaseInsensitive) == 0 &&
-           a.municipio.compare(b.municipio, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 QString ChaveTexto(const QString& tabela) {
     const QString separador = QStringLiteral(" || char(31) || ");
     return QStringList{tabela + ".ANO", tabela + ".RED_GESTORA", tabela + ".COD_MUNICIPIO",
@@ -34,7 +23,7 @@ std::vector<PropostaDoHistorico> PropostasDoFornecedor(const QSqlDatabase& db, c
             lista.texto(5),
             lista.texto(6),
             lista.texto(0)};
-        if (!mesmaProposta(p.chave, propria))
+        if (!MesmaChave(p.chave, propria))
             propostas.push_back(std::move(p));
     }
     std::stable_sort(propostas.begin(), propostas.end(),

@@ -10,14 +10,6 @@
 
 namespace {
 
-bool mesmaChave(const ChaveProposta& a, const ChaveProposta& b) {
-    const auto igual = [](const QString& x, const QString& y) {
-        return x.compare(y, Qt::CaseInsensitive) == 0;
-    };
-    return a.ano == b.ano && a.redGestora == b.redGestora && igual(a.processo, b.processo) &&
-           igual(a.municipio, b.municipio) && igual(a.cpfCnpj, b.cpfCnpj);
-}
-
 QString anoProcesso(const ChaveProposta& c) {
     return QString::number(c.ano) + u'/' + c.processo;
 }
@@ -64,7 +56,7 @@ void ModeloPaginaInicial::carrega() {
 
 int ModeloPaginaInicial::linhaDa(const ChaveProposta& chave) const {
     for (size_t i = 0; i < linhas_.size(); ++i)
-        if (mesmaChave(linhas_[i].situacao.cabecalho.chave, chave))
+        if (MesmaChave(linhas_[i].situacao.cabecalho.chave, chave))
             return int(i);
     return -1;
 }
@@ -113,7 +105,7 @@ void ModeloPaginaInicial::atualiza(const ChaveProposta& chave) {
 
 bool ModeloPaginaInicial::agenda(const ChaveProposta& chave) {
     for (const ChaveProposta& c : agendadas_)
-        if (mesmaChave(c, chave))
+        if (MesmaChave(c, chave))
             return false;
     agendadas_.push_back(chave);
     return agendadas_.size() == 1;
