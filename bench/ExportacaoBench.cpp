@@ -20,6 +20,7 @@
 #include "data/ConexaoBanco.h"
 #include "data/EstadoProposta.h"
 #include "data/registro/GravacoesExportacao.h"
+#include "data/ComandoSql.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/ContadorComandos.h"
 #include "interchange/EscritorProposta.h"

@@ -2,6 +2,7 @@
 
 #include "SqliteBench.h"
 #include "data/historico/TextosProduto.h"
+#include "data/ComandoSql.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QDate>
@@ -213,13 +214,13 @@ void gera(const QSqlDatabase& banco, int propostas, int itens) {
 void insere(const QSqlDatabase& banco, const NovaProposta& nova, int itens) {
     sqlite3* db = HandleSqlite(banco);
     executa(db, "BEGIN");
-    ComandoSqlite proposta(banco,
+    ComandoSql proposta(banco,
                            "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
                            "DES_GESTORA, TIPO_LIC) VALUES (:ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, "
                            ":CPF_CNPJ, 'NOVA', 'ITEM')");
     nova.chave.liga(proposta);
     proposta.executa();
-    ComandoSqlite item(banco,
+    ComandoSql item(banco,
                        "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
                        "RED_GESTORA, CPF_CNPJ, UND_SIGLA, QTDE, DESC_PRODUTO, IP_VLR_REF) VALUES "
                        "(:SEQ, :COD_PRODUTO, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "

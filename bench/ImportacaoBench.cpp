@@ -80,7 +80,7 @@ void texto(sqlite3_stmt* st, int i, const char* valor) {
 int base(const char* arquivo, const char* pasta) {
     sqlite3* db = nullptr;
     sqlite3_open((std::string(pasta) + "/base.db").c_str(), &db);
-    for (const QString& comando : Esquema::comandos())
+    for (const QString& comando : Esquema::comandos(QSqlDriver::SQLite))
         exec(db, comando.toStdString());
     exec(db, "PRAGMA synchronous = FULL");
 

@@ -2,14 +2,14 @@
 
 #include "core/Erro.h"
 #include "core/Prompter.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 #include "data/Esquema.h"
 #include "data/MigracaoDados.h"
 #include "data/OfertixLib.h"
 #include "data/RecriaTabela.h"
 #include "data/Transacao.h"
 #include "data/historico/TextosProduto.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
 
 #include <functional>
 
@@ -201,7 +201,7 @@ void AtualizacaoEsquema::CriaIndices() {
 
 void AtualizacaoEsquema::CriaTabelas() {
     if (!lib_.TabelaExiste("READEQUA_PROD_LOTE"))
-        lib_.ExecutaSQL(Esquema::criaTabela("READEQUA_PROD_LOTE"));
+        lib_.ExecutaSQL(Esquema::criaTabela(lib_.banco().driver()->dbmsType(), "READEQUA_PROD_LOTE"));
     if (lib_.TabelaExiste("LIC_PRODUTO_QTDE"))
         return;
     prompter_.warning("Atenção! O sistema poderá ficar lento por alguns minutos!" + kQuebraLinha +
@@ -210,7 +210,7 @@ void AtualizacaoEsquema::CriaTabelas() {
         // The table and its lines come together: a conversion that fails leaves no half-filled
         // table behind, and runs again at the next start.
         Transacao transacao(lib_.banco());
-        lib_.ExecutaSQL(Esquema::criaTabela("LIC_PRODUTO_QTDE"));
+        lib_.ExecutaSQL(Esquema::criaTabela(lib_.banco().driver()->dbmsType(), "LIC_PRODUTO_QTDE"));
         MigraQuantidades(lib_.banco());
         transacao.confirma();
     } catch (const Erro&) {
@@ -232,13 +232,13 @@ void AtualizacaoEsquema::CriaMemoriaPrecos() {
     if (!lib_.TabelaExiste(textos)) {
         try {
             Transacao transacao(lib_.banco());
-            QStringList comandos{Esquema::criaTabela(textos)};
+            QStringList comandos{Esquema::criaTabela(lib_.banco().driver()->dbmsType(), textos)};
             for (const DefinicaoIndice& i : Esquema::indicesMemoriaPrecos())
                 if (i.tabela == textos)
-                    comandos << Esquema::criaIndice(i);
-            comandos << CriaIndiceTextos();
+                    comandos << Esquema::criaIndice(lib_.banco().driver()->dbmsType(), i);
+            comandos << CriaIndiceTextos(lib_.banco().driver()->dbmsType());
             for (const QString& comando : comandos)
-                ComandoSqlite(lib_.banco(), comando).executa();
+                ComandoSql(lib_.banco(), comando).executa();
             GuardaTextosItens(lib_.banco());
             transacao.confirma();
         } catch (const Erro& e) {

@@ -1,19 +1,19 @@
 #include "data/CarregaProposta.h"
 
 #include "core/Erro.h"
+#include "data/ComandoSql.h"
 #include "data/LeituraCabecalho.h"
 #include "data/fornecedores/Fornecedores.h"
-#include "data/sqlite/ComandoSqlite.h"
 
 #include <QHash>
 
 namespace {
 
 std::vector<LoteArmazenado> carregaLotes(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(
-        db, "SELECT NRO_LOTE, DESC_LOTE, LOT_VLR_REF, LOT_TIPO_PROP, LOT_TIPO_COTA, LOT_VLR_READEQUA, "
-            "LOT_VLR_READEQ_NEW FROM LOTE WHERE " +
-                CondicaoChave("LOTE") + " ORDER BY NRO_LOTE");
+    ComandoSql c(db,
+                 "SELECT NRO_LOTE, DESC_LOTE, LOT_VLR_REF, LOT_TIPO_PROP, LOT_TIPO_COTA, LOT_VLR_READEQUA, "
+                 "LOT_VLR_READEQ_NEW FROM LOTE WHERE " +
+                     CondicaoChave("LOTE") + " ORDER BY NRO_LOTE");
     chave.liga(c);
     std::vector<LoteArmazenado> lotes;
     while (c.proximo())
@@ -23,12 +23,12 @@ std::vector<LoteArmazenado> carregaLotes(const QSqlDatabase& db, const ChaveProp
 }
 
 std::vector<ItemArmazenado> carregaItens(const QSqlDatabase& db, const ChaveProposta& chave, bool porLote) {
-    ComandoSqlite c(
-        db, "SELECT SEQ, COD_PRODUTO, DET_PRODUTO, UND_SIGLA, UND_DESC, QTDE, VLR_UNT, NRO_LOTE, "
-            "MARCA, DESC_PRODUTO, COTA_PRODUTO, ITE_SUB_ITEM, TIPO_COTA, IP_VLR_REF, ITE_PERC_DESC, "
-            "IP_TIPO_PROP, COD_GGREM, DATA_PRECO FROM LIC_PRODUTO WHERE " +
-                CondicaoChave("LIC_PRODUTO") + " ORDER BY " +
-                (porLote ? QStringLiteral("NRO_LOTE, ") : QString()) + "SEQ, ITE_SUB_ITEM, COD_PRODUTO");
+    ComandoSql c(db, "SELECT SEQ, COD_PRODUTO, DET_PRODUTO, UND_SIGLA, UND_DESC, QTDE, VLR_UNT, NRO_LOTE, "
+                     "MARCA, DESC_PRODUTO, COTA_PRODUTO, ITE_SUB_ITEM, TIPO_COTA, IP_VLR_REF, ITE_PERC_DESC, "
+                     "IP_TIPO_PROP, COD_GGREM, DATA_PRECO FROM LIC_PRODUTO WHERE " +
+                         CondicaoChave("LIC_PRODUTO") + " ORDER BY " +
+                         (porLote ? QStringLiteral("NRO_LOTE, ") : QString()) +
+                         "SEQ, ITE_SUB_ITEM, COD_PRODUTO");
     chave.liga(c);
     std::vector<ItemArmazenado> itens;
     while (c.proximo()) {
@@ -64,8 +64,8 @@ void carregaQuantidades(const QSqlDatabase& db, const ChaveProposta& chave,
     QHash<QPair<int, qint64>, std::vector<size_t>> porChave;
     for (size_t i = 0; i < itens.size(); ++i)
         porChave[{itens[i].seq, itens[i].codProduto}].push_back(i);
-    ComandoSqlite c(db, "SELECT SEQ, COD_PRODUTO, SEQ_ITEM, QTDE FROM LIC_PRODUTO_QTDE WHERE " +
-                            CondicaoChave("LIC_PRODUTO_QTDE") + " ORDER BY SEQ, COD_PRODUTO, SEQ_ITEM");
+    ComandoSql c(db, "SELECT SEQ, COD_PRODUTO, SEQ_ITEM, QTDE FROM LIC_PRODUTO_QTDE WHERE " +
+                         CondicaoChave("LIC_PRODUTO_QTDE") + " ORDER BY SEQ, COD_PRODUTO, SEQ_ITEM");
     chave.liga(c);
     while (c.proximo()) {
         const auto donos = porChave.constFind({int(c.inteiro(0)), c.inteiro(1)});
@@ -78,8 +78,8 @@ void carregaQuantidades(const QSqlDatabase& db, const ChaveProposta& chave,
 }
 
 std::vector<MarcaArmazenada> carregaMarcas(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, "SELECT COD_PRODUTO, SEQ, MARCA FROM PRODUTO_MARCA WHERE " +
-                            CondicaoChave("PRODUTO_MARCA") + " ORDER BY COD_PRODUTO, SEQ");
+    ComandoSql c(db, "SELECT COD_PRODUTO, SEQ, MARCA FROM PRODUTO_MARCA WHERE " +
+                         CondicaoChave("PRODUTO_MARCA") + " ORDER BY COD_PRODUTO, SEQ");
     chave.liga(c);
     std::vector<MarcaArmazenada> marcas;
     while (c.proximo())
@@ -90,8 +90,8 @@ std::vector<MarcaArmazenada> carregaMarcas(const QSqlDatabase& db, const ChavePr
 } // namespace
 
 std::optional<CabecalhoProposta> CarregaCabecalho(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, "SELECT " + ColunasCabecalho("LICITACAO") + " FROM LICITACAO WHERE " +
-                            CondicaoChave("LICITACAO"));
+    ComandoSql c(db, "SELECT " + ColunasCabecalho("LICITACAO") + " FROM LICITACAO WHERE " +
+                         CondicaoChave("LICITACAO"));
     chave.liga(c);
     if (!c.proximo())
         return std::nullopt;
@@ -113,8 +113,8 @@ std::optional<PropostaArmazenada> CarregaProposta(const QSqlDatabase& db, const 
 }
 
 std::vector<CabecalhoProposta> ListaPropostas(const QSqlDatabase& db) {
-    ComandoSqlite c(db, "SELECT " + ColunasCabecalho("LICITACAO") +
-                            " FROM LICITACAO ORDER BY ANO DESC, PROCESSO DESC");
+    ComandoSql c(db, "SELECT " + ColunasCabecalho("LICITACAO") +
+                         " FROM LICITACAO ORDER BY ANO DESC, PROCESSO DESC");
     std::vector<CabecalhoProposta> lista;
     while (c.proximo())
         lista.push_back(LeCabecalho(c));

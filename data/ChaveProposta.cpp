@@ -1,13 +1,13 @@
 #include "data/ChaveProposta.h"
 
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
-void ChaveProposta::liga(ComandoSqlite& instrucao) const {
+void ChaveProposta::liga(ComandoSql& instrucao) const {
     instrucao.ligaInteiro(instrucao.parametro(":ANO"), ano);
     instrucao.ligaTexto(instrucao.parametro(":PROCESSO"), processo);
     instrucao.ligaTexto(instrucao.parametro(":COD_MUNICIPIO"), municipio);

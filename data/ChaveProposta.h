@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ComandoSqlite;
+class ComandoSql;
 class QSqlQuery;
 
 // ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ: one supplier's proposal for one process.
@@ -18,7 +18,7 @@ struct ChaveProposta {
     bool operator==(const ChaveProposta&) const = default;
 
     // Binds the five key parameters of a statement.
-    void liga(ComandoSqlite& instrucao) const;
+    void liga(ComandoSql& instrucao) const;
     void liga(QSqlQuery& consulta) const;
 };
 

@@ -2,14 +2,16 @@
 
 #include "core/Erro.h"
 #include "core/Versao.h"
+#include "data/ConfiguracaoBanco.h"
 #include "data/ErroSql.h"
 #include "data/Esquema.h"
+#include "data/Estrutura.h"
 #include "data/Transacao.h"
-#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace {
@@ -57,10 +59,14 @@ QStringList tabelasExistentes(const QSqlDatabase& db, const QString& arquivo) {
     QSqlError erro;
     const std::optional<QStringList> tabelas = TabelasDoArquivo(db, erro);
     if (!tabelas) {
-        if (EmUsoPorOutroPrograma(erro))
-            GeraErro(TextoErroSql(erro));
-        GeraErro(QStringLiteral("O arquivo \"%1\" não é um banco de dados legível (%2); nada foi alterado.")
-                     .arg(arquivo, TextoErroSql(erro)));
+        const QSqlDriver::DbmsType motor = db.driver()->dbmsType();
+        if (motor == QSqlDriver::SQLite && EmUsoPorOutroPrograma(erro))
+            GeraErro(TextoErroSql(erro, motor));
+        const QString texto =
+            motor == QSqlDriver::PostgreSQL
+                ? QStringLiteral("O banco de dados \"%1\" não pôde ser lido (%2); nada foi alterado.")
+                : QStringLiteral("O arquivo \"%1\" não é um banco de dados legível (%2); nada foi alterado.");
+        GeraErro(texto.arg(arquivo, TextoErroSql(erro, motor)));
     }
     QStringList nomes;
     for (const QString& nome : *tabelas)
@@ -69,8 +75,11 @@ QStringList tabelasExistentes(const QSqlDatabase& db, const QString& arquivo) {
 }
 
 void criaEsquema(const QSqlDatabase& db) {
-    Transacao transacao(db);
-    for (const QString& comando : Esquema::comandos())
+    Transacao transacao(db, Transacao::Inicio::ReservandoEscrita);
+    // Another program may have created them while this one waited for the write lock.
+    if (!tabelasExistentes(db, db.databaseName()).isEmpty())
+        return;
+    for (const QString& comando : Esquema::comandos(db.driver()->dbmsType()))
         executa(db, comando);
     QSqlQuery q(db);
     q.prepare("INSERT INTO C_VERSAO (COM_S_SIS, COM_A_EXE, COM_A_BETA, CV000001) VALUES (:SIS, :EXE, 0, 0)");
@@ -90,25 +99,32 @@ QSqlDatabase BancoOfertix() {
     return QSqlDatabase::database(kConexaoOfertix, false);
 }
 
-QSqlDatabase ConexaoOfertix() {
-    return QSqlDatabase::contains(kConexaoOfertix) ? BancoOfertix()
-                                                   : QSqlDatabase::addDatabase("QSQLITE", kConexaoOfertix);
+QSqlDatabase ConexaoOfertix(const QString& pastaDados) {
+    ConfiguracaoBanco configuracao;
+    try {
+        configuracao = ConfiguracaoBanco::le(pastaDados);
+    } catch (const Erro&) {
+        // Told when the database opens.
+    }
+    const QString driver = configuracao.tipo == ConfiguracaoBanco::Tipo::Postgresql
+                               ? QStringLiteral("QPSQL")
+                               : QStringLiteral("QSQLITE");
+    if (QSqlDatabase::contains(kConexaoOfertix)) {
+        if (BancoOfertix().driverName() == driver)
+            return BancoOfertix();
+        QSqlDatabase::removeDatabase(kConexaoOfertix);
+    }
+    return QSqlDatabase::addDatabase(driver, kConexaoOfertix);
 }
 
-void AbreConexao(const QString& pastaDados) {
-    const QString arquivo = ArquivoBanco(pastaDados);
-    preparaPasta(pastaDados, arquivo);
-    confereArquivo(arquivo);
+namespace {
 
-    QSqlDatabase db = ConexaoOfertix();
-    db.close();
-    db.setDatabaseName(arquivo);
-    db.setConnectOptions(somenteLeitura(arquivo) ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
-    if (!db.open())
-        GeraErro(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
-                     .arg(arquivo, TextoErroSql(db.lastError())));
+// Creates the tables of an empty database; refuses one that has tables but not the program's,
+// with `semTabela` ("%1" the database, "%2" the missing table). The connection is closed on a
+// refusal.
+void preparaTabelas(QSqlDatabase& db, const QString& nome, const QString& semTabela) {
     try {
-        const QStringList existentes = tabelasExistentes(db, arquivo);
+        const QStringList existentes = tabelasExistentes(db, nome);
         ExigeGravacaoDuravel(db);
         if (existentes.isEmpty()) {
             criaEsquema(db);
@@ -116,12 +132,60 @@ void AbreConexao(const QString& pastaDados) {
         }
         for (const QString& t : Esquema::tabelasInstaladas())
             if (!existentes.contains(t))
-                GeraErro(
-                    QStringLiteral("O arquivo \"%1\" não é um banco de dados do Ofertix (falta a tabela %2); "
-                                   "nada foi alterado.")
-                        .arg(arquivo, t));
+                GeraErro(semTabela.arg(nome, t));
     } catch (const Erro&) {
         db.close();
         throw;
     }
+}
+
+} // namespace
+
+void ConectaPostgres(QSqlDatabase& db, const ConfiguracaoBanco& c, const QString& pastaDados) {
+    db.close();
+    db.setHostName(c.servidor);
+    db.setPort(c.porta);
+    db.setDatabaseName(c.banco);
+    db.setUserName(c.usuario);
+    db.setPassword(QString());
+    db.setConnectOptions(
+        QStringLiteral("sslmode=%1;connect_timeout=10;application_name=Ofertix").arg(c.modoSsl));
+    if (!db.open())
+        GeraErro(QStringLiteral("Não foi possível conectar ao banco de dados (%1): %2")
+                     .arg(c.descricao(pastaDados), db.lastError().databaseText().trimmed()));
+    QSqlQuery sessao(db);
+    // As long as SQLite waits for another program before it says the database is in use.
+    if (!sessao.exec(QStringLiteral("SET lock_timeout = '5s'"))) {
+        const QString mensagem = TextoErroSql(sessao.lastError(), QSqlDriver::PostgreSQL);
+        db.close();
+        GeraErro(mensagem);
+    }
+}
+
+void AbreConexao(const QString& pastaDados) {
+    const ConfiguracaoBanco configuracao = ConfiguracaoBanco::le(pastaDados);
+    if (configuracao.tipo == ConfiguracaoBanco::Tipo::Postgresql) {
+        // A server that cannot be reached is told with where it was looked for, never with a password.
+        QSqlDatabase db = ConexaoOfertix(pastaDados);
+        ConectaPostgres(db, configuracao, pastaDados);
+        preparaTabelas(
+            db, configuracao.banco,
+            QStringLiteral("O banco de dados \"%1\" não é um banco do Ofertix (falta a tabela %2); "
+                           "nada foi alterado."));
+        return;
+    }
+    const QString arquivo = ArquivoBanco(pastaDados);
+    preparaPasta(pastaDados, arquivo);
+    confereArquivo(arquivo);
+
+    QSqlDatabase db = ConexaoOfertix(pastaDados);
+    db.close();
+    db.setDatabaseName(arquivo);
+    db.setConnectOptions(somenteLeitura(arquivo) ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    if (!db.open())
+        GeraErro(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
+                     .arg(arquivo, TextoErroSql(db.lastError(), QSqlDriver::SQLite)));
+    preparaTabelas(db, arquivo,
+                   QStringLiteral("O arquivo \"%1\" não é um banco de dados do Ofertix (falta a tabela %2); "
+                                  "nada foi alterado."));
 }

@@ -1,6 +1,9 @@
 #include "data/Esquema.h"
 
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/Dialeto.h"
+#include "data/postgresql/EsquemaPostgres.h"
+
+#include <QSqlDriver>
 
 #include <QHash>
 #include <stdexcept>
@@ -165,14 +168,22 @@ int largura(const QString& nomeTabela, const char* coluna) {
     throw std::invalid_argument("coluna desconhecida: " + nomeTabela.toStdString() + "." + coluna);
 }
 
-QString criaTabela(const QString& nomeTabela) {
+QString criaTabela(QSqlDriver::DbmsType motor, const QString& nomeTabela) {
     const Tabela& t = tabela(nomeTabela);
+    const bool postgres = motor == QSqlDriver::PostgreSQL;
     QStringList partes;
     for (const Coluna& c : t.colunas)
-        partes << c.declaracao();
+        partes << (postgres ? DeclaracaoPostgres(c, c.nome == t.chave && qstrcmp(c.tipo, "INTEGER") == 0)
+                            : c.declaracao());
     if (!t.chave.isEmpty())
-        partes << QStringLiteral("PRIMARY KEY (%1)").arg(t.chave);
+        // SQLite's key takes NULL in its text columns (a sub-item that has none), as a unique
+        // constraint does on PostgreSQL, where a primary key would refuse it.
+        partes << (postgres ? QStringLiteral("UNIQUE (%1)") : QStringLiteral("PRIMARY KEY (%1)")).arg(t.chave);
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
+}
+
+QString chavePrimaria(const QString& nomeTabela) {
+    return tabela(nomeTabela).chave;
 }
 
 const std::vector<DefinicaoIndice>& indicesMemoriaPrecos() {
@@ -207,22 +218,34 @@ QString nomeIndice(const QString& tabela, const QString& nome) {
     return tabela + "_" + nome;
 }
 
-QString criaIndice(const DefinicaoIndice& indice) {
+QString criaIndice(QSqlDriver::DbmsType motor, const DefinicaoIndice& indice) {
+    const auto texto = [&](const QString& coluna) {
+        for (const Coluna& c : tabela(indice.tabela).colunas)
+            if (coluna.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
+                return qstrcmp(c.tipo, "VARCHAR") == 0 || qstrcmp(c.tipo, "CHAR") == 0 ||
+                       qstrcmp(c.tipo, "TEXT") == 0;
+        return true;
+    };
     QStringList colunas;
-    for (const QString& c : indice.colunas)
-        colunas << ((indice.opcoes & kIndiceSemCaixa) ? SemCaixa(c) : c);
+    for (const QString& c : indice.colunas) {
+        const bool semCaixa =
+            (indice.opcoes & kIndiceSemCaixa) && (motor != QSqlDriver::PostgreSQL || texto(c));
+        colunas << (semCaixa ? SemCaixa(c) : c);
+    }
     return QStringLiteral("CREATE %1INDEX \"%2\" ON %3 (%4)")
         .arg((indice.opcoes & kIndiceUnico) ? "UNIQUE " : "", nomeIndice(indice.tabela, indice.nome),
              indice.tabela, colunas.join(", "));
 }
 
-QStringList comandos() {
+QStringList comandos(QSqlDriver::DbmsType motor) {
     QStringList lista;
+    if (motor == QSqlDriver::PostgreSQL)
+        lista << PreparaBancoPostgres();
     for (const QString& t : tabelas())
-        lista << criaTabela(t);
+        lista << criaTabela(motor, t);
     for (const DefinicaoIndice& i : indices())
-        lista << criaIndice(i);
-    return lista << CriaIndiceTextos();
+        lista << criaIndice(motor, i);
+    return lista << CriaIndiceTextos(motor);
 }
 
 } // namespace Esquema

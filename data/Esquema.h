@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDriver>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ struct Coluna {
     int largura;
     bool obrigatoria; // NOT NULL
 
-    // "NOME VARCHAR(40) NOT NULL", as CREATE TABLE declares it.
+    // "NOME VARCHAR(40) NOT NULL", as CREATE TABLE declares it on SQLite.
     QString declaracao() const;
 };
 
@@ -43,8 +44,10 @@ const std::vector<Coluna>& colunas(const QString& tabela);
 // The width of a text column; 0 for a column without one. An unknown table or column is a
 // programming error (std::invalid_argument).
 int largura(const QString& tabela, const char* coluna);
-// The CREATE TABLE statement of one of the tables.
-QString criaTabela(const QString& tabela);
+// The CREATE TABLE statement of one of the tables, for `motor`.
+QString criaTabela(QSqlDriver::DbmsType motor, const QString& tabela);
+// The primary key's columns of one of the tables, comma separated.
+QString chavePrimaria(const QString& tabela);
 // The secondary indexes.
 const std::vector<DefinicaoIndice>& indices();
 // Those of the price memory: the supplier's items by product code and by product text, each with
@@ -52,10 +55,11 @@ const std::vector<DefinicaoIndice>& indices();
 const std::vector<DefinicaoIndice>& indicesMemoriaPrecos();
 // The index name on disk.
 QString nomeIndice(const QString& tabela, const QString& nome);
-// The CREATE INDEX statement of a secondary index.
-QString criaIndice(const DefinicaoIndice& indice);
-// Every statement that builds an empty current database, tables first, then the full-text index
-// of the product texts.
-QStringList comandos();
+// The CREATE INDEX statement of a secondary index, for `motor`. PostgreSQL compares only texts
+// without regard to letter case; SQLite takes the collation on any column.
+QString criaIndice(QSqlDriver::DbmsType motor, const DefinicaoIndice& indice);
+// Every statement that builds an empty current database on `motor`, tables first, then the
+// full-text index of the product texts.
+QStringList comandos(QSqlDriver::DbmsType motor);
 
 } // namespace Esquema

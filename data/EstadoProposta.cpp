@@ -1,6 +1,7 @@
 #include "data/EstadoProposta.h"
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 
 #include <QCryptographicHash>
 
@@ -16,8 +17,8 @@ QByteArray EstadoProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
     for (const char* tabela : kTabelasProposta) {
         const QString nome = QString::fromLatin1(tabela);
         hash.addData(QByteArrayView(tabela));
-        ComandoSqlite linhas(db,
-                             "SELECT * FROM " + nome + " WHERE " + CondicaoChave(nome) + " ORDER BY rowid");
+        ComandoSql linhas(db, "SELECT * FROM " + nome + " WHERE " + CondicaoChave(nome) + " ORDER BY " +
+                                  OrdemEstavel(db, nome));
         chave.liga(linhas);
         while (linhas.proximo())
             linhas.acrescentaLinha(hash);

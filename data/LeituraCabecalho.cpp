@@ -1,6 +1,6 @@
 #include "data/LeituraCabecalho.h"
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <QStringList>
 
@@ -32,7 +32,7 @@ QString ColunasCabecalho(const QString& tabela) {
     return prefixadas.join(QStringLiteral(", "));
 }
 
-CabecalhoProposta LeCabecalho(const ComandoSqlite& c) {
+CabecalhoProposta LeCabecalho(const ComandoSql& c) {
     CabecalhoProposta h;
     h.chave = {int(c.inteiro(0)), c.texto(1), c.texto(2), int(c.inteiro(3)), c.texto(4)};
     h.numLic = c.texto(5);

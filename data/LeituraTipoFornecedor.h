@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -22,5 +22,5 @@ public:
     std::optional<Tipos> le();
 
 private:
-    ComandoSqlite comando_;
+    ComandoSql comando_;
 };

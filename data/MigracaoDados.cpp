@@ -1,7 +1,7 @@
 #include "data/MigracaoDados.h"
 
 #include "core/TipoCota.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <cmath>
 #include <utility>
@@ -11,13 +11,13 @@ void CopiaColuna(const QSqlDatabase& db, const QString& tabela, const QString& d
     // Rows are listed first and written after, so the scan never meets a row it has changed.
     std::vector<qint64> linhas;
     {
-        ComandoSqlite leitura(db, QStringLiteral("SELECT rowid FROM %1").arg(tabela));
+        ComandoSql leitura(db, QStringLiteral("SELECT rowid FROM %1").arg(tabela));
         while (leitura.proximo())
             linhas.push_back(leitura.inteiro(0));
     }
-    ComandoSqlite escrita(db, QStringLiteral("UPDATE %1 SET %2 = (SELECT %3 FROM %1 AS o WHERE o.rowid = ?1) "
-                                             "WHERE rowid = ?1")
-                                  .arg(tabela, para, de));
+    ComandoSql escrita(db, QStringLiteral("UPDATE %1 SET %2 = (SELECT %3 FROM %1 AS o WHERE o.rowid = ?1) "
+                                          "WHERE rowid = ?1")
+                               .arg(tabela, para, de));
     for (qint64 linha : linhas) {
         escrita.ligaInteiro(1, linha);
         escrita.executa();
@@ -27,12 +27,12 @@ void CopiaColuna(const QSqlDatabase& db, const QString& tabela, const QString& d
 void DerivaTipoCota(const QSqlDatabase& db) {
     std::vector<std::pair<qint64, int>> codigos;
     {
-        ComandoSqlite leitura(db, "SELECT rowid, COTA_PRODUTO FROM LIC_PRODUTO");
+        ComandoSql leitura(db, "SELECT rowid, COTA_PRODUTO FROM LIC_PRODUTO");
         while (leitura.proximo())
             if (!leitura.vazio(1))
                 codigos.emplace_back(leitura.inteiro(0), TipoCota(leitura.real(1)));
     }
-    ComandoSqlite escrita(db, "UPDATE LIC_PRODUTO SET TIPO_COTA = ?1 WHERE rowid = ?2");
+    ComandoSql escrita(db, "UPDATE LIC_PRODUTO SET TIPO_COTA = ?1 WHERE rowid = ?2");
     for (const auto& [linha, codigo] : codigos) {
         escrita.ligaInteiro(1, codigo);
         escrita.ligaInteiro(2, linha);
@@ -41,12 +41,12 @@ void DerivaTipoCota(const QSqlDatabase& db) {
 }
 
 void MigraMarcas(const QSqlDatabase& db) {
-    ComandoSqlite leitura(
-        db, "SELECT ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, SEQ, MARCA "
-            "FROM PRODUTO_MARCA");
-    ComandoSqlite escrita(db, "UPDATE LIC_PRODUTO SET MARCA = ?8 WHERE ANO = ?1 AND PROCESSO = ?2 "
-                              "AND COD_MUNICIPIO = ?3 AND RED_GESTORA = ?4 AND CPF_CNPJ = ?5 "
-                              "AND COD_PRODUTO = ?6 AND SEQ = ?7");
+    ComandoSql leitura(db,
+                       "SELECT ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, COD_PRODUTO, SEQ, MARCA "
+                       "FROM PRODUTO_MARCA");
+    ComandoSql escrita(db, "UPDATE LIC_PRODUTO SET MARCA = ?8 WHERE ANO = ?1 AND PROCESSO = ?2 "
+                           "AND COD_MUNICIPIO = ?3 AND RED_GESTORA = ?4 AND CPF_CNPJ = ?5 "
+                           "AND COD_PRODUTO = ?6 AND SEQ = ?7");
     while (leitura.proximo()) {
         for (int i = 0; i < 8; ++i)
             escrita.ligaColuna(i + 1, leitura, i);
@@ -55,10 +55,10 @@ void MigraMarcas(const QSqlDatabase& db) {
 }
 
 void MigraQuantidades(const QSqlDatabase& db) {
-    ComandoSqlite leitura(
-        db, "SELECT SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE "
-            "FROM LIC_PRODUTO");
-    ComandoSqlite escrita(
+    ComandoSql leitura(db,
+                       "SELECT SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE "
+                       "FROM LIC_PRODUTO");
+    ComandoSql escrita(
         db, "INSERT INTO LIC_PRODUTO_QTDE (SEQ_ITEM, SEQ, COD_PRODUTO, ANO, PROCESSO, "
             "COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, QTDE) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     while (leitura.proximo()) {

@@ -4,9 +4,9 @@
 #include "core/Prompter.h"
 #include "data/ErroSql.h"
 #include "data/Esquema.h"
+#include "data/Estrutura.h"
 #include "data/RecriaTabela.h"
 #include "data/Transacao.h"
-#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -85,7 +85,7 @@ bool TOfertixLib::executa(const QString& comando) {
     QSqlQuery q(db_);
     if (q.exec(comando))
         return true;
-    prompter_.error(TextoErroSql(q.lastError()));
+    prompter_.error(TextoErroSql(q.lastError(), db_.driver()->dbmsType()));
     return false;
 }
 
@@ -152,7 +152,7 @@ bool TOfertixLib::IncluiIndice(const QString& tabela, int opcoes, const QString&
         }
         return recria(tabela, lista);
     }
-    return executa(Esquema::criaIndice({tabela, nome, opcoes, lista}));
+    return executa(Esquema::criaIndice(db_.driver()->dbmsType(), {tabela, nome, opcoes, lista}));
 }
 
 bool TOfertixLib::TrocaChavePrimaria(const QString& tabela, const QString& colunas) {

@@ -2,8 +2,8 @@
 
 #include "core/Erro.h"
 #include "data/ErroSql.h"
+#include "data/Estrutura.h"
 #include "data/Transacao.h"
-#include "data/sqlite/EstruturaSqlite.h"
 
 #include <QSqlQuery>
 #include <map>

@@ -13,7 +13,7 @@ QSqlQuery PreparaConsultaQuantidades(const QSqlDatabase& db) {
     if (!q.prepare("SELECT LIC_PRODUTO_QTDE.QTDE FROM LIC_PRODUTO_QTDE WHERE LIC_PRODUTO_QTDE.SEQ = :SEQ AND "
                    "LIC_PRODUTO_QTDE.COD_PRODUTO = :COD_PRODUTO AND " +
                    CondicaoChave("LIC_PRODUTO_QTDE")))
-        GeraErro(TextoErroSql(q.lastError()));
+        GeraErro(TextoErroSql(q.lastError(), db.driver()->dbmsType()));
     return q;
 }
 

@@ -1,6 +1,9 @@
 #include "data/Transacao.h"
 
+#include "data/postgresql/TransacaoPostgres.h"
 #include "data/sqlite/TransacaoSqlite.h"
+
+#include <QSqlDriver>
 
 namespace {
 
@@ -9,28 +12,35 @@ int proximoNumero() {
     return ++numero;
 }
 
+bool postgres(const QSqlDatabase& db) {
+    return db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
 } // namespace
 
 Transacao::Transacao(const QSqlDatabase& db, Inicio inicio) : db_(db) {
     if (!EmTransacao(db_)) {
-        TransacaoSqlite::inicia(db_, inicio == Inicio::ReservandoEscrita);
+        if (postgres(db_))
+            TransacaoPostgres::inicia(db_);
+        else
+            TransacaoSqlite::inicia(db_, inicio == Inicio::ReservandoEscrita);
     } else {
         nome_ = QStringLiteral("t%1").arg(proximoNumero());
-        TransacaoSqlite::abrePonto(db_, nome_);
+        postgres(db_) ? TransacaoPostgres::abrePonto(db_, nome_) : TransacaoSqlite::abrePonto(db_, nome_);
     }
     aberta_ = true;
 }
 
 Transacao::~Transacao() {
     if (aberta_)
-        TransacaoSqlite::desfaz(db_, nome_);
+        postgres(db_) ? TransacaoPostgres::desfaz(db_, nome_) : TransacaoSqlite::desfaz(db_, nome_);
 }
 
 void Transacao::confirma() {
-    TransacaoSqlite::confirma(db_, nome_);
+    postgres(db_) ? TransacaoPostgres::confirma(db_, nome_) : TransacaoSqlite::confirma(db_, nome_);
     aberta_ = false;
 }
 
 bool EmTransacao(const QSqlDatabase& db) {
-    return TransacaoSqlite::aberta(db);
+    return postgres(db) ? TransacaoPostgres::aberta(db) : TransacaoSqlite::aberta(db);
 }

@@ -7,6 +7,7 @@ packages=(
   cmake g++ clang clang-format libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools
   libsqlite3-dev sqlite3
+  libqt6sql6-psql libpq-dev postgresql postgresql-contrib
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libxlsxwriter-dev zlib1g-dev python3-openpyxl

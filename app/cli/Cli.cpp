@@ -3,6 +3,7 @@
 #include "app/cli/Comando.h"
 #include "app/cli/ComandoCifra.h"
 #include "app/cli/ComandoConferir.h"
+#include "app/cli/ComandoCopiaBanco.h"
 #include "app/cli/ComandoExportar.h"
 #include "app/cli/ComandoFornecedor.h"
 #include "app/cli/ComandoImportar.h"
@@ -32,6 +33,7 @@ const QString kAjuda = QStringLiteral("ajuda");
 
 Comandos todosComandos() {
     Comandos comandos;
+    comandos.push_back(std::make_unique<ComandoCopiaBanco>());
     comandos.push_back(std::make_unique<ComandoCifra>());
     comandos.push_back(std::make_unique<ComandoConferir>());
     comandos.push_back(std::make_unique<ComandoExportar>());

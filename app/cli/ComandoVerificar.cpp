@@ -4,6 +4,7 @@
 #include "app/cli/PrompterCli.h"
 #include "core/Erro.h"
 #include "data/ConexaoBanco.h"
+#include "data/ConfiguracaoBanco.h"
 #include "data/DataModule.h"
 #include "data/PastaDados.h"
 
@@ -22,6 +23,9 @@ int ComandoVerificar::executa(ContextoCli& ctx) {
         prompter.error(TextoCaixaErro(e.mensagem()));
         return kFalha;
     }
-    ctx.out << "O banco de dados está pronto: " << ArquivoBanco(pasta) << "\n";
+    // A SQLite database is told by its file, as it always was; a server by its engine and place.
+    const ConfiguracaoBanco banco = ConfiguracaoBanco::le(pasta);
+    ctx.out << "O banco de dados está pronto: "
+            << (banco.tipo == ConfiguracaoBanco::Tipo::Sqlite ? ArquivoBanco(pasta) : banco.descricao(pasta)) << "\n";
     return kSucesso;
 }

@@ -2,8 +2,8 @@
 
 #include "data/ErroSql.h"
 #include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -72,12 +72,12 @@ QList<Fornecedor> fornecedores(const QSqlDatabase& db, const QString& sql, const
 }
 
 bool existe(const QSqlDatabase& db, const QString& sql, const QString& documento) {
-    ComandoSqlite c(db, sql);
+    ComandoSql c(db, sql);
     c.ligaTexto(c.parametro(":DOCUMENTO"), documento);
     return c.proximo();
 }
 
-void ligaCampos(ComandoSqlite& c, const Fornecedor& f) {
+void ligaCampos(ComandoSql& c, const Fornecedor& f) {
     c.ligaTexto(c.parametro(":CPF_CNPJ"), f.cpfCnpj);
     const std::pair<const char*, const QString*> textos[] = {{":NOME", &f.nome},
                                                              {":NOMEFANSTASIA", &f.nomeFantasia},
@@ -132,7 +132,7 @@ bool FornecedorTemPropostas(const QSqlDatabase& db, const QString& documento) {
 namespace {
 
 void insere(const QSqlDatabase& db, const Fornecedor& f, bool comAssinatura) {
-    ComandoSqlite c(db, "INSERT INTO FORNECEDOR (" + kColunas.join(", ") + ") VALUES (" +
+    ComandoSql c(db, "INSERT INTO FORNECEDOR (" + kColunas.join(", ") + ") VALUES (" +
                             parametros().join(", ") + ")");
     ligaCampos(c, f);
     if (!comAssinatura)
@@ -154,7 +154,7 @@ void AtualizaFornecedor(const QSqlDatabase& db, const Fornecedor& f, const QStri
     QStringList atribuicoes;
     for (const QString& coluna : kColunas)
         atribuicoes << coluna + " = :" + coluna;
-    ComandoSqlite c(db, "UPDATE FORNECEDOR SET " + atribuicoes.join(", ") + " WHERE CPF_CNPJ = :DOCUMENTO");
+    ComandoSql c(db, "UPDATE FORNECEDOR SET " + atribuicoes.join(", ") + " WHERE CPF_CNPJ = :DOCUMENTO");
     ligaCampos(c, f);
     c.ligaTexto(c.parametro(":DOCUMENTO"), documentoAntigo);
     c.executa();
@@ -166,7 +166,7 @@ void ExcluiFornecedor(const QSqlDatabase& db, const QString& documento) {
     // registered again under the same document.
     for (const char* tabela : {"LIC_PRODUTO", "LOTE", "LICITACAO", "LIC_PRODUTO_QTDE", "PRODUTO_MARCA",
                                "READEQUA_PROD_LOTE", "FORNECEDOR"}) {
-        ComandoSqlite apaga(db, QStringLiteral("DELETE FROM %1 WHERE CPF_CNPJ = :DOCUMENTO").arg(tabela));
+        ComandoSql apaga(db, QStringLiteral("DELETE FROM %1 WHERE CPF_CNPJ = :DOCUMENTO").arg(tabela));
         apaga.ligaTexto(apaga.parametro(":DOCUMENTO"), documento);
         apaga.executa();
     }

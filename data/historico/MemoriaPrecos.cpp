@@ -1,7 +1,7 @@
 #include "data/historico/MemoriaPrecos.h"
 
+#include "data/Dialeto.h"
 #include "data/Transacao.h"
-#include "data/sqlite/DialetoSqlite.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,23 +10,23 @@ namespace {
 
 // The supplier's items that meet `condicao`, read from the memory's indexes alone: the row and
 // the key of the proposal it belongs to.
-QString candidatos(const QString& condicao) {
-    return "SELECT " + IdentidadeLinha(QStringLiteral("h")) + ", " + ChaveTexto(QStringLiteral("h")) +
+QString candidatos(const QSqlDatabase& db, const QString& condicao) {
+    return "SELECT " + IdentidadeLinha(db, QStringLiteral("h")) + ", " + ChaveTexto(QStringLiteral("h")) +
            " FROM LIC_PRODUTO h WHERE h.CPF_CNPJ = :CPF_CNPJ AND " + condicao;
 }
 
 } // namespace
 
 MemoriaPrecos::MemoriaPrecos(const QSqlDatabase& db, const ChaveProposta& proposta)
-    : mesmaEntidade_(db, candidatos("h.COD_PRODUTO = :COD_PRODUTO AND h.COD_MUNICIPIO = :COD_MUNICIPIO "
-                                    "AND h.RED_GESTORA = :RED_GESTORA")),
-      qualquerEntidade_(db, candidatos("h.COD_PRODUTO = :COD_PRODUTO")),
-      mesmoTexto_(db, candidatos("h.DESC_PRODUTO = :TEXTO AND " +
-                                 IgualSemCaixa("COALESCE(h.UND_SIGLA, '')", ":UND_SIGLA"))),
+    : mesmaEntidade_(db, candidatos(db, "h.COD_PRODUTO = :COD_PRODUTO AND h.COD_MUNICIPIO = :COD_MUNICIPIO "
+                                        "AND h.RED_GESTORA = :RED_GESTORA")),
+      qualquerEntidade_(db, candidatos(db, "h.COD_PRODUTO = :COD_PRODUTO")),
+      mesmoTexto_(db, candidatos(db, "h.DESC_PRODUTO = :TEXTO AND " +
+                                         IgualSemCaixa("COALESCE(h.UND_SIGLA, '')", ":UND_SIGLA"))),
       linha_(db, "SELECT VLR_UNT, ITE_PERC_DESC, MARCA, DATA_PRECO FROM LIC_PRODUTO WHERE " +
-                     IdentidadeLinha("LIC_PRODUTO") + " = :LINHA"),
+                     NaLinha(db, "LIC_PRODUTO", ":LINHA")),
       textos_(db) {
-    for (ComandoSqlite* c : {&mesmaEntidade_, &qualquerEntidade_, &mesmoTexto_})
+    for (ComandoSql* c : {&mesmaEntidade_, &qualquerEntidade_, &mesmoTexto_})
         c->ligaTexto(c->parametro(":CPF_CNPJ"), proposta.cpfCnpj);
     mesmaEntidade_.ligaTexto(mesmaEntidade_.parametro(":COD_MUNICIPIO"), proposta.municipio);
     mesmaEntidade_.ligaInteiro(mesmaEntidade_.parametro(":RED_GESTORA"), proposta.redGestora);
@@ -40,7 +40,7 @@ void MemoriaPrecos::carregaPropostas(const QSqlDatabase& db, const ChaveProposta
         porChave_.insert(propostas_[p].chaveTexto, int(p));
 }
 
-void MemoriaPrecos::acrescenta(ComandoSqlite& consulta, std::vector<Candidato>& candidatos) const {
+void MemoriaPrecos::acrescenta(ComandoSql& consulta, std::vector<Candidato>& candidatos) const {
     while (consulta.proximo()) {
         const auto p = porChave_.constFind(consulta.texto(1));
         if (p != porChave_.constEnd())
@@ -79,7 +79,7 @@ std::optional<SugestaoPreco> MemoriaPrecos::maisRecente(std::vector<Candidato>& 
 }
 
 std::optional<SugestaoPreco> MemoriaPrecos::sugestao(const ItemArmazenado& item) {
-    const std::pair<ComandoSqlite*, Correspondencia> porCodigo[] = {
+    const std::pair<ComandoSql*, Correspondencia> porCodigo[] = {
         {&mesmaEntidade_, Correspondencia::CodigoNaEntidade},
         {&qualquerEntidade_, Correspondencia::CodigoEmOutraEntidade}};
     std::vector<Candidato> lista;

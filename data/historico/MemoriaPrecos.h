@@ -3,7 +3,7 @@
 #include "data/PropostaArmazenada.h"
 #include "data/historico/PropostasDoFornecedor.h"
 #include "data/historico/SugestaoPreco.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 #include "data/sqlite/TextosSemelhantes.h"
 
 #include <QHash>
@@ -36,15 +36,15 @@ private:
     };
 
     void carregaPropostas(const QSqlDatabase& db, const ChaveProposta& propria);
-    void acrescenta(ComandoSqlite& consulta, std::vector<Candidato>& candidatos) const;
+    void acrescenta(ComandoSql& consulta, std::vector<Candidato>& candidatos) const;
     std::optional<SugestaoPreco> maisRecente(std::vector<Candidato>& candidatos);
 
     std::vector<PropostaDoHistorico> propostas_; // the supplier's other proposals, oldest latest price first
     QHash<QString, int> porChave_;
-    ComandoSqlite mesmaEntidade_;
-    ComandoSqlite qualquerEntidade_;
-    ComandoSqlite mesmoTexto_;
-    ComandoSqlite linha_;
+    ComandoSql mesmaEntidade_;
+    ComandoSql qualquerEntidade_;
+    ComandoSql mesmoTexto_;
+    ComandoSql linha_;
     TextosSemelhantes textos_;
 };
 

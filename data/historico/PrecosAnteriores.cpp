@@ -1,8 +1,8 @@
 #include "data/historico/PrecosAnteriores.h"
 
+#include "data/ComandoSql.h"
 #include "data/Transacao.h"
 #include "data/historico/PropostasDoFornecedor.h"
-#include "data/sqlite/ComandoSqlite.h"
 
 #include <optional>
 #include <vector>
@@ -39,7 +39,7 @@ private:
         std::optional<Dinheiro> preco;
         QString data;
     };
-    static void acrescenta(ComandoSqlite& consulta, Melhor& melhor) {
+    static void acrescenta(ComandoSql& consulta, Melhor& melhor) {
         while (consulta.proximo())
             if (!melhor.preco || consulta.texto(1) > melhor.data) {
                 melhor.preco = Dinheiro::deDouble(consulta.real(0));
@@ -48,7 +48,7 @@ private:
         consulta.reinicia();
     }
 
-    static std::optional<Dinheiro> maisRecente(ComandoSqlite& consulta) {
+    static std::optional<Dinheiro> maisRecente(ComandoSql& consulta) {
         Melhor melhor;
         acrescenta(consulta, melhor);
         return melhor.preco;
@@ -71,19 +71,19 @@ private:
     }
 
     const std::vector<PropostaDoHistorico> propostas_;
-    ComandoSqlite precos_;
-    ComandoSqlite naEntidade_;
+    ComandoSql precos_;
+    ComandoSql naEntidade_;
 };
 
 } // namespace
 
 QHash<qint64, Dinheiro> PrecosAnteriores(const QSqlDatabase& db, const ChaveProposta& proposta) {
     Transacao leitura(db);
-    ComandoSqlite comHistorico(db, "SELECT DISTINCT i.COD_PRODUTO FROM LIC_PRODUTO i WHERE " +
-                                       CondicaoChave(QStringLiteral("i")) +
-                                       " AND i.VLR_UNT > 0 AND EXISTS (SELECT 1 FROM LIC_PRODUTO h WHERE "
-                                       "h.CPF_CNPJ = :CPF_CNPJ AND h.COD_PRODUTO = i.COD_PRODUTO AND NOT (" +
-                                       CondicaoChave(QStringLiteral("h")) + "))");
+    ComandoSql comHistorico(db, "SELECT DISTINCT i.COD_PRODUTO FROM LIC_PRODUTO i WHERE " +
+                                    CondicaoChave(QStringLiteral("i")) +
+                                    " AND i.VLR_UNT > 0 AND EXISTS (SELECT 1 FROM LIC_PRODUTO h WHERE "
+                                    "h.CPF_CNPJ = :CPF_CNPJ AND h.COD_PRODUTO = i.COD_PRODUTO AND NOT (" +
+                                    CondicaoChave(QStringLiteral("h")) + "))");
     proposta.liga(comHistorico);
     BuscaPrecoAnterior busca(db, proposta);
     QHash<qint64, Dinheiro> precos;

@@ -1,20 +1,21 @@
 #include "data/historico/PropostasDoFornecedor.h"
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <algorithm>
 
 QString ChaveTexto(const QString& tabela) {
-    const QString separador = QStringLiteral(" || char(31) || ");
+    // The unit separator written in the text itself: the engines spell the function that makes it apart.
+    const QString separador = QStringLiteral(" || '") + QChar(31) + QStringLiteral("' || ");
     return QStringList{tabela + ".ANO", tabela + ".RED_GESTORA", tabela + ".COD_MUNICIPIO",
                        tabela + ".PROCESSO"}
         .join(separador);
 }
 
 std::vector<PropostaDoHistorico> PropostasDoFornecedor(const QSqlDatabase& db, const ChaveProposta& propria) {
-    ComandoSqlite lista(db, "SELECT " + ChaveTexto("LICITACAO") +
-                                ", ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, DES_GESTORA, DATA_PRECO "
-                                "FROM LICITACAO WHERE CPF_CNPJ = :CPF_CNPJ");
+    ComandoSql lista(db, "SELECT " + ChaveTexto("LICITACAO") +
+                             ", ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, DES_GESTORA, DATA_PRECO "
+                             "FROM LICITACAO WHERE CPF_CNPJ = :CPF_CNPJ");
     lista.ligaTexto(1, propria.cpfCnpj);
     std::vector<PropostaDoHistorico> propostas;
     while (lista.proximo()) {

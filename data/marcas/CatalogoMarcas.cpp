@@ -1,12 +1,12 @@
 #include "data/marcas/CatalogoMarcas.h"
 
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/Dialeto.h"
 
 namespace {
 
 // Runs a statement with the brand in :MARCA; true when it gives a row.
 bool executa(const QSqlDatabase& db, const QString& sql, const QString& marca) {
-    ComandoSqlite c(db, sql);
+    ComandoSql c(db, sql);
     c.ligaTexto(c.parametro(":MARCA"), marca);
     return c.proximo();
 }

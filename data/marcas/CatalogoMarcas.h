@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,8 +24,8 @@ public:
 
 private:
     QSqlDatabase db_;
-    std::optional<ComandoSqlite> procura_;
-    std::optional<ComandoSqlite> insere_;
+    std::optional<ComandoSql> procura_;
+    std::optional<ComandoSql> insere_;
 };
 
 // Every brand of the catalogue, in the order of their names.

@@ -2,8 +2,9 @@
 
 #include "data/Transacao.h"
 #include "data/historico/TextosProduto.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
+#include "data/Esquema.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ public:
     int operator[](const char* coluna) const {
         return comando_.parametro((':' + QByteArray(coluna)).constData());
     }
-    ComandoSqlite* operator->() { return &comando_; }
+    ComandoSql* operator->() { return &comando_; }
 
 private:
     static QString texto(const QString& tabela, const QStringList& colunas) {
@@ -35,7 +36,7 @@ private:
         return "INSERT INTO " + tabela + " (" + todas.join(", ") + ") VALUES (" + parametros.join(", ") + ")";
     }
 
-    ComandoSqlite comando_;
+    ComandoSql comando_;
 };
 
 std::optional<double> real(const std::optional<Dinheiro>& valor) {
@@ -140,7 +141,7 @@ void quantidades(const QSqlDatabase& db, const PropostaArmazenada& p, const std:
 
 void marcas(const QSqlDatabase& db, const PropostaArmazenada& p, const std::function<void()>& gravou) {
     Insercao i(db, "PRODUTO_MARCA", {"COD_PRODUTO", "SEQ", "MARCA"}, p.cabecalho.chave,
-               ' ' + AtualizaNoConflito("MARCA"));
+               ' ' + AtualizaNoConflito(Esquema::chavePrimaria("PRODUTO_MARCA"), "MARCA"));
     const int codigo = i["COD_PRODUTO"], seq = i["SEQ"], marca = i["MARCA"];
     for (const MarcaArmazenada& m : p.marcas) {
         i->ligaInteiro(codigo, m.codProduto);

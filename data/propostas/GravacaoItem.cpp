@@ -28,7 +28,7 @@ void GravacaoItem::grava(const ItemArmazenado& item, const EdicaoItem& valores, 
     std::optional<Transacao> transacao;
     if (!EmTransacao(db_))
         transacao.emplace(db_);
-    ComandoSqlite& atualiza = atualizaItem_;
+    ComandoSql& atualiza = atualizaItem_;
     atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), valores.preco);
     atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), valores.desconto);
     atualiza.ligaCampo(atualiza.parametro(":MARCA"), valores.marca);

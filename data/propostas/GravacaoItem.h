@@ -3,7 +3,7 @@
 #include "data/ChaveProposta.h"
 #include "data/PropostaArmazenada.h"
 #include "data/propostas/EdicaoItem.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <QSqlDatabase>
 
@@ -20,6 +20,6 @@ public:
 
 private:
     QSqlDatabase db_;
-    ComandoSqlite atualizaItem_;
-    ComandoSqlite desmarcaExportada_;
+    ComandoSql atualizaItem_;
+    ComandoSql desmarcaExportada_;
 };

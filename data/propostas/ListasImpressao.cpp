@@ -1,9 +1,9 @@
 #include "data/propostas/ListasImpressao.h"
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 std::vector<FornecedorImpressao> ListaFornecedoresImpressao(const QSqlDatabase& db) {
-    ComandoSqlite c(db, QStringLiteral("SELECT NOME, CPF_CNPJ FROM FORNECEDOR ORDER BY NOME"));
+    ComandoSql c(db, QStringLiteral("SELECT NOME, CPF_CNPJ FROM FORNECEDOR ORDER BY NOME"));
     std::vector<FornecedorImpressao> lista;
     while (c.proximo())
         lista.push_back({c.texto(0), c.texto(1)});
@@ -11,7 +11,7 @@ std::vector<FornecedorImpressao> ListaFornecedoresImpressao(const QSqlDatabase& 
 }
 
 std::vector<EntidadeImpressao> ListaEntidadesImpressao(const QSqlDatabase& db) {
-    ComandoSqlite c(db, QStringLiteral("SELECT DISTINCT DES_GESTORA, COD_MUNICIPIO FROM LICITACAO "
+    ComandoSql c(db, QStringLiteral("SELECT DISTINCT DES_GESTORA, COD_MUNICIPIO FROM LICITACAO "
                                        "ORDER BY DES_GESTORA"));
     std::vector<EntidadeImpressao> lista;
     while (c.proximo())

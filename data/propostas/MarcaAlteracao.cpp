@@ -1,10 +1,10 @@
 #include "data/propostas/MarcaAlteracao.h"
 
 #include "data/historico/DataPreco.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 void MarcaAlteracao(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, "UPDATE LICITACAO SET DATA_ALTERACAO = :AGORA WHERE " + CondicaoChave("LICITACAO"));
+    ComandoSql c(db, "UPDATE LICITACAO SET DATA_ALTERACAO = :AGORA WHERE " + CondicaoChave("LICITACAO"));
     chave.liga(c);
     c.ligaTexto(c.parametro(":AGORA"), DataPrecoAgora());
     c.executa();

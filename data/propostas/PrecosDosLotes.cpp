@@ -1,9 +1,9 @@
 #include "data/propostas/PrecosDosLotes.h"
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 std::vector<PrecosDoLote> PrecosDosLotes(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite consulta(
+    ComandoSql consulta(
         db, "SELECT LOTE.NRO_LOTE, COUNT(LIC_PRODUTO.NRO_LOTE), "
             "COUNT(LIC_PRODUTO.VLR_UNT) FROM LOTE JOIN LICITACAO ON " +
                 CondicaoChave("LICITACAO") + " AND LICITACAO.TIPO_LIC = 'LOTE' LEFT JOIN LIC_PRODUTO ON " +

@@ -1,7 +1,7 @@
 #include "data/propostas/RetratoItens.h"
 
 #include "data/Transacao.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ QString atribuicoes(const QStringList& colunas) {
     return lista.join(QStringLiteral(", "));
 }
 
-QVariantList linha(ComandoSqlite& consulta, qsizetype colunas) {
+QVariantList linha(ComandoSql& consulta, qsizetype colunas) {
     QVariantList valores;
     if (consulta.proximo())
         for (int c = 0; c < colunas; ++c)
@@ -29,13 +29,13 @@ QVariantList linha(ComandoSqlite& consulta, qsizetype colunas) {
     return valores;
 }
 
-void ligaItem(ComandoSqlite& c, int seq, qint64 codProduto, const QString& iteSubItem) {
+void ligaItem(ComandoSql& c, int seq, qint64 codProduto, const QString& iteSubItem) {
     c.ligaInteiro(c.parametro(":SEQ"), seq);
     c.ligaInteiro(c.parametro(":COD_PRODUTO"), codProduto);
     c.ligaTexto(c.parametro(":ITE_SUB_ITEM"), iteSubItem);
 }
 
-void ligaValores(ComandoSqlite& c, const QStringList& colunas, const QVariantList& valores) {
+void ligaValores(ComandoSql& c, const QStringList& colunas, const QVariantList& valores) {
     for (qsizetype i = 0; i < colunas.size(); ++i)
         c.ligaValor(c.parametro((':' + colunas[i]).toUtf8().constData()), valores[i]);
 }
@@ -53,13 +53,13 @@ RetratoItens::RetratoItens(const QSqlDatabase& db, const ChaveProposta& chave,
 
 RetratoItens::RetratoItens(const QSqlDatabase& db, const ChaveProposta& chave, const std::vector<Item>& itens)
     : chave_(chave), itens_(itens) {
-    ComandoSqlite item(db, "SELECT " + kColunasItem.join(", ") + " FROM LIC_PRODUTO WHERE " + condicaoItem());
+    ComandoSql item(db, "SELECT " + kColunasItem.join(", ") + " FROM LIC_PRODUTO WHERE " + condicaoItem());
     chave.liga(item);
     for (Item& i : itens_) {
         ligaItem(item, i.seq, i.codProduto, i.iteSubItem);
         i.valores = linha(item, kColunasItem.size());
     }
-    ComandoSqlite proposta(db, "SELECT " + kColunasProposta.join(", ") + " FROM LICITACAO WHERE " +
+    ComandoSql proposta(db, "SELECT " + kColunasProposta.join(", ") + " FROM LICITACAO WHERE " +
                                    CondicaoChave(QStringLiteral("LICITACAO")));
     chave.liga(proposta);
     proposta_ = linha(proposta, kColunasProposta.size());
@@ -77,7 +77,7 @@ bool RetratoItens::restaura(const QSqlDatabase& db, const RetratoItens& atual) c
     if (valores(agora) != valores(atual))
         return false;
 
-    ComandoSqlite item(db,
+    ComandoSql item(db,
                        "UPDATE LIC_PRODUTO SET " + atribuicoes(kColunasItem) + " WHERE " + condicaoItem());
     chave_.liga(item);
     for (const Item& i : itens_) {
@@ -85,7 +85,7 @@ bool RetratoItens::restaura(const QSqlDatabase& db, const RetratoItens& atual) c
         ligaValores(item, kColunasItem, i.valores);
         item.executa();
     }
-    ComandoSqlite proposta(db, "UPDATE LICITACAO SET " + atribuicoes(kColunasProposta) + " WHERE " +
+    ComandoSql proposta(db, "UPDATE LICITACAO SET " + atribuicoes(kColunasProposta) + " WHERE " +
                                    CondicaoChave(QStringLiteral("LICITACAO")));
     chave_.liga(proposta);
     ligaValores(proposta, kColunasProposta, proposta_);

@@ -1,8 +1,8 @@
 #include "data/propostas/SituacaoPropostas.h"
 
 #include "data/LeituraCabecalho.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 
 #include <QStringList>
 
@@ -30,7 +30,7 @@ QString consulta(const QString& condicao) {
            ultimaAlteracao + ", " + pedidoAberto + " FROM LICITACAO L" + condicao;
 }
 
-SituacaoProposta leSituacao(const ComandoSqlite& c) {
+SituacaoProposta leSituacao(const ComandoSql& c) {
     constexpr int k = kNumeroColunasCabecalho;
     return {LeCabecalho(c), c.texto(k), c.texto(k + 1), c.texto(k + 2), c.inteiro(k + 3) != 0};
 }
@@ -38,7 +38,7 @@ SituacaoProposta leSituacao(const ComandoSqlite& c) {
 } // namespace
 
 std::vector<SituacaoProposta> SituacaoPropostas(const QSqlDatabase& db) {
-    ComandoSqlite c(db, consulta(QStringLiteral(" ORDER BY 23 DESC, L.ANO DESC, L.PROCESSO DESC")));
+    ComandoSql c(db, consulta(QStringLiteral(" ORDER BY 23 DESC, L.ANO DESC, L.PROCESSO DESC")));
     std::vector<SituacaoProposta> lista;
     while (c.proximo())
         lista.push_back(leSituacao(c));
@@ -46,7 +46,7 @@ std::vector<SituacaoProposta> SituacaoPropostas(const QSqlDatabase& db) {
 }
 
 std::optional<SituacaoProposta> SituacaoDaProposta(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite c(db, consulta(" WHERE " + CondicaoChave("L")));
+    ComandoSql c(db, consulta(" WHERE " + CondicaoChave("L")));
     chave.liga(c);
     if (!c.proximo())
         return std::nullopt;

@@ -6,7 +6,7 @@ QString CondicaoLote(const QString& tabela) {
 
 ConsultaLote::ConsultaLote(const QSqlDatabase& db, const QString& sql, const ChaveProposta& chave,
                            std::optional<int> nroLote)
-    : ComandoSqlite(db, sql) {
+    : ComandoSql(db, sql) {
     chave.liga(*this);
     if (nroLote)
         ligaInteiro(parametro(":NRO_LOTE"), *nroLote);

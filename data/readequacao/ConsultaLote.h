@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ChaveProposta.h"
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@ QString CondicaoLote(const QString& tabela);
 
 // A statement of the readjustment over one proposal, or one lot of it when `nroLote` is given,
 // with the key (and the lot) already bound.
-class ConsultaLote : public ComandoSqlite {
+class ConsultaLote : public ComandoSql {
 public:
     ConsultaLote(const QSqlDatabase& db, const QString& sql, const ChaveProposta& chave,
                  std::optional<int> nroLote = std::nullopt);

@@ -2,13 +2,13 @@
 
 #include "data/Transacao.h"
 #include "data/historico/DataPreco.h"
-#include "data/sqlite/ComandoSqlite.h"
-#include "data/sqlite/DialetoSqlite.h"
+#include "data/ComandoSql.h"
+#include "data/Dialeto.h"
 
 namespace {
 
 void executa(const QSqlDatabase& db, const QString& sql, const ChaveProposta& chave) {
-    ComandoSqlite comando(db, sql);
+    ComandoSql comando(db, sql);
     chave.liga(comando);
     comando.executa();
 }
@@ -27,13 +27,13 @@ void ReconstroiMarcas(const QSqlDatabase& db, const ChaveProposta& chave) {
     Transacao transacao(db);
     executa(db, "DELETE FROM PRODUTO_MARCA WHERE " + CondicaoChave("PRODUTO_MARCA"), chave);
     {
-        ComandoSqlite insere(db,
-                             InsereIgnorandoRepetidos() +
-                                 " PRODUTO_MARCA (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
+        ComandoSql insere(db,
+                             "INSERT INTO PRODUTO_MARCA (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
                                  "COD_PRODUTO, SEQ, MARCA) SELECT ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, "
                                  "CPF_CNPJ, COD_PRODUTO, SEQ, MARCA FROM LIC_PRODUTO WHERE " +
                                  CondicaoChave("LIC_PRODUTO") + " AND " +
-                                 AparaNasPontas("MARCA", ":BRANCOS") + " <> '' ORDER BY SEQ, ITE_SUB_ITEM");
+                                 AparaNasPontas(db, "MARCA", ":BRANCOS") + " <> '' ORDER BY SEQ, ITE_SUB_ITEM" +
+                                 IgnorandoRepetidos());
         chave.liga(insere);
         insere.ligaTexto(insere.parametro(":BRANCOS"), brancos());
         insere.executa();
@@ -53,7 +53,7 @@ void ContaExportacao(const QSqlDatabase& db, const ChaveProposta& chave) {
 }
 
 void GravaExportada(const QSqlDatabase& db, const ChaveProposta& chave) {
-    ComandoSqlite comando(db, "UPDATE LICITACAO SET EXPORTADO = 'S', DATA_EXPORTACAO = :AGORA WHERE " +
+    ComandoSql comando(db, "UPDATE LICITACAO SET EXPORTADO = 'S', DATA_EXPORTACAO = :AGORA WHERE " +
                                   CondicaoChave("LICITACAO"));
     chave.liga(comando);
     comando.ligaTexto(comando.parametro(":AGORA"), DataPrecoAgora());

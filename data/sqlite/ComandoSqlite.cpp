@@ -14,14 +14,6 @@ sqlite3* HandleSqlite(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-QStringList TextosDaConsulta(const QSqlDatabase& db, const QString& sql) {
-    ComandoSqlite c(db, sql);
-    QStringList textos;
-    while (c.proximo())
-        textos << c.texto(0);
-    return textos;
-}
-
 ComandoSqlite::ComandoSqlite(const QSqlDatabase& db, const QString& sql) : banco_(HandleSqlite(db)) {
     const QByteArray texto = sql.toUtf8();
     if (sqlite3_prepare_v2(banco_, texto.constData(), int(texto.size()), &comando_, nullptr) != SQLITE_OK)
@@ -32,8 +24,13 @@ ComandoSqlite::~ComandoSqlite() {
     sqlite3_finalize(comando_);
 }
 
-void ComandoSqlite::ligaColuna(int indice, const ComandoSqlite& origem, int coluna) {
-    if (sqlite3_bind_value(comando_, indice, sqlite3_column_value(origem.comando_, coluna)) != SQLITE_OK)
+void ComandoSqlite::ligaColuna(int indice, const MotorComando& origem, int coluna) {
+    const auto* sqlite = dynamic_cast<const ComandoSqlite*>(&origem);
+    if (!sqlite) {
+        ligaValor(indice, origem.valor(coluna));
+        return;
+    }
+    if (sqlite3_bind_value(comando_, indice, sqlite3_column_value(sqlite->comando_, coluna)) != SQLITE_OK)
         falha();
 }
 
@@ -59,13 +56,6 @@ void ComandoSqlite::ligaTexto(int indice, const QString& valor) {
     if (sqlite3_bind_text(comando_, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK)
         falha();
-}
-
-void ComandoSqlite::ligaCampo(int indice, const QString& valor) {
-    if (valor.isEmpty())
-        ligaNulo(indice);
-    else
-        ligaTexto(indice, valor);
 }
 
 void ComandoSqlite::ligaValor(int indice, const QVariant& valor) {
@@ -115,20 +105,6 @@ void ComandoSqlite::executa() {
     sqlite3_reset(comando_);
 }
 
-bool ComandoSqlite::executaIgnorandoChaveDuplicada() {
-    const int r = sqlite3_step(comando_);
-    if (r == SQLITE_DONE || r == SQLITE_ROW) {
-        sqlite3_reset(comando_);
-        return true;
-    }
-    const int estendido = sqlite3_extended_errcode(banco_);
-    const QString mensagem = MensagemSqlite(banco_);
-    sqlite3_reset(comando_);
-    if (estendido != SQLITE_CONSTRAINT_UNIQUE && estendido != SQLITE_CONSTRAINT_PRIMARYKEY)
-        GeraErro(mensagem);
-    return false;
-}
-
 void ComandoSqlite::reinicia() {
     sqlite3_reset(comando_);
 }
@@ -153,18 +129,6 @@ qint64 ComandoSqlite::inteiro(int coluna) const {
 QString ComandoSqlite::texto(int coluna) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(comando_, coluna));
     return QString::fromUtf8(bytes, sqlite3_column_bytes(comando_, coluna));
-}
-
-std::optional<double> ComandoSqlite::realOpcional(int coluna) const {
-    if (vazio(coluna))
-        return std::nullopt;
-    return real(coluna);
-}
-
-std::optional<int> ComandoSqlite::inteiroOpcional(int coluna) const {
-    if (vazio(coluna))
-        return std::nullopt;
-    return int(inteiro(coluna));
 }
 
 QVariant ComandoSqlite::valor(int coluna) const {

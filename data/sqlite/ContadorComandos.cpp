@@ -1,5 +1,6 @@
 #include "data/sqlite/ContadorComandos.h"
 
+#include "data/ComandoSql.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <sqlite3.h>

@@ -15,6 +15,8 @@ QSqlQuery consulta(const QSqlDatabase& db, const QString& sql) {
 
 } // namespace
 
+namespace EstruturaSqlite {
+
 std::vector<ColunaDeclarada> ColunasDeclaradas(const QSqlDatabase& db, const QString& tabela) {
     std::vector<ColunaDeclarada> colunas;
     QSqlQuery q = consulta(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabela));
@@ -69,3 +71,5 @@ std::optional<QStringList> TabelasDoArquivo(const QSqlDatabase& db, QSqlError& e
 void ExigeGravacaoDuravel(const QSqlDatabase& db) {
     consulta(db, QStringLiteral("PRAGMA synchronous = FULL"));
 }
+
+} // namespace EstruturaSqlite

@@ -34,7 +34,7 @@ QString frase(const QString& palavra) {
 }
 
 qint64 totalTextos(const QSqlDatabase& db) {
-    ComandoSqlite conta(db, QStringLiteral("SELECT count(*) FROM TEXTO_PRODUTO"));
+    ComandoSql conta(db, QStringLiteral("SELECT count(*) FROM TEXTO_PRODUTO"));
     conta.proximo();
     return conta.inteiro(0);
 }

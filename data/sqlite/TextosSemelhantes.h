@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sqlite/ComandoSqlite.h"
+#include "data/ComandoSql.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -39,10 +39,10 @@ private:
     qint64 textosCom(const QString& palavra);
     std::vector<std::pair<qint64, QString>> palavrasComPeso(const QString& texto);
 
-    ComandoSqlite contaTextos_;
-    ComandoSqlite busca_;
-    ComandoSqlite idTexto_;
-    ComandoSqlite textoDoId_;
+    ComandoSql contaTextos_;
+    ComandoSql busca_;
+    ComandoSql idTexto_;
+    ComandoSql textoDoId_;
     qint64 totalTextos_ = 0;
     QHash<QString, qint64> textosPorPalavra_;
 };

@@ -1,6 +1,7 @@
 #include "data/sqlite/TransacaoSqlite.h"
 
 #include "core/Erro.h"
+#include "data/ComandoSql.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/MensagemSqlite.h"
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList kComandos{"cifra",     "conferir",  "exportar",  "fornecedor", "importar", "imprimir",
+const QStringList kComandos{"banco", "cifra",     "conferir",  "exportar",  "fornecedor", "importar", "imprimir",
                             "listar",    "marca",     "preco",     "precos",     "proposta", "readequacao",
                             "restaurar", "sugestoes", "verificar", "xml"};
 
@@ -219,7 +219,7 @@ TEST(AjudaCli, BashCompletionOffersCommandsActionsOptionsAndValues) {
         const char* oferta;
     } casos[] = {
         {{"ofertix-cli", ""},
-         "cifra conferir exportar fornecedor importar imprimir listar marca preco precos proposta "
+         "banco cifra conferir exportar fornecedor importar imprimir listar marca preco precos proposta "
          "readequacao "
          "restaurar sugestoes "
          "verificar xml ajuda"},

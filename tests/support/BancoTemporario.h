@@ -6,22 +6,30 @@
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
 #include "support/ScriptedPrompter.h"
+#include "support/banco/BancoPostgresTeste.h"
 #include "support/banco/BancoTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // A fresh database, as a first start creates it, in a temporary data folder that lives as long
-// as the object: every test that needs a database starts from one of these.
+// as the object: every test that needs a database starts from one of these. In the PostgreSQL run
+// the folder's settings point at a fresh database of the test cluster.
 class BancoTemporario {
 public:
     BancoTemporario() {
         EXPECT_TRUE(pasta_.isValid());
+        if (TestesEmPostgres())
+            bancoPostgres_ = CriaBancoPostgres(pasta_.path());
         ScriptedPrompter prompter;
         EXPECT_TRUE(DataModuleCreate(pasta_.path(), prompter));
         EXPECT_TRUE(prompter.boxes().empty());
     }
-    ~BancoTemporario() { FechaBanco(); }
+    ~BancoTemporario() {
+        FechaBanco();
+        if (!bancoPostgres_.isEmpty())
+            ApagaBancoPostgres(bancoPostgres_);
+    }
 
     QSqlDatabase db() const { return BancoOfertix(); }
     QString pasta() const { return pasta_.path(); }
@@ -39,4 +47,5 @@ public:
 
 private:
     QTemporaryDir pasta_;
+    QString bancoPostgres_;
 };

@@ -1,8 +1,11 @@
 #include "support/banco/BancoTeste.h"
 
 #include "data/ConexaoBanco.h"
+#include "data/ConfiguracaoBanco.h"
+#include "support/banco/BancoPostgresTeste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,6 +25,11 @@ void RodaSql(const QString& arquivoBanco, const QString& sql) {
 }
 
 void RodaSqlComoOutroPrograma(const QString& arquivoBanco, const QString& sql) {
+    const QString pasta = QFileInfo(arquivoBanco).absolutePath();
+    if (ConfiguracaoBanco::le(pasta).tipo == ConfiguracaoBanco::Tipo::Postgresql) {
+        RodaSqlPostgres(pasta, sql);
+        return;
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(arquivoBanco.toUtf8().constData(), &db), SQLITE_OK);
     char* erro = nullptr;
