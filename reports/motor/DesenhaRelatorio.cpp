@@ -78,6 +78,7 @@ void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int in
         }
         case OperacaoDesenho::Tipo::NumeroPagina:
         case OperacaoDesenho::Tipo::TotalPaginas:
+        case OperacaoDesenho::Tipo::TextoNoFim:
             // Written out as texts once the pages were counted: a finished document has none.
             break;
         }
