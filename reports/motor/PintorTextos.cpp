@@ -14,14 +14,20 @@ void PintorTextos::desenha(int fonte, const QPointF& origem, const QString& text
         pintor_.drawText(origem, texto);
         return;
     }
-    QHash<QString, QGlyphRun>& doFonte = glifos_[static_cast<size_t>(fonte)];
-    auto achado = doFonte.constFind(texto);
-    if (achado == doFonte.cend())
-        achado = doFonte.insert(texto, forma(texto));
-    if (achado->isEmpty())
+    QHash<QString, std::optional<QGlyphRun>>& doFonte = glifos_[static_cast<size_t>(fonte)];
+    const auto achado = doFonte.find(texto);
+    if (achado == doFonte.end()) {
+        doFonte.insert(texto, std::nullopt);
+        pintor_.drawText(origem, texto);
+        return;
+    }
+    std::optional<QGlyphRun>& glifos = *achado;
+    if (!glifos)
+        glifos = forma(texto);
+    if (glifos->isEmpty())
         pintor_.drawText(origem, texto);
     else
-        pintor_.drawGlyphRun(origem, *achado);
+        pintor_.drawGlyphRun(origem, *glifos);
 }
 
 QGlyphRun PintorTextos::forma(const QString& texto) const {

@@ -4,15 +4,18 @@
 #include <QHash>
 #include <QPointF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
-// Draws the texts of laid-out pages. On a PDF device (the PDF file, a PDF or CUPS printer) each
-// distinct text of a font is shaped once, and its glyphs are drawn again wherever it repeats: the
+// Draws the texts of laid-out pages. On a PDF device (the PDF file, a PDF or CUPS printer) a text of
+// a font that comes back is shaped once, and its glyphs are drawn again wherever it repeats: the
 // page header, the supplier block and the column titles of every page, the units, brands and
 // amounts of the rows. Shaping is most of what a drawText costs there; the glyphs and their places
-// are the ones drawText shapes. Other devices (a preview records texts, not glyphs) get drawText.
+// are the ones drawText shapes. A text seen for the first time goes through drawText: most rows'
+// sequence numbers and totals never come back, and keeping their glyphs would cost more memory than
+// it saves. Other devices (a preview records texts, not glyphs) get drawText.
 class PintorTextos {
 public:
     PintorTextos(QPainter& pintor, size_t fontes);
@@ -28,5 +31,6 @@ private:
 
     QPainter& pintor_;
     bool reusaGlifos_;
-    std::vector<QHash<QString, QGlyphRun>> glifos_;
+    // Per font, every text drawn: nothing yet when it was drawn once, then its glyphs.
+    std::vector<QHash<QString, std::optional<QGlyphRun>>> glifos_;
 };
