@@ -14,7 +14,9 @@
 #include "reports/motor/Relatorio.h"
 #include "reports/motor/TabelaDados.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -143,6 +145,17 @@ void BM_Base(benchmark::State& estado) {
     relataPaginas(estado, paginas);
 }
 
+// With OFERTIX_BENCH_PDF set to a folder, the last PDF written is copied there as `nome`, to look at
+// its pages or compare them with another build's.
+void guardaPdf(const QString& caminho, const QString& nome) {
+    const QString pasta = qEnvironmentVariable("OFERTIX_BENCH_PDF");
+    if (pasta.isEmpty())
+        return;
+    const QString destino = QDir(pasta).filePath(nome);
+    QFile::remove(destino);
+    QFile::copy(caminho, destino);
+}
+
 const ChaveProposta kChave{2024, QStringLiteral("15/2024"), QStringLiteral("4205407"), 3,
                            QStringLiteral("12345678000195")};
 
@@ -207,6 +220,7 @@ void BM_RelatorioItens(benchmark::State& estado) {
         GravaPdf(relatorio->paginas(), caminho, relatorio->metadados());
     }
     relataPaginas(estado, paginas);
+    guardaPdf(caminho, QStringLiteral("relatorio_itens_%1.pdf").arg(itens));
     BancoOfertix().close();
 }
 

@@ -14,13 +14,10 @@ std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const PropostaArmazenad
     return relatorio;
 }
 
-int ContaPaginas(RelatorioProposta& relatorio) {
-    const int paginas = relatorio.prepara();
-    relatorio.TotalPagina().defineTexto(QStringLiteral("/ ") + QString::number(paginas));
-    return paginas;
+int PreparaComTotalPaginas(RelatorioProposta& relatorio) {
+    return relatorio.prepara();
 }
 
-int PreparaComTotalPaginas(RelatorioProposta& relatorio) {
-    ContaPaginas(relatorio);
-    return relatorio.prepara();
+int ContaPaginas(RelatorioProposta& relatorio) {
+    return PreparaComTotalPaginas(relatorio);
 }

@@ -9,11 +9,10 @@
 std::unique_ptr<RelatorioProposta> CriaRelatorioProposta(const PropostaArmazenada& proposta, bool detalhe,
                                                          bool cotaPrincipal);
 
-// The page-count pass: prepares the report to count its pages, puts "/ " and the count into the
-// footer's page-total label, and prepares it again so that every page carries the total.
-// Returns the page count.
+// Prepares the report, every page carrying the page total in the footer's page-total label (filled in
+// once the pages are counted, in the same layout). Returns the page count.
 int PreparaComTotalPaginas(RelatorioProposta& relatorio);
 
-// Counts the pages and fills in the page-total label, without the second preparation: for a
-// preview, which lays the pages out again itself.
+// Counts the pages and fills in the page-total label: the same preparation, for the callers that
+// lay the pages out again themselves before they show them.
 int ContaPaginas(RelatorioProposta& relatorio);

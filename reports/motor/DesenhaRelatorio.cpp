@@ -2,6 +2,7 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/Erro.h"
+#include "reports/motor/PintorTextos.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -41,18 +42,10 @@ QPageLayout layoutSemMargens(const DocumentoRelatorio& documento) {
     return QPageLayout(documento.tamanho, documento.orientacao, QMarginsF(0, 0, 0, 0));
 }
 
-void desenhaIntervalo(QPainter& pintor, QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento,
-                      int primeira, int ultima, double pixelsPorMm) {
-    for (int indice = primeira; indice <= ultima; ++indice) {
-        if (indice > primeira)
-            dispositivo.newPage();
-        DesenhaPagina(pintor, documento, indice, pixelsPorMm);
-    }
-}
-
-} // namespace
-
-void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int indice, double pixelsPorMm) {
+// Page `indice` (from 0) of `documento` on `pintor`, whose coordinates have the paper's top-left
+// corner at (0, 0) and `pixelsPorMm` device pixels per millimetre.
+void desenhaPagina(QPainter& pintor, PintorTextos& textos, const DocumentoRelatorio& documento, int indice,
+                   double pixelsPorMm) {
     const PaginaRelatorio& pagina = documento.paginas.at(static_cast<size_t>(indice));
     const double k = pixelsPorMm;
     int fonteAtual = -1;
@@ -66,7 +59,7 @@ void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int in
         }
         switch (operacao.tipo) {
         case OperacaoDesenho::Tipo::Texto:
-            pintor.drawText(QPointF(operacao.x * k, operacao.y * k), operacao.texto);
+            textos.desenha(operacao.fonte, QPointF(operacao.x * k, operacao.y * k), operacao.texto);
             break;
         case OperacaoDesenho::Tipo::Linha: {
             // Thickness in points: 1/72 of an inch, 25.4/72 mm.
@@ -78,11 +71,24 @@ void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int in
         }
         case OperacaoDesenho::Tipo::NumeroPagina:
         case OperacaoDesenho::Tipo::TotalPaginas:
+        case OperacaoDesenho::Tipo::TextoNoFim:
             // Written out as texts once the pages were counted: a finished document has none.
             break;
         }
     }
 }
+
+void desenhaIntervalo(QPainter& pintor, QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento,
+                      int primeira, int ultima, double pixelsPorMm) {
+    PintorTextos textos(pintor, documento.fontes.size());
+    for (int indice = primeira; indice <= ultima; ++indice) {
+        if (indice > primeira)
+            dispositivo.newPage();
+        desenhaPagina(pintor, textos, documento, indice, pixelsPorMm);
+    }
+}
+
+} // namespace
 
 void GravaPdf(const DocumentoRelatorio& documento, const QString& caminho, const MetadadosPdf& metadados) {
     if (documento.quantidadePaginas() == 0)

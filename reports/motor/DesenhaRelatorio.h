@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QPainter;
 class QPrinter;
 class QPrintPreviewDialog;
 
@@ -16,10 +15,6 @@ struct MetadadosPdf {
     QString autor;
     QString criador = QStringLiteral("Ofertix");
 };
-
-// Draws page `indice` (from 0) of `documento` on `pintor`, whose coordinates have the paper's
-// top-left corner at (0, 0) and `pixelsPorMm` device pixels per millimetre.
-void DesenhaPagina(QPainter& pintor, const DocumentoRelatorio& documento, int indice, double pixelsPorMm);
 
 // Writes the pages to a PDF file, through a temporary file renamed over `caminho` only when the
 // whole document was written. A failure raises Erro ("Não foi possível gravar o arquivo ...") and

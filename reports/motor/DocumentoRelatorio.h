@@ -13,11 +13,13 @@
 //   Texto:        one line of text; (x, y) is the start of its baseline.
 //   Linha:        a rule from (x, y) to (x + largura, y + altura), `espessura` points thick.
 //   NumeroPagina / TotalPaginas: only while the pages are laid out: `texto` (a prefix) waiting for
-//                 the page's number / the number of pages, in the cell (x, y, largura, altura). The
-//                 layout writes them out as Texto steps once it has counted the pages, so a finished
-//                 document holds only texts and rules.
+//                 the page's number / the number of pages, in the cell (x, y, largura, altura).
+//   TextoNoFim:   only while the pages are laid out: the text of `elemento`, read once the pages are
+//                 counted (Elemento::preencheNoFim), in the same kind of cell.
+// The layout writes the last three out as Texto steps once it has counted the pages, so a finished
+// document holds only texts and rules.
 struct OperacaoDesenho {
-    enum class Tipo : quint8 { Texto, Linha, NumeroPagina, TotalPaginas };
+    enum class Tipo : quint8 { Texto, Linha, NumeroPagina, TotalPaginas, TextoNoFim };
 
     Tipo tipo = Tipo::Texto;
     Alinhamento alinhamento = Alinhamento::Esquerda;
@@ -28,6 +30,7 @@ struct OperacaoDesenho {
     double altura = 0;
     double espessura = 0;
     QString texto;
+    const Elemento* elemento = nullptr;
 };
 
 struct PaginaRelatorio {

@@ -33,3 +33,8 @@ Elemento& Elemento::espessura(double pontos) {
     espessura_ = pontos;
     return *this;
 }
+
+Elemento& Elemento::preencheNoFim() {
+    preenchidoNoFim_ = true;
+    return *this;
+}

@@ -39,6 +39,9 @@ public:
     Elemento& chamado(const QString& nome);
     // Rule thickness in points.
     Elemento& espessura(double pontos);
+    // The text is read only once every page is laid out, after Relatorio::depoisPaginar, so that it
+    // may hold the number of pages (a label that callback fills in). Its cell does not grow.
+    Elemento& preencheNoFim();
 
     void defineTexto(const QString& texto) { texto_ = texto; }
     void defineCampo(std::function<QString()> campo) { campo_ = std::move(campo); }
@@ -53,6 +56,7 @@ public:
     bool visivel() const { return visivel_; }
     const QString& nome() const { return nome_; }
     double espessuraPontos() const { return espessura_; }
+    bool preenchidoNoFim() const { return preenchidoNoFim_; }
     // What prints now: the callback's value, or the fixed text (the prefix of page numbers).
     QString texto() const { return campo_ ? campo_() : texto_; }
 
@@ -68,6 +72,7 @@ private:
     bool cresce_ = false;
     bool quebraLinhas_ = true;
     bool visivel_ = true;
+    bool preenchidoNoFim_ = false;
     double espessura_ = 0.5;
     QString nome_;
     QString texto_;

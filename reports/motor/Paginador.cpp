@@ -15,7 +15,8 @@ constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
 bool aguardaTotal(const OperacaoDesenho& operacao) {
     return operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ||
-           operacao.tipo == OperacaoDesenho::Tipo::TotalPaginas;
+           operacao.tipo == OperacaoDesenho::Tipo::TotalPaginas ||
+           operacao.tipo == OperacaoDesenho::Tipo::TextoNoFim;
 }
 
 template <typename Funcao> void visitaCadeia(Banda* banda, Funcao&& funcao) {
@@ -118,18 +119,28 @@ void Paginador::mede(Elemento& elemento, std::vector<OperacaoDesenho>& saida, do
         saida.push_back(std::move(operacao));
         return;
     case Elemento::Tipo::NumeroPagina:
+        operacao.tipo = OperacaoDesenho::Tipo::NumeroPagina;
+        operacao.texto = elemento.texto();
+        break;
     case Elemento::Tipo::TotalPaginas:
-        operacao.tipo = elemento.tipo() == Elemento::Tipo::NumeroPagina ? OperacaoDesenho::Tipo::NumeroPagina
-                                                                        : OperacaoDesenho::Tipo::TotalPaginas;
+        operacao.tipo = OperacaoDesenho::Tipo::TotalPaginas;
+        operacao.texto = elemento.texto();
+        break;
+    case Elemento::Tipo::Texto:
+        if (!elemento.preenchidoNoFim())
+            break;
+        operacao.tipo = OperacaoDesenho::Tipo::TextoNoFim;
+        operacao.elemento = &elemento;
+        break;
+    }
+    if (operacao.tipo != OperacaoDesenho::Tipo::Texto) {
+        // Waits in its cell for the page count.
         operacao.fonte = medidor_.indiceFonte(elemento.fonte());
         operacao.alinhamento = elemento.alinhamento();
         operacao.largura = r.width();
         operacao.altura = r.height();
-        operacao.texto = elemento.texto();
         saida.push_back(std::move(operacao));
         return;
-    case Elemento::Tipo::Texto:
-        break;
     }
 
     if (elemento.indiceFonte < 0)
@@ -393,6 +404,7 @@ void Paginador::imprimeSumario() {
 }
 
 void Paginador::numeraPaginas() {
+    relatorio_.executaDepoisPaginar(documento_.quantidadePaginas());
     const QString total = QString::number(documento_.quantidadePaginas());
     std::vector<OperacaoDesenho> numeradas;
     for (size_t indice = 0; indice < documento_.paginas.size(); ++indice) {
@@ -406,11 +418,16 @@ void Paginador::numeraPaginas() {
                 numeradas.push_back(std::move(operacao));
                 continue;
             }
+            const QRectF celula(operacao.x, operacao.y, operacao.largura, operacao.altura);
+            if (operacao.tipo == OperacaoDesenho::Tipo::TextoNoFim) {
+                escreve(operacao.elemento->texto(), operacao.fonte, celula, operacao.alinhamento,
+                        operacao.elemento->quebraLinhas(), false, numeradas);
+                continue;
+            }
             const QString numero =
                 operacao.tipo == OperacaoDesenho::Tipo::NumeroPagina ? QString::number(indice + 1) : total;
-            escreve(operacao.texto + numero, operacao.fonte,
-                    QRectF(operacao.x, operacao.y, operacao.largura, operacao.altura), operacao.alinhamento,
-                    false, false, numeradas);
+            escreve(operacao.texto + numero, operacao.fonte, celula, operacao.alinhamento, false, false,
+                    numeradas);
         }
         operacoes.swap(numeradas);
     }

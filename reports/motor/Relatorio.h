@@ -42,8 +42,8 @@ class MedidorTexto;
 // with the summary, so the summary never starts a page on its own.
 //
 // The page number and the page total are filled in once the last page is laid out, so one layout
-// is enough for "Página: 2" and "/ 3". A report that wants the total as an ordinary text can also run
-// `gera`, put "/ " and `quantidadePaginas()` into a text element, and run `gera` again.
+// is enough for "Página: 2" and "/ 3". So is a text of a report's own that holds the total: an
+// element that `preencheNoFim` is laid out then too, after `depoisPaginar` has filled it in.
 class Relatorio {
 public:
     Relatorio();
@@ -63,6 +63,13 @@ public:
     void defineImprimeSeVazio(bool imprime) { imprimeSeVazio_ = imprime; }
     // Runs at the start of every `gera`: the place to zero running totals.
     void antesGerar(std::function<void()> callback) { antesGerar_ = std::move(callback); }
+    // Runs once the pages are counted, before the texts filled in at the end (Elemento::preencheNoFim)
+    // are laid out: the place to put the number of pages into a label.
+    void depoisPaginar(std::function<void(int paginas)> callback) { depoisPaginar_ = std::move(callback); }
+    void executaDepoisPaginar(int paginas) const {
+        if (depoisPaginar_)
+            depoisPaginar_(paginas);
+    }
 
     // Each creates its band on the first call and returns it afterwards.
     Banda& cabecalhoPagina(double altura);
@@ -97,6 +104,7 @@ private:
     bool rodapeNaUltima_ = true;
     bool imprimeSeVazio_ = true;
     std::function<void()> antesGerar_;
+    std::function<void(int)> depoisPaginar_;
     std::unique_ptr<Banda> cabecalhoPagina_;
     std::unique_ptr<Banda> rodapePagina_;
     std::unique_ptr<Banda> sumario_;

@@ -16,6 +16,13 @@ int RelatorioProposta::prepara() {
     return paginas_.quantidadePaginas();
 }
 
+void RelatorioProposta::defineTotalPagina(Elemento& elemento) {
+    TotalPagina_ = &elemento;
+    elemento.preencheNoFim();
+    QuickRep1_.depoisPaginar(
+        [this](int paginas) { TotalPagina_->defineTexto(QStringLiteral("/ ") + QString::number(paginas)); });
+}
+
 MetadadosPdf RelatorioProposta::metadados() const {
     const ChaveProposta& chave = proposta_.cabecalho.chave;
     MetadadosPdf m;

@@ -7,11 +7,12 @@
 
 // What the item report and the lot report share: the proposal they print (a copy of the one the
 // caller loaded, so the report never reads the database), the banded report itself (`QuickRep1`), the
-// page-total label of the footer
-// (`TotalPagina`), the detail option, and the pages of the last preparation.
+// page-total label of the footer (`TotalPagina`), the detail option, and the pages of the last
+// preparation.
 //
-// The loaders prepare a report, put "/ " and the page count into `TotalPagina`, and prepare it
-// again when the pages must carry the total.
+// Every preparation puts "/ " and the page count into `TotalPagina` once the pages are counted and
+// only then lays that label out (Elemento::preencheNoFim), so one layout gives pages that carry the
+// total.
 class RelatorioProposta {
 public:
     virtual ~RelatorioProposta() = default;
@@ -19,7 +20,7 @@ public:
     RelatorioProposta& operator=(const RelatorioProposta&) = delete;
 
     Relatorio& QuickRep1() { return QuickRep1_; }
-    // The footer's "/ N": the loaders fill it in after counting the pages.
+    // The footer's "/ N", filled in by every preparation once the pages are counted.
     Elemento& TotalPagina() { return *TotalPagina_; }
     // Print the GGREM line and the detailed description under every item.
     bool ImprimeDetalhe = true;
@@ -39,7 +40,7 @@ protected:
     // The page margins: 12.7 mm (the right one what leaves kLarguraImpressa between them), the top
     // and the bottom grown by the supplier's letterhead.
     void defineMargensTimbre();
-    void defineTotalPagina(Elemento& elemento) { TotalPagina_ = &elemento; }
+    void defineTotalPagina(Elemento& elemento);
 
 private:
     PropostaArmazenada proposta_;

@@ -83,6 +83,29 @@ TEST(Motor, RelatorioVazioSemPaginasQuandoPedido) {
     EXPECT_TRUE(pdf.pagina(1).contains(QStringLiteral("Página: 1")));
 }
 
+// A label of the report's own that holds the page count: filled in by the callback once the pages
+// are counted and laid out then, in the one layout (every row's callback runs once).
+TEST(Motor, TextoPreenchidoDepoisDeContarAsPaginas) {
+    RelatorioTeste teste(2 * kLinhasPorPagina + 5);
+    int linhasImpressas = 0;
+    teste.detalhe->antesImprimir([&linhasImpressas](Banda&) {
+        ++linhasImpressas;
+        return true;
+    });
+    Elemento& total = teste.rodape->rotulo({50, 1, 60, 4}, QStringLiteral("Total")).preencheNoFim();
+    int contadas = 0;
+    teste.relatorio.depoisPaginar([&](int paginas) {
+        contadas = paginas;
+        total.defineTexto(QStringLiteral("de %1 páginas").arg(paginas));
+    });
+    const PdfExtraido pdf(teste.relatorio.gera());
+    EXPECT_EQ(linhasImpressas, 2 * kLinhasPorPagina + 5);
+    EXPECT_EQ(contadas, 3);
+    ASSERT_EQ(pdf.paginas(), 3);
+    for (int numero = 1; numero <= 3; ++numero)
+        EXPECT_TRUE(pdf.pagina(numero).contains(QStringLiteral("de 3 páginas"))) << numero;
+}
+
 struct CasoMargens {
     double esquerda;
     double superior;
