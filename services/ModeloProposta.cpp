@@ -165,12 +165,23 @@ void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& ed
     }
     if (edicao.codGgrem.size() > kLarguraGgrem)
         GeraErro(QStringLiteral("O Cód. GGREM tem no máximo %1 caracteres.").arg(kLarguraGgrem));
+    const std::optional<LeituraTipoFornecedor::Tipos> fornecedor = tipoDoFornecedor();
+    if (fornecedor && fornecedor->tipo == kPessoaJuridica)
+        ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
+}
+
+std::optional<LeituraTipoFornecedor::Tipos> ModeloProposta::tipoDoFornecedor() {
+    if (lote_ && lote_->fornecedorLido)
+        return lote_->fornecedor;
     // The register may have changed the supplier since the proposal was opened.
     if (!tipoFornecedor_)
         tipoFornecedor_.emplace(db_, cabecalho().chave.cpfCnpj);
     const std::optional<LeituraTipoFornecedor::Tipos> fornecedor = tipoFornecedor_->le();
-    if (fornecedor && fornecedor->tipo == kPessoaJuridica)
-        ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
+    if (lote_) {
+        lote_->fornecedorLido = true;
+        lote_->fornecedor = fornecedor;
+    }
+    return fornecedor;
 }
 
 QString ModeloProposta::marcaCadastrada(const QString& marca) const {
@@ -192,7 +203,13 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
         gravacao_.emplace(db_, cabecalho().chave);
     // An item without a price has no price to remember.
     const QString dataPreco = edicao.preco ? DataPrecoAgora() : QString();
-    gravacao_->grava(item, edicao, dataPreco);
+    if (lote_) {
+        gravacao_->gravaItem(item, edicao, dataPreco);
+        lote_->gravou = true;
+        lote_->dataPreco = qMax(lote_->dataPreco, dataPreco);
+    } else {
+        gravacao_->grava(item, edicao, dataPreco);
+    }
 
     somaItem(indice, -1);
     item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
@@ -212,6 +229,21 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     if (lote && totaisItens_[indice] != totalAnterior)
         emit loteMudou(*lote);
     AvisoPropostas::instancia().avisa(cabecalho().chave);
+}
+
+ModeloProposta::Lote::Lote(ModeloProposta& modelo)
+    : modelo_(modelo), transacao_(modelo.db_, Transacao::Inicio::ReservandoEscrita) {
+    modelo_.lote_.emplace();
+}
+
+ModeloProposta::Lote::~Lote() {
+    modelo_.lote_.reset();
+}
+
+void ModeloProposta::Lote::confirma() {
+    if (modelo_.lote_->gravou)
+        modelo_.gravacao_->desmarcaExportada(modelo_.lote_->dataPreco);
+    transacao_.confirma();
 }
 
 void ModeloProposta::gravaValorReadequacao(size_t indice, std::optional<double> valor) {

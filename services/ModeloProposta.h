@@ -6,6 +6,7 @@
 #include "data/LeituraTipoFornecedor.h"
 #include "data/LinhaReadequacao.h"
 #include "data/PropostaArmazenada.h"
+#include "data/Transacao.h"
 #include "data/propostas/EdicaoItem.h"
 #include "data/propostas/GravacaoItem.h"
 #include "regras/CalculosProposta.h"
@@ -63,6 +64,25 @@ public:
     // supplier-kind rule reads the supplier's kind as stored at this moment.
     void grava(size_t item, const EdicaoItem& edicao);
 
+    // Many saves in one unit of work that takes the write lock first (a price sheet, whose rules
+    // read before each save writes). Nobody else writes meanwhile, so the supplier's kind is read
+    // once for all of them and the proposal is marked not exported once, when the unit is
+    // confirmed. Ended without confirma(), it undoes them in the database, and the document is
+    // to be opened again.
+    class Lote {
+    public:
+        explicit Lote(ModeloProposta& modelo);
+        ~Lote();
+        Lote(const Lote&) = delete;
+        Lote& operator=(const Lote&) = delete;
+
+        void confirma();
+
+    private:
+        ModeloProposta& modelo_;
+        Transacao transacao_;
+    };
+
     // The readjustment lines of the lot proposal, every lot's, in NRO_LOTE, SEQ order.
     const std::vector<LinhaReadequacao>& linhasReadequacao() const { return linhasReadequacao_; }
     // Saves the unit value typed on a readjustment line, refused as GravaValorUnitario refuses.
@@ -84,12 +104,21 @@ private:
     // Adds an item's total to its lot and to the proposal total, or takes it back (-1).
     void somaItem(size_t item, int sinal);
     void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao);
+    std::optional<LeituraTipoFornecedor::Tipos> tipoDoFornecedor();
     QString marcaCadastrada(const QString& marca) const;
 
     QSqlDatabase db_;
     // Prepared on the first save of the open proposal and kept: a sheet saves every item.
     std::optional<GravacaoItem> gravacao_;
     std::optional<LeituraTipoFornecedor> tipoFornecedor_;
+    // What the open Lote has read and saved.
+    struct EstadoLote {
+        bool fornecedorLido = false;
+        std::optional<LeituraTipoFornecedor::Tipos> fornecedor;
+        bool gravou = false;
+        QString dataPreco; // the latest price date it saved
+    };
+    std::optional<EstadoLote> lote_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<LinhaReadequacao> linhasReadequacao_;
     std::vector<std::vector<size_t>> itensDoLote_;

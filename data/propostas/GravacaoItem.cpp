@@ -13,33 +13,48 @@ GravacaoItem::GravacaoItem(const QSqlDatabase& db, const ChaveProposta& chave)
       // Asked of the table, not of the header read when the proposal opened: another program may
       // have exported it since, and a price saved after an export is not in that file. The
       // proposal's latest price date only moves forward, so the row is written at most once a
-      // second however many items a sheet saves.
+      // second however many items are saved.
       desmarcaExportada_(db, "UPDATE LICITACAO SET EXPORTADO = 'N', DATA_PRECO = CASE WHEN :DATA_PRECO > "
                              "COALESCE(DATA_PRECO, '') THEN :DATA_PRECO ELSE DATA_PRECO END WHERE " +
                                  CondicaoChave("LICITACAO") +
-                                 " AND (EXPORTADO IS NOT 'N' OR :DATA_PRECO > COALESCE(DATA_PRECO, ''))") {
+                                 " AND (EXPORTADO <> 'N' OR EXPORTADO IS NULL OR :DATA_PRECO > "
+                                 "COALESCE(DATA_PRECO, ''))"),
+      preco_(atualizaItem_.parametro(":VLR_UNT")), desconto_(atualizaItem_.parametro(":ITE_PERC_DESC")),
+      marca_(atualizaItem_.parametro(":MARCA")), ggrem_(atualizaItem_.parametro(":COD_GGREM")),
+      seq_(atualizaItem_.parametro(":SEQ")), produto_(atualizaItem_.parametro(":COD_PRODUTO")),
+      subItem_(atualizaItem_.parametro(":ITE_SUB_ITEM")), dataPreco_(atualizaItem_.parametro(":DATA_PRECO")) {
     chave.liga(atualizaItem_);
     chave.liga(desmarcaExportada_);
 }
 
 void GravacaoItem::grava(const ItemArmazenado& item, const EdicaoItem& valores, const QString& dataPreco) {
-    // Inside a caller's unit of work (a price sheet) that one covers the write and is undone whole
-    // on a failure; a savepoint per item would only add a statement journal to every save.
+    // Inside a caller's unit of work (the taking of all suggestions) that one covers the write and
+    // is undone whole on a failure; a savepoint per item would only add a statement journal to
+    // every save.
     std::optional<Transacao> transacao;
     if (!EmTransacao(db_))
         transacao.emplace(db_);
-    ComandoSqlite& atualiza = atualizaItem_;
-    atualiza.ligaReal(atualiza.parametro(":VLR_UNT"), valores.preco);
-    atualiza.ligaReal(atualiza.parametro(":ITE_PERC_DESC"), valores.desconto);
-    atualiza.ligaCampo(atualiza.parametro(":MARCA"), valores.marca);
-    atualiza.ligaCampo(atualiza.parametro(":COD_GGREM"), valores.codGgrem);
-    atualiza.ligaInteiro(atualiza.parametro(":SEQ"), item.seq);
-    atualiza.ligaInteiro(atualiza.parametro(":COD_PRODUTO"), item.codProduto);
-    atualiza.ligaTexto(atualiza.parametro(":ITE_SUB_ITEM"), item.iteSubItem);
-    atualiza.ligaCampo(atualiza.parametro(":DATA_PRECO"), dataPreco);
-    atualiza.executa();
-    desmarcaExportada_.ligaCampo(desmarcaExportada_.parametro(":DATA_PRECO"), dataPreco);
-    desmarcaExportada_.executa();
+    gravaItem(item, valores, dataPreco);
+    desmarcaExportada(dataPreco);
     if (transacao)
         transacao->confirma();
+}
+
+void GravacaoItem::gravaItem(const ItemArmazenado& item, const EdicaoItem& valores,
+                             const QString& dataPreco) {
+    ComandoSqlite& atualiza = atualizaItem_;
+    atualiza.ligaReal(preco_, valores.preco);
+    atualiza.ligaReal(desconto_, valores.desconto);
+    atualiza.ligaCampo(marca_, valores.marca);
+    atualiza.ligaCampo(ggrem_, valores.codGgrem);
+    atualiza.ligaInteiro(seq_, item.seq);
+    atualiza.ligaInteiro(produto_, item.codProduto);
+    atualiza.ligaTexto(subItem_, item.iteSubItem);
+    atualiza.ligaCampo(dataPreco_, dataPreco);
+    atualiza.executa();
+}
+
+void GravacaoItem::desmarcaExportada(const QString& dataPreco) {
+    desmarcaExportada_.ligaCampo(desmarcaExportada_.parametro(":DATA_PRECO"), dataPreco);
+    desmarcaExportada_.executa();
 }
