@@ -327,6 +327,9 @@ Importacao importa(ModeloProposta& modelo, const QByteArray& conteudo, Formato f
                 ++resultado.alterados;
             } catch (const OperacaoAbortada&) {
                 throw;
+            } catch (const PropostaSubstituida&) {
+                // Every row would be refused the same way.
+                throw;
             } catch (const Erro& erro) {
                 recusas << QStringLiteral("Linha %1: %2").arg(l.linha).arg(erro.mensagem());
             }

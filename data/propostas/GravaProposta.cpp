@@ -2,6 +2,7 @@
 
 #include "data/Transacao.h"
 #include "data/historico/TextosProduto.h"
+#include "data/propostas/CargaProposta.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/DialetoSqlite.h"
 
@@ -46,7 +47,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     Insercao i(db, "LICITACAO",
                {"NUM_LIC", "DES_GESTORA", "MODALIDADE", "TIPO_JULGAMENTO", "TIPO_LIC", "OBJETO_LIC",
                 "DATA_GERACAO", "VERSAO_GERACAO", "EXPORTADO", "LIC_S_DIFER", "LIC_MAIOR_DESCONTO",
-                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF", "DATA_PRECO"},
+                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF", "DATA_PRECO", "CARGA"},
                h.chave);
     i->ligaCampo(i["NUM_LIC"], h.numLic);
     i->ligaCampo(i["DES_GESTORA"], h.desGestora);
@@ -63,6 +64,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     i->ligaInteiro(i["READEQUA_EXPORTADA"], h.readequaExportada);
     i->ligaInteiro(i["ENVIAR_VLRREF"], h.enviarVlrRef);
     i->ligaCampo(i["DATA_PRECO"], h.dataPreco);
+    i->ligaTexto(i["CARGA"], NovaCarga());
     i->executa();
 }
 
