@@ -20,7 +20,7 @@ protected:
 TEST_F(GravacaoConcorrenteTela, ARefusedSaveShowsTheMessageAndTheCurrentValues) {
     importa("processo_item.xml");
     abre();
-    ASSERT_EQ(texto(0, Col::Seq), "1");
+    ASSERT_EQ(texto(0, Col::SeqItem), "1");
     ASSERT_EQ(controle<QLineEdit>("edtTotal")->text(), "0,00");
     // Saved elsewhere after the screen read the item (10.5 units).
     sql("UPDATE LIC_PRODUTO SET VLR_UNT = 8.5 WHERE SEQ = 1");
