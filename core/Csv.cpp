@@ -51,9 +51,8 @@ QString TextoDeCampoCsv(const QString& campo) {
 }
 
 std::optional<double> LeNumeroCsv(const QString& campo) {
-    static const QRegularExpression milhares(QStringLiteral("^[-+]?\\d+(\\.\\d{3})+$"));
     const QString t = campo.trimmed();
-    if (milhares.match(t).hasMatch())
+    if (SoGruposDeMilhar(t))
         GeraErro(QStringLiteral("'%1' é ambíguo: o ponto pode separar milhares ou decimais; use 1.234,00 ou "
                                 "1234.00.")
                      .arg(t));

@@ -111,6 +111,12 @@ void AtualizacaoEsquema::AtualizaCampos() {
         // An older proposal's last export is not known; its last change is taken as its latest price.
         [&] { incluiMarcaTempo("LICITACAO", "DATA_EXPORTACAO", "NULL"); },
         [&] { incluiMarcaTempo("LICITACAO", "DATA_ALTERACAO", "DATA_PRECO"); },
+        // Bookkeeping too: a proposal written before has none, and the next import or restore of it
+        // gives it one.
+        [&] {
+            if (!lib_.CampoExiste("LICITACAO", "CARGA"))
+                lib_.IncluiCampo("LICITACAO", "CARGA", kVarchar, 36, 0, 0, "NULL");
+        },
     };
     for (const auto& passo : passos)
         passo();

@@ -22,6 +22,11 @@ QString IgualSemCaixa(const QString& coluna, const QString& parametro) {
     return coluna + QStringLiteral(" = ") + SemCaixa(parametro);
 }
 
+QString IgualExato(const QSqlDatabase& db, const QString& coluna, const QString& parametro) {
+    return coluna + QStringLiteral(" = ") + parametro +
+           (postgres(db) ? QStringLiteral(" COLLATE \"C\"") : QStringLiteral(" COLLATE BINARY"));
+}
+
 QString SemCaixa(const QString& coluna) {
     return coluna + QStringLiteral(" COLLATE NOCASE");
 }

@@ -13,6 +13,9 @@
 // tables compare their text columns (and so able to use those indexes).
 QString IgualSemCaixa(const QString& coluna, const QString& parametro);
 
+// "COLUNA = :PARAMETRO" compared letter by letter, whatever collation the column may be given.
+QString IgualExato(const QSqlDatabase& db, const QString& coluna, const QString& parametro);
+
 // `coluna` compared without regard to letter case, as an index column or an ORDER BY term.
 QString SemCaixa(const QString& coluna);
 

@@ -1,6 +1,7 @@
 #include "data/DocumentoFornecedor.h"
 
 #include "core/Erro.h"
+#include "data/Dialeto.h"
 #include "data/ErroSql.h"
 
 #include <QSqlQuery>
@@ -8,9 +9,8 @@
 
 QString DocumentoFornecedor(const QSqlDatabase& db, const QString& nome) {
     QSqlQuery q(db);
-    // BINARY: the name must match exactly, whatever collation the column may be given.
-    q.prepare("SELECT CPF_CNPJ FROM FORNECEDOR"
-              " WHERE FORNECEDOR.NOME = :NOME COLLATE BINARY");
+    // The name must match exactly, whatever collation the column may be given.
+    q.prepare("SELECT CPF_CNPJ FROM FORNECEDOR WHERE " + IgualExato(db, "FORNECEDOR.NOME", ":NOME"));
     q.bindValue(":NOME", nome);
     ExecutaOuFalha(q);
     const QString documento = q.next() ? q.value(0).toString() : QString();

@@ -57,7 +57,8 @@ const std::vector<Tabela>& definicoes() {
           smallint("ENVIAR_VLRREF"),
           tipo("DATA_PRECO", "TIMESTAMP"),
           tipo("DATA_EXPORTACAO", "TIMESTAMP"),
-          tipo("DATA_ALTERACAO", "TIMESTAMP")},
+          tipo("DATA_ALTERACAO", "TIMESTAMP"),
+          varchar("CARGA", 36)},
          "ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ"},
         {"LOTE",
          {smallint("ANO"), varchar("PROCESSO", 30), varchar("COD_MUNICIPIO", 7), smallint("RED_GESTORA"),
@@ -178,7 +179,8 @@ QString criaTabela(QSqlDriver::DbmsType motor, const QString& nomeTabela) {
     if (!t.chave.isEmpty())
         // SQLite's key takes NULL in its text columns (a sub-item that has none), as a unique
         // constraint does on PostgreSQL, where a primary key would refuse it.
-        partes << (postgres ? QStringLiteral("UNIQUE (%1)") : QStringLiteral("PRIMARY KEY (%1)")).arg(t.chave);
+        partes
+            << (postgres ? QStringLiteral("UNIQUE (%1)") : QStringLiteral("PRIMARY KEY (%1)")).arg(t.chave);
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(QStringLiteral(", ")));
 }
 

@@ -6,6 +6,7 @@
 #include "data/CarregaProposta.h"
 #include "data/historico/DataPreco.h"
 #include "data/marcas/CatalogoMarcas.h"
+#include "data/propostas/CargaProposta.h"
 #include "data/readequacao/LinhasReadequacao.h"
 #include "services/AvisoPropostas.h"
 #include "services/EdicaoReadequacao.h"
@@ -13,6 +14,14 @@
 
 const QString ModeloProposta::kPrecoInvalido =
     QStringLiteral("O valor unitário não pode ser menor ou igual a zero.");
+
+const QString ModeloProposta::kItemAlterado =
+    QStringLiteral("Este item foi alterado em outro computador; os valores atuais foram carregados.");
+const QString ModeloProposta::kPropostaSubstituida =
+    QStringLiteral("Esta proposta foi importada ou restaurada de novo depois de aberta, e nada foi gravado: "
+                   "feche-a e abra-a de novo para ver os dados atuais.");
+
+PropostaSubstituida::PropostaSubstituida() : Erro(ModeloProposta::kPropostaSubstituida) {}
 
 ModeloProposta::ModeloProposta(const QSqlDatabase& db, QObject* parent) : QObject(parent), db_(db) {}
 
@@ -28,6 +37,7 @@ bool ModeloProposta::recarrega() {
 
 void ModeloProposta::carrega(const ChaveProposta& chave) {
     std::optional<PropostaArmazenada> proposta = CarregaProposta(db_, chave);
+    carga_ = proposta ? CargaDaProposta(db_, chave).value_or(QString()) : QString();
     std::vector<LinhaReadequacao> linhas;
     // Only a lot proposal is ever readjusted.
     if (proposta && proposta->cabecalho.porLote())
@@ -165,12 +175,23 @@ void ModeloProposta::verificaGravacao(const ItemArmazenado& item, EdicaoItem& ed
     }
     if (edicao.codGgrem.size() > kLarguraGgrem)
         GeraErro(QStringLiteral("O Cód. GGREM tem no máximo %1 caracteres.").arg(kLarguraGgrem));
+    const std::optional<LeituraTipoFornecedor::Tipos> fornecedor = tipoDoFornecedor();
+    if (fornecedor && fornecedor->tipo == kPessoaJuridica)
+        ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
+}
+
+std::optional<LeituraTipoFornecedor::Tipos> ModeloProposta::tipoDoFornecedor() {
+    if (lote_ && lote_->fornecedorLido)
+        return lote_->fornecedor;
     // The register may have changed the supplier since the proposal was opened.
     if (!tipoFornecedor_)
         tipoFornecedor_.emplace(db_, cabecalho().chave.cpfCnpj);
     const std::optional<LeituraTipoFornecedor::Tipos> fornecedor = tipoFornecedor_->le();
-    if (fornecedor && fornecedor->tipo == kPessoaJuridica)
-        ValidaTipoFornecedor(fornecedor->tipoFornecedor, ClassificaCota(item.cotaProduto).letra);
+    if (lote_) {
+        lote_->fornecedorLido = true;
+        lote_->fornecedor = fornecedor;
+    }
+    return fornecedor;
 }
 
 QString ModeloProposta::marcaCadastrada(const QString& marca) const {
@@ -189,19 +210,31 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     if (edicao.marca != item.marca)
         edicao.marca = marcaCadastrada(edicao.marca);
     if (!gravacao_)
-        gravacao_.emplace(db_, cabecalho().chave);
+        gravacao_.emplace(db_, cabecalho().chave, carga_);
     // An item without a price has no price to remember.
     const QString dataPreco = edicao.preco ? DataPrecoAgora() : QString();
-    gravacao_->grava(item, edicao, dataPreco);
-
-    somaItem(indice, -1);
-    item.vlrUnt = edicao.preco ? std::optional(Dinheiro::deDouble(*edicao.preco)) : std::nullopt;
-    item.itePercDesc = edicao.desconto;
-    item.marca = edicao.marca;
-    item.codGgrem = edicao.codGgrem;
-    item.dataPreco = dataPreco;
+    const GravacaoItem::Resultado resultado =
+        lote_ ? gravacao_->gravaItem(item, edicao, dataPreco) : gravacao_->grava(item, edicao, dataPreco);
+    if (resultado != GravacaoItem::Resultado::Gravado)
+        recusaGravacao(indice, resultado);
+    if (lote_) {
+        lote_->gravou = true;
+        lote_->dataPreco = qMax(lote_->dataPreco, dataPreco);
+    }
     proposta_->cabecalho.exportado = QStringLiteral("N");
     proposta_->cabecalho.dataPreco = qMax(proposta_->cabecalho.dataPreco, dataPreco);
+    mudaItem(indice, edicao, dataPreco);
+    AvisoPropostas::instancia().avisa(cabecalho().chave);
+}
+
+void ModeloProposta::mudaItem(size_t indice, const EdicaoItem& valores, const QString& dataPreco) {
+    ItemArmazenado& item = proposta_->itens[indice];
+    somaItem(indice, -1);
+    item.vlrUnt = valores.preco ? std::optional(Dinheiro::deDouble(*valores.preco)) : std::nullopt;
+    item.itePercDesc = valores.desconto;
+    item.marca = valores.marca;
+    item.codGgrem = valores.codGgrem;
+    item.dataPreco = dataPreco;
     const Dinheiro totalAnterior = totaisItens_[indice];
     totaisItens_[indice] = TotalDoItem(item);
     somaItem(indice, 1);
@@ -211,7 +244,31 @@ void ModeloProposta::grava(size_t indice, const EdicaoItem& digitada) {
     emit itemGravado(indice);
     if (lote && totaisItens_[indice] != totalAnterior)
         emit loteMudou(*lote);
-    AvisoPropostas::instancia().avisa(cabecalho().chave);
+}
+
+void ModeloProposta::recusaGravacao(size_t indice, GravacaoItem::Resultado motivo) {
+    if (motivo == GravacaoItem::Resultado::ItemAlterado) {
+        if (const std::optional<GravacaoItem::Armazenado> atual = gravacao_->le(itens()[indice])) {
+            mudaItem(indice, atual->valores, atual->dataPreco);
+            GeraErro(kItemAlterado);
+        }
+    }
+    throw PropostaSubstituida();
+}
+
+ModeloProposta::Lote::Lote(ModeloProposta& modelo)
+    : modelo_(modelo), transacao_(modelo.db_, Transacao::Inicio::ReservandoEscrita) {
+    modelo_.lote_.emplace();
+}
+
+ModeloProposta::Lote::~Lote() {
+    modelo_.lote_.reset();
+}
+
+void ModeloProposta::Lote::confirma() {
+    if (modelo_.lote_->gravou)
+        modelo_.gravacao_->desmarcaExportada(modelo_.lote_->dataPreco);
+    transacao_.confirma();
 }
 
 void ModeloProposta::gravaValorReadequacao(size_t indice, std::optional<double> valor) {

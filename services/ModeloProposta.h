@@ -3,9 +3,11 @@
 // moc cannot read the standard <compare> these bring in; it does not need them either.
 #ifndef Q_MOC_RUN
 #include "core/Dinheiro.h"
+#include "core/Erro.h"
 #include "data/LeituraTipoFornecedor.h"
 #include "data/LinhaReadequacao.h"
 #include "data/PropostaArmazenada.h"
+#include "data/Transacao.h"
 #include "data/propostas/EdicaoItem.h"
 #include "data/propostas/GravacaoItem.h"
 #include "regras/CalculosProposta.h"
@@ -21,10 +23,19 @@
 // proposal as stored, its calculated values and its readjustment lines, and the rules that accept
 // or refuse a typed value. What it accepts is written at once, and whoever shows the proposal is
 // told what changed through its signals, so no view keeps totals of its own.
+// A save refused because an import or a restore replaced the proposal after it was opened: every
+// other save of the document would be refused the same way until it is opened again.
+class PropostaSubstituida : public Erro {
+public:
+    PropostaSubstituida();
+};
+
 class ModeloProposta : public QObject {
     Q_OBJECT
 public:
     static const QString kPrecoInvalido;
+    static const QString kItemAlterado;
+    static const QString kPropostaSubstituida;
 
     explicit ModeloProposta(const QSqlDatabase& db, QObject* parent = nullptr);
 
@@ -61,7 +72,30 @@ public:
     // Checks and saves an edited item; the proposal is then no longer exported. A refusal raises
     // Erro with the message to show and changes nothing. An unchanged item is not written. The
     // supplier-kind rule reads the supplier's kind as stored at this moment.
+    // The save writes only over the values this document read: when another window or program
+    // saved the item since, it is refused with kItemAlterado and the document takes the item's
+    // current values (itemGravado follows); when an import or a restore replaced the proposal since
+    // it was opened, with PropostaSubstituida.
     void grava(size_t item, const EdicaoItem& edicao);
+
+    // Many saves in one unit of work that takes the write lock first (a price sheet, whose rules
+    // read before each save writes). Nobody else writes meanwhile, so the supplier's kind is read
+    // once for all of them and the proposal is marked not exported once, when the unit is
+    // confirmed. Ended without confirma(), it undoes them in the database, and the document is
+    // to be opened again.
+    class Lote {
+    public:
+        explicit Lote(ModeloProposta& modelo);
+        ~Lote();
+        Lote(const Lote&) = delete;
+        Lote& operator=(const Lote&) = delete;
+
+        void confirma();
+
+    private:
+        ModeloProposta& modelo_;
+        Transacao transacao_;
+    };
 
     // The readjustment lines of the lot proposal, every lot's, in NRO_LOTE, SEQ order.
     const std::vector<LinhaReadequacao>& linhasReadequacao() const { return linhasReadequacao_; }
@@ -71,7 +105,8 @@ public:
 signals:
     // The proposal was opened or read again: anything of it may have changed.
     void recarregada();
-    // An item was saved: its values and the proposal total changed.
+    // An item was saved, or read again after another program saved it: its values and the
+    // proposal total changed.
     void itemGravado(size_t item);
     // The calculated values of a lot changed (a saved item changed its total).
     void loteMudou(size_t lote);
@@ -83,13 +118,28 @@ private:
     void recalculaLote(size_t lote);
     // Adds an item's total to its lot and to the proposal total, or takes it back (-1).
     void somaItem(size_t item, int sinal);
+    // The item takes these values, with its totals, and the views are told.
+    void mudaItem(size_t item, const EdicaoItem& valores, const QString& dataPreco);
+    // What a refused save does: the item's current values read again, then the refusal raised.
+    [[noreturn]] void recusaGravacao(size_t item, GravacaoItem::Resultado motivo);
     void verificaGravacao(const ItemArmazenado& item, EdicaoItem& edicao);
+    std::optional<LeituraTipoFornecedor::Tipos> tipoDoFornecedor();
     QString marcaCadastrada(const QString& marca) const;
 
     QSqlDatabase db_;
+    // The identity of the proposal's rows as read (CargaProposta.h).
+    QString carga_;
     // Prepared on the first save of the open proposal and kept: a sheet saves every item.
     std::optional<GravacaoItem> gravacao_;
     std::optional<LeituraTipoFornecedor> tipoFornecedor_;
+    // What the open Lote has read and saved.
+    struct EstadoLote {
+        bool fornecedorLido = false;
+        std::optional<LeituraTipoFornecedor::Tipos> fornecedor;
+        bool gravou = false;
+        QString dataPreco; // the latest price date it saved
+    };
+    std::optional<EstadoLote> lote_;
     std::optional<PropostaArmazenada> proposta_;
     std::vector<LinhaReadequacao> linhasReadequacao_;
     std::vector<std::vector<size_t>> itensDoLote_;

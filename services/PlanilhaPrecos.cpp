@@ -3,7 +3,6 @@
 #include "core/Cp1252.h"
 #include "core/Csv.h"
 #include "core/TextoGeralNumero.h"
-#include "data/Transacao.h"
 #include "data/marcas/CatalogoMarcas.h"
 #include "interchange/planilha/EscritorXlsx.h"
 #include "interchange/planilha/LeitorXlsx.h"
@@ -306,7 +305,7 @@ Importacao importa(ModeloProposta& modelo, const QByteArray& conteudo, Formato f
     try {
         // The rules read before each save writes: the write lock is taken first, so that another
         // program's write waits for the sheet, or the sheet for it, instead of meeting halfway.
-        Transacao transacao(modelo.banco(), Transacao::Inicio::ReservandoEscrita);
+        ModeloProposta::Lote lote(modelo);
         for (size_t n = 1; n < folha.linhas.size(); ++n) {
             const LinhaPlanilha& l = folha.linhas[n];
             try {
@@ -328,13 +327,16 @@ Importacao importa(ModeloProposta& modelo, const QByteArray& conteudo, Formato f
                 ++resultado.alterados;
             } catch (const OperacaoAbortada&) {
                 throw;
+            } catch (const PropostaSubstituida&) {
+                // Every row would be refused the same way.
+                throw;
             } catch (const Erro& erro) {
                 recusas << QStringLiteral("Linha %1: %2").arg(l.linha).arg(erro.mensagem());
             }
         }
         if (!recusas.isEmpty())
             throw PlanilhaRecusada(recusas);
-        transacao.confirma();
+        lote.confirma();
     } catch (...) {
         // The saves already taken into the model were rolled back with the transaction.
         modelo.abre(chave);

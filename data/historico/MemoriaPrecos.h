@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/ComandoSql.h"
 #include "data/PropostaArmazenada.h"
 #include "data/historico/PropostasDoFornecedor.h"
 #include "data/historico/SugestaoPreco.h"
-#include "data/ComandoSql.h"
-#include "data/sqlite/TextosSemelhantes.h"
+#include "data/historico/TextosSemelhantes.h"
 
 #include <QHash>
 #include <QSqlDatabase>

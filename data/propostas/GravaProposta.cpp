@@ -1,10 +1,11 @@
 #include "data/propostas/GravaProposta.h"
 
-#include "data/Transacao.h"
-#include "data/historico/TextosProduto.h"
 #include "data/ComandoSql.h"
 #include "data/Dialeto.h"
 #include "data/Esquema.h"
+#include "data/Transacao.h"
+#include "data/historico/TextosProduto.h"
+#include "data/propostas/CargaProposta.h"
 
 #include <QStringList>
 
@@ -47,7 +48,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     Insercao i(db, "LICITACAO",
                {"NUM_LIC", "DES_GESTORA", "MODALIDADE", "TIPO_JULGAMENTO", "TIPO_LIC", "OBJETO_LIC",
                 "DATA_GERACAO", "VERSAO_GERACAO", "EXPORTADO", "LIC_S_DIFER", "LIC_MAIOR_DESCONTO",
-                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF", "DATA_PRECO"},
+                "LIC_TP_OBJ", "READEQUA_EXPORTADA", "ENVIAR_VLRREF", "DATA_PRECO", "CARGA"},
                h.chave);
     i->ligaCampo(i["NUM_LIC"], h.numLic);
     i->ligaCampo(i["DES_GESTORA"], h.desGestora);
@@ -64,6 +65,7 @@ void cabecalho(const QSqlDatabase& db, const CabecalhoProposta& h) {
     i->ligaInteiro(i["READEQUA_EXPORTADA"], h.readequaExportada);
     i->ligaInteiro(i["ENVIAR_VLRREF"], h.enviarVlrRef);
     i->ligaCampo(i["DATA_PRECO"], h.dataPreco);
+    i->ligaTexto(i["CARGA"], NovaCarga());
     i->executa();
 }
 

@@ -8,13 +8,16 @@ std::vector<ItemArmazenado> ItensDoTotal(const QSqlDatabase& db, const ChaveProp
     // their rows too.
     const QString linha = IdentidadeLinha(db, QStringLiteral("P"));
     ComandoSql c(
-        db, "SELECT " + linha + QStringLiteral(", P.SEQ, P.COD_PRODUTO, P.VLR_UNT, P.NRO_LOTE, Q.SEQ_ITEM, Q.QTDE "
+        db,
+        "SELECT " + linha +
+            QStringLiteral(", P.SEQ, P.COD_PRODUTO, P.VLR_UNT, P.NRO_LOTE, Q.SEQ_ITEM, Q.QTDE "
                            "FROM LIC_PRODUTO P LEFT JOIN LIC_PRODUTO_QTDE Q ON Q.ANO = P.ANO AND "
                            "Q.PROCESSO = P.PROCESSO AND Q.COD_MUNICIPIO = P.COD_MUNICIPIO AND "
                            "Q.RED_GESTORA = P.RED_GESTORA AND Q.CPF_CNPJ = P.CPF_CNPJ AND Q.SEQ = P.SEQ AND "
                            "Q.COD_PRODUTO = P.COD_PRODUTO WHERE P.ANO = :ANO AND P.PROCESSO = :PROCESSO AND "
                            "P.COD_MUNICIPIO = :COD_MUNICIPIO AND P.RED_GESTORA = :RED_GESTORA AND "
-                           "P.CPF_CNPJ = :CPF_CNPJ ORDER BY ") + linha + QStringLiteral(", Q.SEQ_ITEM"));
+                           "P.CPF_CNPJ = :CPF_CNPJ ORDER BY ") +
+            linha + QStringLiteral(", Q.SEQ_ITEM"));
     chave.liga(c);
     std::vector<ItemArmazenado> itens;
     qint64 ultimo = -1;

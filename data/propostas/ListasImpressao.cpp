@@ -12,7 +12,7 @@ std::vector<FornecedorImpressao> ListaFornecedoresImpressao(const QSqlDatabase& 
 
 std::vector<EntidadeImpressao> ListaEntidadesImpressao(const QSqlDatabase& db) {
     ComandoSql c(db, QStringLiteral("SELECT DISTINCT DES_GESTORA, COD_MUNICIPIO FROM LICITACAO "
-                                       "ORDER BY DES_GESTORA"));
+                                    "ORDER BY DES_GESTORA"));
     std::vector<EntidadeImpressao> lista;
     while (c.proximo())
         lista.push_back({c.texto(0), c.texto(1)});

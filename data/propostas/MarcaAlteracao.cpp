@@ -1,7 +1,7 @@
 #include "data/propostas/MarcaAlteracao.h"
 
-#include "data/historico/DataPreco.h"
 #include "data/ComandoSql.h"
+#include "data/historico/DataPreco.h"
 
 void MarcaAlteracao(const QSqlDatabase& db, const ChaveProposta& chave) {
     ComandoSql c(db, "UPDATE LICITACAO SET DATA_ALTERACAO = :AGORA WHERE " + CondicaoChave("LICITACAO"));

@@ -1,7 +1,7 @@
 #include "data/propostas/RetratoItens.h"
 
-#include "data/Transacao.h"
 #include "data/ComandoSql.h"
+#include "data/Transacao.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ RetratoItens::RetratoItens(const QSqlDatabase& db, const ChaveProposta& chave, c
         i.valores = linha(item, kColunasItem.size());
     }
     ComandoSql proposta(db, "SELECT " + kColunasProposta.join(", ") + " FROM LICITACAO WHERE " +
-                                   CondicaoChave(QStringLiteral("LICITACAO")));
+                                CondicaoChave(QStringLiteral("LICITACAO")));
     chave.liga(proposta);
     proposta_ = linha(proposta, kColunasProposta.size());
 }
@@ -77,8 +77,7 @@ bool RetratoItens::restaura(const QSqlDatabase& db, const RetratoItens& atual) c
     if (valores(agora) != valores(atual))
         return false;
 
-    ComandoSql item(db,
-                       "UPDATE LIC_PRODUTO SET " + atribuicoes(kColunasItem) + " WHERE " + condicaoItem());
+    ComandoSql item(db, "UPDATE LIC_PRODUTO SET " + atribuicoes(kColunasItem) + " WHERE " + condicaoItem());
     chave_.liga(item);
     for (const Item& i : itens_) {
         ligaItem(item, i.seq, i.codProduto, i.iteSubItem);
@@ -86,7 +85,7 @@ bool RetratoItens::restaura(const QSqlDatabase& db, const RetratoItens& atual) c
         item.executa();
     }
     ComandoSql proposta(db, "UPDATE LICITACAO SET " + atribuicoes(kColunasProposta) + " WHERE " +
-                                   CondicaoChave(QStringLiteral("LICITACAO")));
+                                CondicaoChave(QStringLiteral("LICITACAO")));
     chave_.liga(proposta);
     ligaValores(proposta, kColunasProposta, proposta_);
     proposta.executa();

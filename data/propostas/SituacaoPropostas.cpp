@@ -1,8 +1,8 @@
 #include "data/propostas/SituacaoPropostas.h"
 
-#include "data/LeituraCabecalho.h"
 #include "data/ComandoSql.h"
 #include "data/Dialeto.h"
+#include "data/LeituraCabecalho.h"
 
 #include <QStringList>
 
@@ -38,7 +38,7 @@ SituacaoProposta leSituacao(const ComandoSql& c) {
 } // namespace
 
 std::vector<SituacaoProposta> SituacaoPropostas(const QSqlDatabase& db) {
-    ComandoSql c(db, consulta(QStringLiteral(" ORDER BY 23 DESC, L.ANO DESC, L.PROCESSO DESC")));
+    ComandoSql c(db, consulta(QStringLiteral(" ORDER BY 23 DESC NULLS LAST, L.ANO DESC, L.PROCESSO DESC")));
     std::vector<SituacaoProposta> lista;
     while (c.proximo())
         lista.push_back(leSituacao(c));

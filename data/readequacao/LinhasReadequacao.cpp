@@ -1,7 +1,7 @@
 #include "data/readequacao/LinhasReadequacao.h"
 
 #include "data/readequacao/ConsultaLote.h"
-#include "data/sqlite/LinhasAlteradas.h"
+#include "data/LinhasAlteradas.h"
 
 namespace {
 

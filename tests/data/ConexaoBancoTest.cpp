@@ -61,7 +61,7 @@ TEST(ConexaoBanco, FreshFolderGetsCurrentSchemaAndVersionRowSilently) {
               QStringList({"ANO", "PROCESSO", "COD_MUNICIPIO", "RED_GESTORA", "NRO_LOTE", "CPF_CNPJ"}));
 
     const std::pair<const char*, int> larguras[] = {
-        {"LICITACAO", 22},    {"LOTE", 12},    {"LIC_PRODUTO", 23}, {"LIC_PRODUTO_QTDE", 9},
+        {"LICITACAO", 23},    {"LOTE", 12},    {"LIC_PRODUTO", 23}, {"LIC_PRODUTO_QTDE", 9},
         {"PRODUTO_MARCA", 8}, {"COMMARCA", 1}, {"FORNECEDOR", 18},  {"READEQUA_PROD_LOTE", 11},
         {"TEXTO_PRODUTO", 2}, {"C_VERSAO", 4}};
     for (const auto& [tabela, colunas] : larguras)

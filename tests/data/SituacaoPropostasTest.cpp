@@ -50,7 +50,7 @@ TEST_F(SituacaoPropostasTest, MostRecentlyChangedFirstByPriceOrByOperation) {
 TEST_F(SituacaoPropostasTest, SupplierNameAndExportMoment) {
     proposta("1/2024", "", "");
     proposta("2/2024", "", "", "999");
-    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('111', 'COMERCIAL SÃO JOÃO', 'ME')");
+    Executa("INSERT INTO FORNECEDOR (CPF_CNPJ, NOME, TIPO) VALUES ('111', 'COMERCIAL SÃO JOÃO', 1)");
     const QString antes = QDateTime::currentDateTime().toString(Qt::ISODate).left(19);
     GravaExportada(banco.db(), chave("1/2024"));
 

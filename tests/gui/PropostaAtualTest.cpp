@@ -134,10 +134,13 @@ TEST_F(PropostaAtual, ProcessoImportadoComATelaAbertaApareceNoNavegador) {
     importaPelaJanela(lote, {false, true});
     EXPECT_EQ(tela()->loteAtual(), 1);
     EXPECT_EQ(texto(0, Col::VlrUnt), "9,0000");
-    // Saved, it goes to the new rows; coming back shows the proposal as now stored.
+    // Saved, it is refused: the rows it was typed over were replaced, and the new ones were never
+    // read. Dropped, the screen shows the proposal as now stored.
     ativaTela();
     controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Post)->click();
-    EXPECT_DOUBLE_EQ(preco(4, "16/2024").toDouble(), 9);
+    EXPECT_EQ(prompter.texts().back(), ModeloProposta::kPropostaSubstituida);
+    EXPECT_TRUE(preco(4, "16/2024").isNull());
+    controle<NavegadorGrade>("navProdutos")->botao(NavegadorGrade::Cancel)->click();
     importaPelaJanela(lote, {false, true});
     EXPECT_TRUE(preco(4, "16/2024").isNull());
     EXPECT_EQ(texto(0, Col::VlrUnt), "");

@@ -1,6 +1,9 @@
-#include "data/sqlite/TextosSemelhantes.h"
+#include "data/historico/TextosSemelhantes.h"
 
-#include "data/sqlite/Bm25Contado.h"
+#include "data/postgresql/BuscaTextosPostgres.h"
+#include "data/sqlite/BuscaTextosSqlite.h"
+
+#include <QSqlDriver>
 
 #include <algorithm>
 #include <optional>
@@ -9,28 +12,17 @@
 
 namespace {
 
-// The words of a text as the index's tokenizer (unicode61, diacritics removed) sees them: runs of
-// letters and digits, without accents, in one letter case; each once.
+// Each word once, in the order of its first appearance.
 QStringList palavras(const QString& texto) {
-    QString dobrado = texto.normalized(QString::NormalizationForm_D);
-    dobrado.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-    dobrado = dobrado.toCaseFolded();
-    QStringList lista;
-    QString atual;
-    for (const QChar c : dobrado + QLatin1Char(' ')) {
-        if (c.isLetterOrNumber()) {
-            atual += c;
-        } else if (!atual.isEmpty()) {
-            if (!lista.contains(atual))
-                lista << atual;
-            atual.clear();
-        }
-    }
+    QStringList lista = PalavrasDoTexto(texto);
+    lista.removeDuplicates();
     return lista;
 }
 
-QString frase(const QString& palavra) {
-    return QLatin1Char('"') + palavra + QLatin1Char('"');
+std::unique_ptr<BuscaTextos> buscaDoMotor(const QSqlDatabase& db) {
+    if (db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        return std::make_unique<BuscaTextosPostgres>(db);
+    return std::make_unique<BuscaTextosSqlite>(db);
 }
 
 qint64 totalTextos(const QSqlDatabase& db) {
@@ -39,34 +31,22 @@ qint64 totalTextos(const QSqlDatabase& db) {
     return conta.inteiro(0);
 }
 
-// The ranking function must be known to the connection before a statement that uses it prepares.
-QString comBm25Contado(const QSqlDatabase& db, const QString& sql) {
-    RegistraBm25Contado(db);
-    return sql;
-}
-
 } // namespace
 
 TextosSemelhantes::TextosSemelhantes(const QSqlDatabase& db)
-    : contaTextos_(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TEXTO_PRODUTO_FTS "
-                                      "WHERE TEXTO_PRODUTO_FTS MATCH :PALAVRA LIMIT :LIMITE)")),
-      busca_(db, comBm25Contado(
-                     db, QStringLiteral("SELECT rowid, bm25_contado(TEXTO_PRODUTO_FTS, :CONTAGENS) "
-                                        "FROM TEXTO_PRODUTO_FTS WHERE TEXTO_PRODUTO_FTS MATCH :CONSULTA"))),
+    : busca_(buscaDoMotor(db)),
       idTexto_(db, QStringLiteral("SELECT ID FROM TEXTO_PRODUTO WHERE DESC_PRODUTO = :TEXTO")),
       textoDoId_(db, QStringLiteral("SELECT DESC_PRODUTO FROM TEXTO_PRODUTO WHERE ID = :ID")),
       totalTextos_(totalTextos(db)) {}
+
+TextosSemelhantes::~TextosSemelhantes() = default;
 
 // Counted up to the half of the stored texts: past it the exact number no longer matters.
 qint64 TextosSemelhantes::textosCom(const QString& palavra) {
     const auto guardado = textosPorPalavra_.constFind(palavra);
     if (guardado != textosPorPalavra_.constEnd())
         return *guardado;
-    contaTextos_.ligaTexto(1, frase(palavra));
-    contaTextos_.ligaInteiro(2, totalTextos_ / 2 + 1);
-    contaTextos_.proximo();
-    const qint64 n = contaTextos_.inteiro(0);
-    contaTextos_.reinicia();
+    const qint64 n = busca_->textosCom(palavra, totalTextos_ / 2 + 1);
     textosPorPalavra_.insert(palavra, n);
     return n;
 }
@@ -95,22 +75,18 @@ QStringList TextosSemelhantes::de(const QString& texto) {
     if (comPeso.empty())
         return {};
 
-    QStringList frases, contagens;
+    QStringList maisRaras;
+    std::vector<qint64> contagens;
     for (std::size_t i = 0; i < std::min(kPalavrasNaBusca, comPeso.size()); ++i) {
-        frases << frase(comPeso[i].second);
-        contagens << QString::number(comPeso[i].first);
+        maisRaras << comPeso[i].second;
+        contagens.push_back(comPeso[i].first);
     }
     // bm25 is negative, and the better the match the lower it is.
-    std::vector<std::pair<qint64, double>> notas;
+    const std::vector<std::pair<qint64, double>> notas = busca_->busca(maisRaras, contagens);
     std::optional<double> notaPropria;
-    busca_.ligaTexto(busca_.parametro(":CONSULTA"), frases.join(QStringLiteral(" AND ")));
-    busca_.ligaTexto(busca_.parametro(":CONTAGENS"), contagens.join(QLatin1Char(' ')));
-    while (busca_.proximo()) {
-        notas.emplace_back(busca_.inteiro(0), busca_.real(1));
-        if (notas.back().first == proprio)
-            notaPropria = notas.back().second;
-    }
-    busca_.reinicia();
+    for (const auto& [id, nota] : notas)
+        if (id == proprio)
+            notaPropria = nota;
     if (!notaPropria)
         return {};
 

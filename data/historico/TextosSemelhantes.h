@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/ComandoSql.h"
+#include "data/historico/BuscaTextos.h"
 
 #include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@ public:
     static constexpr std::size_t kPalavrasNaBusca = 4;
 
     explicit TextosSemelhantes(const QSqlDatabase& db);
+    ~TextosSemelhantes();
 
     // The stored texts like `texto`, `texto` itself among them; none when `texto` is not stored
     // (a proposal's texts are stored with it) or holds no word.
@@ -39,8 +42,7 @@ private:
     qint64 textosCom(const QString& palavra);
     std::vector<std::pair<qint64, QString>> palavrasComPeso(const QString& texto);
 
-    ComandoSql contaTextos_;
-    ComandoSql busca_;
+    std::unique_ptr<BuscaTextos> busca_;
     ComandoSql idTexto_;
     ComandoSql textoDoId_;
     qint64 totalTextos_ = 0;
