@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QSqlDriver>
 #include <libpq-fe.h>
@@ -110,9 +111,10 @@ void ComandoPostgres::ligaInteiro(int indice, qint64 valor) {
 }
 
 void ComandoPostgres::ligaReal(int indice, double valor) {
-    // An exact integer goes as one, so that it also fits an integer column.
-    liga(indice,
-         inteiroExato(valor) ? QByteArray::number(qint64(valor)) : QByteArray::number(valor, 'g', 17));
+    // An exact integer goes as one, so that it also fits an integer column; any other number as the
+    // shortest text that reads back as the same double, since a NUMERIC column keeps the text it gets.
+    liga(indice, inteiroExato(valor) ? QByteArray::number(qint64(valor))
+                                     : QByteArray::number(valor, 'g', QLocale::FloatingPointShortest));
 }
 
 void ComandoPostgres::ligaTexto(int indice, const QString& valor) {

@@ -4,6 +4,7 @@
 #include "RodaCli.h"
 
 #include "services/ModeloProposta.h"
+#include "support/banco/BancoPostgresTeste.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -34,6 +35,8 @@ struct Gravacao {
 
 TEST(GravacaoConcorrenteCli, EverySaveLandsOrIsRefusedAndTheLastLandedOneStays) {
     QTemporaryDir dados;
+    // In the PostgreSQL run the five programs share a database on the test cluster.
+    const QString bancoPostgres = TestesEmPostgres() ? CriaBancoPostgres(dados.path()) : QString();
     ImportaParaFornecedorA(dados.path(), "processo_item.xml");
     const QString cli = QStringLiteral(OFERTIX_BINARY_DIR "/app/ofertix-cli");
     QElapsedTimer relogio;

@@ -1,5 +1,8 @@
 #include "RodaCli.h"
 
+#include "data/ConfiguracaoBanco.h"
+#include "support/banco/BancoPostgresTeste.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +17,8 @@ void ImportaParaFornecedorA(const QString& pasta, const QString& processo) {
 }
 
 QString ValorNoBanco(const QString& pasta, const QString& sql) {
+    if (ConfiguracaoBanco::le(pasta).tipo == ConfiguracaoBanco::Tipo::Postgresql)
+        return ValorPostgres(pasta, sql);
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(QDir(pasta).filePath("ofertix.db").toUtf8().constData(), &db,
                               SQLITE_OPEN_READONLY, nullptr),

@@ -16,19 +16,24 @@ QString servidor() {
     return qEnvironmentVariable("OFERTIX_TESTE_POSTGRES");
 }
 
-// Runs `sql` on database `banco` of the cluster, on a connection opened and closed for it.
-void roda(const QString& banco, const QString& sql) {
+// Runs `sql` on database `banco` of the cluster, on a connection opened and closed for it; the
+// first column of its first row, as text.
+QString roda(const QString& banco, const QString& sql) {
+    QString valor;
     const QString nome = QStringLiteral("testePostgres");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
         db.setHostName(servidor());
         db.setDatabaseName(banco);
         db.setUserName(QStringLiteral("ofertix"));
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
         QSqlQuery q(db);
         EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        if (q.next())
+            valor = q.value(0).toString();
     }
     QSqlDatabase::removeDatabase(nome);
+    return valor;
 }
 
 } // namespace
@@ -56,4 +61,8 @@ void ApagaBancoPostgres(const QString& banco) {
 
 void RodaSqlPostgres(const QString& pasta, const QString& sql) {
     roda(ConfiguracaoBanco::le(pasta).banco, sql);
+}
+
+QString ValorPostgres(const QString& pasta, const QString& sql) {
+    return roda(ConfiguracaoBanco::le(pasta).banco, sql);
 }

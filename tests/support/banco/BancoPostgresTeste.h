@@ -17,3 +17,6 @@ void ApagaBancoPostgres(const QString& banco);
 
 // Runs SQL text on the PostgreSQL database of the data folder `pasta`, on a connection of its own.
 void RodaSqlPostgres(const QString& pasta, const QString& sql);
+
+// The first column of the first row `sql` gives on the PostgreSQL database of `pasta`, as text.
+QString ValorPostgres(const QString& pasta, const QString& sql);
