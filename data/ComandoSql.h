@@ -52,6 +52,12 @@ public:
     bool proximo() { return motor_->proximo(); }
     // Runs a statement that returns no rows, then makes it ready to run again.
     void executa() { motor_->executa(); }
+    // As `executa`, for one of many rows written in a row: an engine across a network may send them
+    // without waiting for each answer. A failure may then be told at a later row or at
+    // concluiLote, which must be called after the last one; nothing else may run on the connection
+    // in between.
+    void executaEmLote() { motor_->executaEmLote(); }
+    void concluiLote() { motor_->concluiLote(); }
     // Makes a statement stepped with `proximo` ready to run again.
     void reinicia() { motor_->reinicia(); }
     bool nulo(int coluna) const { return motor_->nulo(coluna); }

@@ -22,6 +22,8 @@ public:
     virtual void ligaColuna(int indice, const MotorComando& origem, int coluna) = 0;
     virtual bool proximo() = 0;
     virtual void executa() = 0;
+    virtual void executaEmLote() = 0;
+    virtual void concluiLote() = 0;
     virtual void reinicia() = 0;
     virtual bool nulo(int coluna) const = 0;
     virtual bool vazio(int coluna) const = 0;

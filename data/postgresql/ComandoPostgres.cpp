@@ -91,6 +91,14 @@ ComandoPostgres::ComandoPostgres(const QSqlDatabase& db, const QString& sql) : c
 
 ComandoPostgres::~ComandoPostgres() {
     PQclear(resultado_);
+    if (emLote_) {
+        // Left by an error unwinding: the rows sent are answered and forgotten.
+        try {
+            sincroniza();
+        } catch (const Erro&) {
+        }
+        PQexitPipelineMode(conexao_);
+    }
 }
 
 int ComandoPostgres::parametro(const char* nome) const {
@@ -149,12 +157,67 @@ void ComandoPostgres::ligaColuna(int indice, const MotorComando& origem, int col
     ligaValor(indice, origem.valor(coluna));
 }
 
-void ComandoPostgres::roda() {
-    PQclear(resultado_);
-    resultado_ = nullptr;
+std::vector<const char*> ComandoPostgres::valoresLigados() const {
     std::vector<const char*> valores(valores_.size());
     for (std::size_t i = 0; i < valores_.size(); ++i)
         valores[i] = valores_[i] ? valores_[i]->constData() : nullptr;
+    return valores;
+}
+
+void ComandoPostgres::executaEmLote() {
+    // Answers are read every so many rows, before they could fill the socket's buffers both ways.
+    constexpr int kLinhasPorLote = 500;
+    if (!emLote_) {
+        if (PQenterPipelineMode(conexao_) != 1)
+            GeraErro(MensagemPostgres(conexao_, nullptr));
+        emLote_ = true;
+    }
+    const std::vector<const char*> valores = valoresLigados();
+    if (PQsendQueryPrepared(conexao_, nome_.constData(), int(valores.size()), valores.data(), nullptr,
+                            nullptr, 0) != 1)
+        GeraErro(MensagemPostgres(conexao_, nullptr));
+    if (++pendentes_ >= kLinhasPorLote)
+        sincroniza();
+}
+
+void ComandoPostgres::sincroniza() {
+    if (PQpipelineSync(conexao_) != 1)
+        GeraErro(MensagemPostgres(conexao_, nullptr));
+    QString erro;
+    for (;;) {
+        PGresult* r = PQgetResult(conexao_);
+        if (!r) {
+            if (PQstatus(conexao_) == CONNECTION_BAD)
+                GeraErro(MensagemPostgres(conexao_, nullptr));
+            continue;
+        }
+        const ExecStatusType situacao = PQresultStatus(r);
+        if (situacao == PGRES_FATAL_ERROR && erro.isEmpty())
+            erro = MensagemPostgres(conexao_, r);
+        PQclear(r);
+        if (situacao == PGRES_PIPELINE_SYNC)
+            break;
+    }
+    pendentes_ = 0;
+    if (!erro.isEmpty()) {
+        PQexitPipelineMode(conexao_);
+        emLote_ = false;
+        GeraErro(erro);
+    }
+}
+
+void ComandoPostgres::concluiLote() {
+    if (!emLote_)
+        return;
+    sincroniza();
+    PQexitPipelineMode(conexao_);
+    emLote_ = false;
+}
+
+void ComandoPostgres::roda() {
+    PQclear(resultado_);
+    resultado_ = nullptr;
+    const std::vector<const char*> valores = valoresLigados();
     PGresult* r =
         PQexecPrepared(conexao_, nome_.constData(), int(valores.size()), valores.data(), nullptr, nullptr, 0);
     const ExecStatusType situacao = PQresultStatus(r);

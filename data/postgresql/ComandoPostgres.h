@@ -37,6 +37,9 @@ public:
     void ligaValor(int indice, const QVariant& valor) override;
     bool proximo() override;
     void executa() override;
+    // Rows go in libpq's pipeline, answered a batch at a time: a round trip per batch, not per row.
+    void executaEmLote() override;
+    void concluiLote() override;
     void reinicia() override;
     bool nulo(int coluna) const override;
     bool vazio(int coluna) const override;
@@ -49,6 +52,8 @@ public:
 private:
     void liga(int indice, std::optional<QByteArray> valor);
     void roda();
+    std::vector<const char*> valoresLigados() const;
+    void sincroniza();
     const char* bruto(int coluna) const;
 
     pg_conn* conexao_ = nullptr;
@@ -58,6 +63,8 @@ private:
     pg_result* resultado_ = nullptr;
     int linha_ = -1;
     int linhas_ = 0;
+    bool emLote_ = false;
+    int pendentes_ = 0;
 };
 
 // How many rows the last INSERT, UPDATE or DELETE run through ComandoPostgres on `conexao` changed.

@@ -85,8 +85,9 @@ void lotes(const QSqlDatabase& db, const PropostaArmazenada& p) {
         i->ligaInteiro(tipoCota, l.tipoCota);
         i->ligaReal(readequado, l.vlrReadequa);
         i->ligaReal(readequadoNovo, l.vlrReadeqNew);
-        i->executa();
+        i->executaEmLote();
     }
+    i->concluiLote();
 }
 
 // The item loop is the hot one of an import: its parameters are looked up once.
@@ -121,9 +122,10 @@ void itens(const QSqlDatabase& db, const PropostaArmazenada& p, const std::funct
         i->ligaInteiro(tipoProposta, item.ipTipoProp);
         i->ligaCampo(ggrem, item.codGgrem);
         i->ligaCampo(dataPreco, item.dataPreco);
-        i->executa();
+        i->executaEmLote();
         gravou();
     }
+    i->concluiLote();
 }
 
 void quantidades(const QSqlDatabase& db, const PropostaArmazenada& p, const std::function<void()>& gravou) {
@@ -135,10 +137,11 @@ void quantidades(const QSqlDatabase& db, const PropostaArmazenada& p, const std:
             i->ligaInteiro(codigo, item.codProduto);
             i->ligaInteiro(seqItem, q.seqItem);
             i->ligaReal(qtde, q.qtde);
-            i->executa();
+            i->executaEmLote();
             gravou();
         }
     }
+    i->concluiLote();
 }
 
 void marcas(const QSqlDatabase& db, const PropostaArmazenada& p, const std::function<void()>& gravou) {
@@ -149,9 +152,10 @@ void marcas(const QSqlDatabase& db, const PropostaArmazenada& p, const std::func
         i->ligaInteiro(codigo, m.codProduto);
         i->ligaInteiro(seq, m.seq);
         i->ligaCampo(marca, m.marca);
-        i->executa();
+        i->executaEmLote();
         gravou();
     }
+    i->concluiLote();
 }
 
 size_t contaQuantidades(const std::vector<ItemArmazenado>& itens) {

@@ -30,6 +30,8 @@ public:
     void ligaValor(int indice, const QVariant& valor) override;
     bool proximo() override;
     void executa() override;
+    void executaEmLote() override { executa(); }
+    void concluiLote() override {}
     void reinicia() override;
     bool nulo(int coluna) const override;
     bool vazio(int coluna) const override;
