@@ -10,6 +10,7 @@
 #include "GeraProcessoXml.h"
 #include "data/ConexaoBanco.h"
 #include "data/DataModule.h"
+#include "data/PastaDados.h"
 #include "gui/Aplicacao.h"
 #include "gui/proposta/GradeProposta.h"
 #include "gui/proposta/ModeloProdutos.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     Aplicacao::definePrompter(&prompter);
 
     QTemporaryDir pasta;
+    // OFERTIX_BENCH_BANCO names an ofertix.ini whose [Banco] group the bench works on instead of a
+    // SQLite file (bench/postgresql.sh points it at a server).
+    const QString banco = qEnvironmentVariable("OFERTIX_BENCH_BANCO");
+    if (!banco.isEmpty())
+        QFile::copy(banco, ArquivoConfiguracao(pasta.path()));
     if (!DataModuleCreate(pasta.path(), prompter))
         return 1;
     QSqlQuery(BancoOfertix())

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# PostgreSQL against SQLite in the same run, through ofertix-cli on a throwaway local cluster that
-# keeps every commit (fsync on): the import of a process of about MEGABYTES megabytes with five
+# PostgreSQL against SQLite in the same run, on a throwaway local cluster that keeps every commit
+# (fsync on). Through ofertix-cli: the import of a process of about MEGABYTES megabytes with five
 # requests per product (120 MB is about 100,000 items), the opening of a proposal of about 20,000
-# items (conferir reads it whole and checks it), and one price save on that proposal (preco: the
-# program starts, opens the proposal, saves; the save alone is the difference with conferir's
-# opening, printed beside it).
+# items (conferir reads it whole and checks it), and `preco` on it (start, open, save). Then
+# bench_tela on each engine: the proposal screen on 20,000 items, a price typed and Enter (the
+# save, the totals and the repaint).
 #   OFERTIX_BUILD_DIR=build bash bench/postgresql.sh [MEGABYTES]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${OFERTIX_BUILD_DIR:-$root/build}"
 megabytes=${1:-120}
 cli="$build/app/ofertix-cli"
-cmake --build "$build" --target ofertix-cli gera-processo-xml >/dev/null
+cmake --build "$build" --target ofertix-cli gera-processo-xml bench_tela >/dev/null
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
@@ -52,3 +52,10 @@ for motor in sqlite postgresql; do
   gravacao=$(segundos "$inicio" "$(agora)")
   echo "$motor: importação $importacao s, abertura (conferir) $abertura s, preco (abrir e gravar) $gravacao s"
 done
+
+psql -q -h "$tmp/pg" -U ofertix -d postgres -c "CREATE DATABASE tela"
+printf '[Banco]\nTipo=postgresql\nServidor=%s\nBanco=tela\nUsuario=ofertix\n' "$tmp/pg" >"$tmp/tela.ini"
+echo "sqlite:"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_tela" 20000 | tail -1
+echo "postgresql:"
+OFERTIX_BENCH_BANCO="$tmp/tela.ini" QT_QPA_PLATFORM=offscreen "$build/bench/bench_tela" 20000 | tail -1

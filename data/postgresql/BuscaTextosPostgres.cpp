@@ -1,5 +1,7 @@
 #include "data/postgresql/BuscaTextosPostgres.h"
 
+#include "core/Erro.h"
+
 #include <cmath>
 
 namespace {
@@ -17,6 +19,7 @@ BuscaTextosPostgres::BuscaTextosPostgres(const QSqlDatabase& db)
       contaTextos_(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TEXTO_PRODUTO WHERE %1 @@ %2 "
                                       "LIMIT :LIMITE) t")
                            .arg(QLatin1String(kVetor), consultaDe(QStringLiteral(":PALAVRA")))) {
+    ComandoSql(db, QStringLiteral("SET plan_cache_mode = force_custom_plan")).executa();
     ComandoSql todos(db, QStringLiteral("SELECT DESC_PRODUTO FROM TEXTO_PRODUTO"));
     qint64 palavras = 0;
     while (todos.proximo()) {
@@ -24,6 +27,14 @@ BuscaTextosPostgres::BuscaTextosPostgres(const QSqlDatabase& db)
         palavras += PalavrasDoTexto(todos.texto(0)).size();
     }
     mediaPalavras_ = textos_ ? double(palavras) / double(textos_) : 0.0;
+}
+
+BuscaTextosPostgres::~BuscaTextosPostgres() {
+    try {
+        ComandoSql(db_, QStringLiteral("RESET plan_cache_mode")).executa();
+    } catch (const Erro&) {
+        // The connection is gone, and the setting with it.
+    }
 }
 
 qint64 BuscaTextosPostgres::textosCom(const QString& palavra, qint64 limite) {
