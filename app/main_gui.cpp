@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     // screen. Start-up order: the main window shows maximized and checks for a new version at
     // once, then the database opens, then the event loop runs.
     Prompter& prompter = Aplicacao::prompter();
-    TfrmMain frmMain(ConfiguracaoAtualizacao::le(ArquivoConfiguracao(pasta)), ConexaoOfertix(pasta), prompter);
+    TfrmMain frmMain(ConfiguracaoAtualizacao::le(ArquivoConfiguracao(pasta)), ConexaoOfertix(pasta),
+                     prompter);
     frmMain.showMaximized();
     // A failure is shown and the program goes on with what was reached; a database of another
     // executable version ends it before the user can do anything.

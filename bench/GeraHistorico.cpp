@@ -1,8 +1,8 @@
 #include "GeraHistorico.h"
 
 #include "SqliteBench.h"
-#include "data/historico/TextosProduto.h"
 #include "data/ComandoSql.h"
+#include "data/historico/TextosProduto.h"
 #include "data/sqlite/ComandoSqlite.h"
 
 #include <QDate>
@@ -215,16 +215,15 @@ void insere(const QSqlDatabase& banco, const NovaProposta& nova, int itens) {
     sqlite3* db = HandleSqlite(banco);
     executa(db, "BEGIN");
     ComandoSql proposta(banco,
-                           "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
-                           "DES_GESTORA, TIPO_LIC) VALUES (:ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, "
-                           ":CPF_CNPJ, 'NOVA', 'ITEM')");
+                        "INSERT INTO LICITACAO (ANO, PROCESSO, COD_MUNICIPIO, RED_GESTORA, CPF_CNPJ, "
+                        "DES_GESTORA, TIPO_LIC) VALUES (:ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, "
+                        ":CPF_CNPJ, 'NOVA', 'ITEM')");
     nova.chave.liga(proposta);
     proposta.executa();
-    ComandoSql item(banco,
-                       "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
-                       "RED_GESTORA, CPF_CNPJ, UND_SIGLA, QTDE, DESC_PRODUTO, IP_VLR_REF) VALUES "
-                       "(:SEQ, :COD_PRODUTO, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
-                       ":UND_SIGLA, 100, :DESC_PRODUTO, 50)");
+    ComandoSql item(banco, "INSERT INTO LIC_PRODUTO (SEQ, COD_PRODUTO, ANO, PROCESSO, COD_MUNICIPIO, "
+                           "RED_GESTORA, CPF_CNPJ, UND_SIGLA, QTDE, DESC_PRODUTO, IP_VLR_REF) VALUES "
+                           "(:SEQ, :COD_PRODUTO, :ANO, :PROCESSO, :COD_MUNICIPIO, :RED_GESTORA, :CPF_CNPJ, "
+                           ":UND_SIGLA, 100, :DESC_PRODUTO, 50)");
     nova.chave.liga(item);
     for (int i = 0; i < itens; ++i) {
         const int p = nova.produto0 + i;

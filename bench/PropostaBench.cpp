@@ -15,8 +15,8 @@
 
 #include "FolhaPrecos.h"
 #include "SqliteBench.h"
-#include "data/ConexaoBanco.h"
 #include "data/ComandoSql.h"
+#include "data/ConexaoBanco.h"
 #include "data/sqlite/ComandoSqlite.h"
 #include "data/sqlite/ContadorComandos.h"
 #include "interchange/planilha/LeitorXlsx.h"

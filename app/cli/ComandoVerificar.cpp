@@ -26,6 +26,7 @@ int ComandoVerificar::executa(ContextoCli& ctx) {
     // A SQLite database is told by its file, as it always was; a server by its engine and place.
     const ConfiguracaoBanco banco = ConfiguracaoBanco::le(pasta);
     ctx.out << "O banco de dados está pronto: "
-            << (banco.tipo == ConfiguracaoBanco::Tipo::Sqlite ? ArquivoBanco(pasta) : banco.descricao(pasta)) << "\n";
+            << (banco.tipo == ConfiguracaoBanco::Tipo::Sqlite ? ArquivoBanco(pasta) : banco.descricao(pasta))
+            << "\n";
     return kSucesso;
 }
