@@ -3,6 +3,8 @@
 #include "data/postgresql/ComandoPostgres.h"
 #include "data/sqlite/ComandoSqlite.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 
 QStringList TextosDaConsulta(const QSqlDatabase& db, const QString& sql) {
@@ -14,7 +16,7 @@ QStringList TextosDaConsulta(const QSqlDatabase& db, const QString& sql) {
 }
 
 ComandoSql::ComandoSql(const QSqlDatabase& db, const QString& sql) {
-    if (db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (EmPostgres(db))
         motor_ = std::make_unique<ComandoPostgres>(db, sql);
     else
         motor_ = std::make_unique<ComandoSqlite>(db, sql);

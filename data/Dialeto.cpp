@@ -2,13 +2,11 @@
 
 #include "data/Esquema.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 
 namespace {
-
-bool postgres(const QSqlDatabase& db) {
-    return db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-}
 
 // A row's physical place (block, item), packed in one number and back.
 QString numeroDoLugar(const QString& tabela) {
@@ -24,7 +22,7 @@ QString IgualSemCaixa(const QString& coluna, const QString& parametro) {
 
 QString IgualExato(const QSqlDatabase& db, const QString& coluna, const QString& parametro) {
     return coluna + QStringLiteral(" = ") + parametro +
-           (postgres(db) ? QStringLiteral(" COLLATE \"C\"") : QStringLiteral(" COLLATE BINARY"));
+           (EmPostgres(db) ? QStringLiteral(" COLLATE \"C\"") : QStringLiteral(" COLLATE BINARY"));
 }
 
 QString SemCaixa(const QString& coluna) {
@@ -40,7 +38,7 @@ QString IgnorandoRepetidos() {
 }
 
 QString AparaNasPontas(const QSqlDatabase& db, const QString& expressao, const QString& parametro) {
-    return (postgres(db) ? QStringLiteral("BTRIM(") : QStringLiteral("TRIM(")) + expressao +
+    return (EmPostgres(db) ? QStringLiteral("BTRIM(") : QStringLiteral("TRIM(")) + expressao +
            QStringLiteral(", ") + parametro + u')';
 }
 
@@ -59,16 +57,16 @@ QStringList CriaIndiceTextos(QSqlDriver::DbmsType motor) {
 }
 
 QString IdentidadeLinha(const QSqlDatabase& db, const QString& tabela) {
-    return postgres(db) ? numeroDoLugar(tabela) : tabela + QStringLiteral(".rowid");
+    return EmPostgres(db) ? numeroDoLugar(tabela) : tabela + QStringLiteral(".rowid");
 }
 
 QString NaLinha(const QSqlDatabase& db, const QString& tabela, const QString& parametro) {
-    if (postgres(db))
+    if (EmPostgres(db))
         return QStringLiteral("%1.ctid = format('(%s,%s)', %2::bigint >> 16, %2::bigint & 65535)::tid")
             .arg(tabela, parametro);
     return tabela + QStringLiteral(".rowid = ") + parametro;
 }
 
 QString OrdemEstavel(const QSqlDatabase& db, const QString& tabela) {
-    return postgres(db) ? Esquema::chavePrimaria(tabela) : QStringLiteral("rowid");
+    return EmPostgres(db) ? Esquema::chavePrimaria(tabela) : QStringLiteral("rowid");
 }

@@ -3,11 +3,13 @@
 #include "data/postgresql/ComandoPostgres.h"
 #include "data/sqlite/ComandoSqlite.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 #include <sqlite3.h>
 
 int LinhasAlteradas(const QSqlDatabase& db) {
-    if (db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (EmPostgres(db))
         return LinhasAlteradasPostgres(HandlePostgres(db));
     return sqlite3_changes(HandleSqlite(db));
 }

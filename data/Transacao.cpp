@@ -3,6 +3,8 @@
 #include "data/postgresql/TransacaoPostgres.h"
 #include "data/sqlite/TransacaoSqlite.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 
 namespace {
@@ -12,35 +14,31 @@ int proximoNumero() {
     return ++numero;
 }
 
-bool postgres(const QSqlDatabase& db) {
-    return db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-}
-
 } // namespace
 
 Transacao::Transacao(const QSqlDatabase& db, Inicio inicio) : db_(db) {
     if (!EmTransacao(db_)) {
-        if (postgres(db_))
+        if (EmPostgres(db_))
             TransacaoPostgres::inicia(db_);
         else
             TransacaoSqlite::inicia(db_, inicio == Inicio::ReservandoEscrita);
     } else {
         nome_ = QStringLiteral("t%1").arg(proximoNumero());
-        postgres(db_) ? TransacaoPostgres::abrePonto(db_, nome_) : TransacaoSqlite::abrePonto(db_, nome_);
+        EmPostgres(db_) ? TransacaoPostgres::abrePonto(db_, nome_) : TransacaoSqlite::abrePonto(db_, nome_);
     }
     aberta_ = true;
 }
 
 Transacao::~Transacao() {
     if (aberta_)
-        postgres(db_) ? TransacaoPostgres::desfaz(db_, nome_) : TransacaoSqlite::desfaz(db_, nome_);
+        EmPostgres(db_) ? TransacaoPostgres::desfaz(db_, nome_) : TransacaoSqlite::desfaz(db_, nome_);
 }
 
 void Transacao::confirma() {
-    postgres(db_) ? TransacaoPostgres::confirma(db_, nome_) : TransacaoSqlite::confirma(db_, nome_);
+    EmPostgres(db_) ? TransacaoPostgres::confirma(db_, nome_) : TransacaoSqlite::confirma(db_, nome_);
     aberta_ = false;
 }
 
 bool EmTransacao(const QSqlDatabase& db) {
-    return postgres(db) ? TransacaoPostgres::aberta(db) : TransacaoSqlite::aberta(db);
+    return EmPostgres(db) ? TransacaoPostgres::aberta(db) : TransacaoSqlite::aberta(db);
 }

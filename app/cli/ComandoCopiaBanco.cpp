@@ -7,6 +7,8 @@
 #include "data/copia/CopiaBanco.h"
 #include "data/copia/DestinoCopia.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 
 void ComandoCopiaBanco::declara(OpcoesComando& o) {
@@ -43,7 +45,7 @@ void ComandoCopiaBanco::prepara(const ContextoCli& ctx) {
 
 int ComandoCopiaBanco::executaNoBanco(ContextoCli& ctx, const QSqlDatabase& db, Prompter&) {
     const QString pasta = PastaDados(ctx.dataDir);
-    const bool origemPostgres = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    const bool origemPostgres = EmPostgres(db);
     if (para_ == QLatin1String("postgresql") && origemPostgres)
         GeraErro(QStringLiteral(
             "O banco de dados em uso já é o servidor PostgreSQL; a cópia para o servidor parte "

@@ -7,6 +7,8 @@
 #include "data/Transacao.h"
 #include "data/sqlite/IndiceTextos.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 #include <cmath>
 
@@ -67,7 +69,7 @@ qint64 copiaTabela(const QSqlDatabase& origem, const QSqlDatabase& destino, cons
 
 // The numbering of the product texts goes on after the copied ones.
 void ajustaNumeracao(const QSqlDatabase& destino) {
-    if (destino.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (EmPostgres(destino))
         ComandoSql(destino, QStringLiteral("SELECT setval(pg_get_serial_sequence('texto_produto', 'id'), "
                                            "(SELECT COALESCE(max(ID), 0) + 1 FROM TEXTO_PRODUTO), false)"))
             .proximo();

@@ -4,6 +4,8 @@
 #include "data/Dialeto.h"
 #include "data/sqlite/IndiceTextos.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 #include <functional>
 
@@ -21,7 +23,7 @@ void guardaTextos(const QSqlDatabase& db, const QString& condicao,
     liga(guarda);
     guarda.executa();
     // PostgreSQL's index follows its table by itself.
-    if (db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+    if (!EmPostgres(db))
         IndexaTextos(db, ultimoIndexado);
 }
 

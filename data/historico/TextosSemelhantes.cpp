@@ -3,6 +3,8 @@
 #include "data/postgresql/BuscaTextosPostgres.h"
 #include "data/sqlite/BuscaTextosSqlite.h"
 
+#include "data/Motor.h"
+
 #include <QSqlDriver>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ QStringList palavras(const QString& texto) {
 }
 
 std::unique_ptr<BuscaTextos> buscaDoMotor(const QSqlDatabase& db) {
-    if (db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (EmPostgres(db))
         return std::make_unique<BuscaTextosPostgres>(db);
     return std::make_unique<BuscaTextosSqlite>(db);
 }
